@@ -1,0 +1,164 @@
+#include "Core/CaseBlind.h"
+
+#include <algorithm>
+
+namespace
+{
+    // Decodes one code point at Pos and advances Pos; an invalid sequence
+    // yields its first byte as a code point of its own (above the Unicode range
+    // so it never equals a real letter).
+    char32_t Next(std::string_view Text, size_t& Pos)
+    {
+        const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
+        const unsigned char Lead = Byte(Pos);
+        if (Lead < 0x80)
+        {
+            ++Pos;
+            return Lead;
+        }
+        int Length = 0;
+        char32_t Code = 0;
+        if ((Lead & 0xE0) == 0xC0) { Length = 2; Code = Lead & 0x1F; }
+        else if ((Lead & 0xF0) == 0xE0) { Length = 3; Code = Lead & 0x0F; }
+        else if ((Lead & 0xF8) == 0xF0) { Length = 4; Code = Lead & 0x07; }
+        if (Length == 0 || Pos + Length > Text.size())
+        {
+            ++Pos;
+            return 0x110000u + Lead;
+        }
+        for (int I = 1; I < Length; ++I)
+        {
+            const unsigned char C = Byte(Pos + I);
+            if ((C & 0xC0) != 0x80)
+            {
+                ++Pos;
+                return 0x110000u + Lead;
+            }
+            Code = (Code << 6) | (C & 0x3F);
+        }
+        Pos += Length;
+        return Code;
+    }
+
+    char32_t FoldCode(char32_t C)
+    {
+        if (C >= 'A' && C <= 'Z') return C + 32;
+        if ((C >= 0xC0 && C <= 0xDE) && C != 0xD7) return C + 32;
+        if (C >= 0x100 && C <= 0x137 && (C % 2) == 0) return C + 1;
+        if (C >= 0x139 && C <= 0x148 && (C % 2) == 1) return C + 1;
+        if (C >= 0x14A && C <= 0x177 && (C % 2) == 0) return C + 1;
+        if (C == 0x178) return 0xFF;
+        if (C >= 0x179 && C <= 0x17E && (C % 2) == 1) return C + 1;
+        return C;
+    }
+
+    void Append(std::string& Out, char32_t C)
+    {
+        if (C >= 0x110000u)
+        {
+            Out += static_cast<char>(C - 0x110000u);
+        }
+        else if (C < 0x80)
+        {
+            Out += static_cast<char>(C);
+        }
+        else if (C < 0x800)
+        {
+            Out += static_cast<char>(0xC0 | (C >> 6));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        }
+        else if (C < 0x10000)
+        {
+            Out += static_cast<char>(0xE0 | (C >> 12));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        }
+        else
+        {
+            Out += static_cast<char>(0xF0 | (C >> 18));
+            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (C & 0x3F));
+        }
+    }
+
+    bool IsPlainAscii(std::string_view Text)
+    {
+        return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+    }
+}
+
+namespace CaseBlind
+{
+    std::string Fold(std::string_view Text)
+    {
+        std::string Out;
+        Out.reserve(Text.size());
+        for (size_t Pos = 0; Pos < Text.size();)
+        {
+            Append(Out, FoldCode(Next(Text, Pos)));
+        }
+        return Out;
+    }
+
+    int Compare(std::string_view A, std::string_view B)
+    {
+        size_t I = 0, J = 0;
+        while (I < A.size() && J < B.size())
+        {
+            const char32_t CA = FoldCode(Next(A, I));
+            const char32_t CB = FoldCode(Next(B, J));
+            if (CA != CB) return CA < CB ? -1 : 1;
+        }
+        if (I < A.size()) return 1;
+        if (J < B.size()) return -1;
+        return 0;
+    }
+
+    bool StartsWith(std::string_view Text, std::string_view Prefix)
+    {
+        size_t I = 0, J = 0;
+        while (J < Prefix.size())
+        {
+            if (I >= Text.size()) return false;
+            if (FoldCode(Next(Text, I)) != FoldCode(Next(Prefix, J))) return false;
+        }
+        return true;
+    }
+
+    bool EndsWith(std::string_view Text, std::string_view Suffix)
+    {
+        if (IsPlainAscii(Suffix))
+        {
+            return Suffix.size() <= Text.size() && Equals(Text.substr(Text.size() - Suffix.size()), Suffix);
+        }
+        const std::string FT = Fold(Text), FS = Fold(Suffix);
+        return FS.size() <= FT.size() && FT.compare(FT.size() - FS.size(), FS.size(), FS) == 0;
+    }
+
+    size_t Find(std::string_view Text, std::string_view Needle, size_t From)
+    {
+        if (From > Text.size()) return std::string_view::npos;
+        if (Needle.empty()) return From;
+        for (size_t Pos = From; Pos < Text.size(); ++Pos)
+        {
+            // Only start at code point boundaries.
+            if ((static_cast<unsigned char>(Text[Pos]) & 0xC0) == 0x80) continue;
+            if (StartsWith(Text.substr(Pos), Needle)) return Pos;
+        }
+        return std::string_view::npos;
+    }
+
+    size_t Hash(std::string_view Text)
+    {
+        // FNV-1a over the folded code points.
+        size_t H = 1469598103934665603ull;
+        for (size_t Pos = 0; Pos < Text.size();)
+        {
+            const char32_t C = FoldCode(Next(Text, Pos));
+            H ^= C;
+            H *= 1099511628211ull;
+        }
+        return H;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Case-blind text: the one place where letter case is ignored.
+//
+// Text is UTF-8. Letters fold to lower case for ASCII, Latin-1 and Latin
+// Extended-A (so "Ñandú" matches "ÑANDÚ"); every other code point compares as
+// it is. Invalid UTF-8 bytes compare as single bytes.
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace CaseBlind
+{
+    // The folded (lower-case) form of a text.
+    std::string Fold(std::string_view Text);
+
+    int Compare(std::string_view A, std::string_view B);
+    inline bool Equals(std::string_view A, std::string_view B) { return Compare(A, B) == 0; }
+    bool StartsWith(std::string_view Text, std::string_view Prefix);
+    bool EndsWith(std::string_view Text, std::string_view Suffix);
+    // Byte offset of the first case-blind occurrence of Needle, or npos.
+    size_t Find(std::string_view Text, std::string_view Needle, size_t From = 0);
+    inline bool Contains(std::string_view Text, std::string_view Needle)
+    {
+        return Find(Text, Needle) != std::string_view::npos;
+    }
+    size_t Hash(std::string_view Text);
+
+    struct FLess
+    {
+        using is_transparent = void;
+        bool operator()(std::string_view A, std::string_view B) const { return Compare(A, B) < 0; }
+    };
+    struct FEqual
+    {
+        using is_transparent = void;
+        bool operator()(std::string_view A, std::string_view B) const { return Equals(A, B); }
+    };
+    struct FHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view Text) const { return Hash(Text); }
+    };
+}
+
+// Maps and sets keyed by text that ignore letter case (slice names, keys).
+template <class V>
+using TCaseBlindMap = std::map<std::string, V, CaseBlind::FLess>;
+template <class V>
+using TCaseBlindHashMap = std::unordered_map<std::string, V, CaseBlind::FHash, CaseBlind::FEqual>;
+using FCaseBlindSet = std::set<std::string, CaseBlind::FLess>;

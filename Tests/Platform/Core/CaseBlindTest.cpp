@@ -1,0 +1,54 @@
+#include "Core/CaseBlind.h"
+#include "Core/Name.h"
+
+#include <gtest/gtest.h>
+
+TEST(CaseBlind, FoldsAsciiAndLatinLetters)
+{
+    struct Case { const char* A; const char* B; bool Equal; };
+    const Case Cases[] = {
+        {"Pantalla_1", "PANTALLA_1", true},
+        {"Ñandú", "ñANDÚ", true},
+        {"Łódź", "łÓDŹ", true},
+        {"abc", "abd", false},
+        {"abc", "ab", false},
+        {"", "", true},
+        {"\xff", "\xfe", false},   // invalid bytes stay distinct
+        {"×", "÷", false},         // not a letter pair
+    };
+    for (const Case& C : Cases)
+    {
+        EXPECT_EQ(CaseBlind::Equals(C.A, C.B), C.Equal) << C.A << " vs " << C.B;
+        if (C.Equal)
+        {
+            EXPECT_EQ(CaseBlind::Hash(C.A), CaseBlind::Hash(C.B)) << C.A;
+        }
+    }
+}
+
+TEST(CaseBlind, SearchesAndOrders)
+{
+    EXPECT_TRUE(CaseBlind::StartsWith("Nombre_Slice_12_AB34", "nombre_slice"));
+    EXPECT_FALSE(CaseBlind::StartsWith("Nom", "nombre"));
+    EXPECT_TRUE(CaseBlind::EndsWith("modelo.GLB", ".glb"));
+    EXPECT_EQ(CaseBlind::Find("BP_Tecnico_C", "TECNICO"), 3u);
+    EXPECT_EQ(CaseBlind::Find("abc", "x"), std::string_view::npos);
+    EXPECT_LT(CaseBlind::Compare("apple", "BANANA"), 0);
+
+    TCaseBlindMap<int> Map;
+    Map["Slice A"] = 1;
+    Map["SLICE a"] = 2;
+    EXPECT_EQ(Map.size(), 1u);
+    EXPECT_EQ(Map.begin()->first, "Slice A");
+    EXPECT_EQ(Map.begin()->second, 2);
+}
+
+TEST(Name, IgnoresCaseAndKeepsSpelling)
+{
+    const FName Name("Pantallas_Activas");
+    EXPECT_EQ(Name, FName("pantallas_activas"));
+    EXPECT_EQ(Name.ToString(), "Pantallas_Activas");
+    EXPECT_TRUE(FName("none").IsNone());
+    EXPECT_TRUE(FName().IsNone());
+    EXPECT_EQ(std::hash<FName>{}(FName("ab")), std::hash<FName>{}(FName("AB")));
+}
