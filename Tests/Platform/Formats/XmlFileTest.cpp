@@ -88,6 +88,11 @@ TEST(XmlFile, ReadsTextAndReloads)
     EXPECT_TRUE(File.LoadFile("\xEF\xBB\xBF<c/>", EConstructMethod::ConstructFromBuffer));
     EXPECT_EQ(File.GetRootNode().GetTag(), "c");
     EXPECT_EQ(File.GetLastError(), "");
+
+    // Text in another declared encoding reads as UTF-8.
+    EXPECT_TRUE(File.LoadFile("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xD1" "and\xFA\"/>",
+                              EConstructMethod::ConstructFromBuffer));
+    EXPECT_EQ(File.GetRootNode().GetAttribute("n"), "\xC3\x91" "and\xC3\xBA");
 }
 
 TEST(XmlFile, BadInputFailsWithMessage)
@@ -119,6 +124,11 @@ TEST(XmlFile, BadInputFailsWithMessage)
         EXPECT_TRUE(File.GetLastError().starts_with("XML parse error at ")) << File.GetLastError();
         EXPECT_NE(File.GetLastError().find(Case.Expected), std::string::npos) << File.GetLastError();
     }
+
+    const std::string Truncated = std::string(STRAVIK_FIXTURES) + "/Formats/TruncatedPreset.xml";
+    const FXmlFile Damaged(Truncated);
+    EXPECT_FALSE(Damaged.IsValid());
+    EXPECT_EQ(Damaged.GetLastError(), Truncated + ": XML parse error at line 7, column 35: Error parsing element attribute");
 
     for (const std::string& Path : {std::string(STRAVIK_FIXTURES) + "/Formats/missing.xml", std::string(STRAVIK_FIXTURES)})
     {
