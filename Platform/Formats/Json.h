@@ -1,0 +1,7 @@
+#pragma once
+// JSON: values and objects (JsonValue.h, JsonObject.h), the reader and the
+// writers (JsonSerializer.h).
+
+#include "Formats/JsonObject.h"
+#include "Formats/JsonSerializer.h"
+#include "Formats/JsonValue.h"
