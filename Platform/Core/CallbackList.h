@@ -1,6 +1,6 @@
 #pragma once
-// TCallbackList: a small thread-safe list of callbacks with ids, used for the
-// few events of the files half of Core (culture changed, text revision).
+// TCallbackList: a small thread-safe list of callbacks with ids, behind the
+// culture-changed and text-revision events.
 //
 //   const int Id = List.Add([] { ... });
 //   List.Broadcast();

@@ -59,8 +59,7 @@ namespace
 
     FDateTime FromTimespec(const timespec& Time)
     {
-        const int64_t Seconds = SaturatingAdd(FDateTime::FromUnixTimestamp(Time.tv_sec).GetTicks(), Time.tv_nsec / 100);
-        return FDateTime(Seconds);
+        return FDateTime::FromUnixTimestamp(Time.tv_sec) + FTimespan(Time.tv_nsec / 100);
     }
 
     const char* const MonthNames[] = {"January", "February", "March", "April", "May", "June", "July",

@@ -402,7 +402,8 @@ namespace
     int OpenTemporary(const std::string& Target, std::string& TempPath)
     {
         const std::string Folder = FPaths::GetPath(Target);
-        const std::string Name = FPaths::GetCleanFilename(Target);
+        // Cut so that the temporary name stays within the file-name limit.
+        const std::string Name = FPaths::GetCleanFilename(Target).substr(0, 200);
         for (int Attempt = 0; Attempt < 16; ++Attempt)
         {
             const std::string Suffix = FGuid::NewGuid().ToString(EGuidFormats::DigitsLower).substr(0, 12);

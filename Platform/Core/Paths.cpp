@@ -20,7 +20,6 @@ namespace
         std::string Project;
         std::string Saved;
         std::string DefaultProject;
-        std::string DefaultSaved;
     };
 
     FFolders& Folders()
@@ -166,11 +165,12 @@ std::string FPaths::ProjectContentDir() { return ProjectDir() + "Content/"; }
 std::string FPaths::ProjectSavedDir()
 {
     const std::string Project = ProjectDir();
-    FFolders& F = Folders();
-    std::lock_guard Lock(F.Mutex);
-    if (!F.Saved.empty()) return F.Saved;
-    if (F.DefaultSaved.empty()) F.DefaultSaved = ComputeDefaultSavedDir(Project);
-    return F.DefaultSaved;
+    {
+        FFolders& F = Folders();
+        std::lock_guard Lock(F.Mutex);
+        if (!F.Saved.empty()) return F.Saved;
+    }
+    return ComputeDefaultSavedDir(Project);
 }
 
 std::string FPaths::ProjectLogDir() { return ProjectSavedDir() + "Logs/"; }
@@ -182,7 +182,6 @@ void FPaths::SetProjectDir(std::string_view Directory)
     FFolders& F = Folders();
     std::lock_guard Lock(F.Mutex);
     F.Project = std::move(Dir);
-    F.DefaultSaved.clear();
 }
 
 void FPaths::SetSavedDir(std::string_view Directory)
