@@ -12,7 +12,7 @@
 // stored canonically: language in lower case, region in upper case, script
 // in title case; the POSIX locales "C" and "POSIX" are "en". Thread-safe.
 
-#include "Core/CallbackList.h"
+#include "Core/Delegate.h"
 
 #include <optional>
 #include <string>
@@ -29,9 +29,8 @@ public:
     // the culture-changed event when the culture is another one.
     bool SetCurrentCulture(std::string_view Name);
 
-    // Callbacks run on the thread that changed the culture.
-    int AddCultureChanged(std::function<void()> Callback) { return CultureChanged.Add(std::move(Callback)); }
-    void RemoveCultureChanged(int Id) { CultureChanged.Remove(Id); }
+    // Raised on the game thread, where the culture is changed.
+    FSimpleMulticastDelegate& OnCultureChanged() { return CultureChanged; }
 
     // The canonical culture of a BCP 47 or POSIX name; nullopt for an empty
     // or malformed one.
@@ -42,5 +41,5 @@ private:
 
     mutable std::mutex Mutex;
     std::string Culture;
-    TCallbackList<> CultureChanged;
+    FSimpleMulticastDelegate CultureChanged;
 };

@@ -16,7 +16,7 @@
 // Texts may be made, copied and dropped on any thread; the resource is
 // updated, and texts are read, on the game thread.
 
-#include "Core/CallbackList.h"
+#include "Core/Delegate.h"
 
 #include <cstdint>
 #include <map>
@@ -101,8 +101,8 @@ public:
     void UpdateFromLocalizationResource(const FTextLocalizationResource& Resource);
     uint32_t GetTextRevision() const;
 
-    int AddTextRevisionChanged(std::function<void()> Callback) { return RevisionChanged.Add(std::move(Callback)); }
-    void RemoveTextRevisionChanged(int Id) { RevisionChanged.Remove(Id); }
+    // Raised after every live text has its new display (on the game thread).
+    FSimpleMulticastDelegate& OnTextRevisionChanged() { return RevisionChanged; }
 
     // The shared display string of a localisable text's identity.
     std::shared_ptr<FText::FDisplayString> GetDisplayString(std::string_view Namespace, std::string_view Key,
@@ -122,5 +122,5 @@ private:
     FTextLocalizationResource Resource;
     std::map<FIdentity, std::weak_ptr<FText::FDisplayString>> Live;
     uint32_t Revision = 1;
-    TCallbackList<> RevisionChanged;
+    FSimpleMulticastDelegate RevisionChanged;
 };

@@ -96,7 +96,7 @@ TEST(Internationalization, SetsTheCultureAndAnnouncesChanges)
     FInternationalization& I18N = FInternationalization::Get();
     const std::string Original = I18N.GetCurrentCulture();
     int Changes = 0;
-    const int Id = I18N.AddCultureChanged([&] { ++Changes; });
+    const FDelegateHandle Id = I18N.OnCultureChanged().AddLambda([&] { ++Changes; });
 
     ASSERT_TRUE(I18N.SetCurrentCulture("es_AR.UTF-8"));
     EXPECT_EQ(I18N.GetCurrentCulture(), "es-AR");
@@ -109,7 +109,7 @@ TEST(Internationalization, SetsTheCultureAndAnnouncesChanges)
     EXPECT_TRUE(I18N.SetCurrentCulture("en-US"));
     EXPECT_EQ(Changes, AfterFirst + 1);
 
-    I18N.RemoveCultureChanged(Id);
+    I18N.OnCultureChanged().Remove(Id);
     I18N.SetCurrentCulture(Original);
     EXPECT_EQ(Changes, AfterFirst + 1);
 }

@@ -31,7 +31,7 @@ TEST_F(TextTest, LiveTextsFollowTheOverrideResource)
     FTextLocalizationManager& Manager = FTextLocalizationManager::Get();
     const uint32_t Revision = Manager.GetTextRevision();
     int Changes = 0;
-    const int Id = Manager.AddTextRevisionChanged([&] { ++Changes; });
+    const FDelegateHandle Id = Manager.OnTextRevisionChanged().AddLambda([&] { ++Changes; });
 
     FTextLocalizationResource Spanish;
     Spanish.AddEntry("", "IMPORT_KEY", "IMPORT XML (Create New Venue)", "IMPORTAR (venue nuevo)");
@@ -58,7 +58,7 @@ TEST_F(TextTest, LiveTextsFollowTheOverrideResource)
     EXPECT_EQ(Import.ToString(), "IMPORT (new venue)");
     EXPECT_EQ(Language.ToString(), "LANGUAGE") << "back to its source without an entry";
     EXPECT_EQ(Changes, 2);
-    Manager.RemoveTextRevisionChanged(Id);
+    Manager.OnTextRevisionChanged().Remove(Id);
 }
 
 TEST_F(TextTest, ComparesAndKeepsPriorities)
