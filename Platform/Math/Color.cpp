@@ -55,9 +55,9 @@ FLinearColor FLinearColor::FromSRGBColor(const FColor& Color)
 
 FColor FLinearColor::ToFColor(bool bSRGB) const
 {
+    // The curve is only defined on 0..1, so clamp before encoding.
     const auto Encode = [bSRGB](float Channel) {
-        const double Clamped = FMath::Clamp(Saturate::FiniteOrZero(Channel), 0.0, 1.0);
-        return ToByte(bSRGB ? LinearToSRGB(Clamped) : Clamped);
+        return bSRGB ? ToByte(LinearToSRGB(FMath::Clamp(Saturate::FiniteOrZero(Channel), 0.0, 1.0))) : ToByte(Channel);
     };
     return {Encode(R), Encode(G), Encode(B), ToByte(A)};
 }
