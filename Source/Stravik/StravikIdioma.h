@@ -1,0 +1,36 @@
+#pragma once
+// The interface language, English or Spanish, and the event of its changes.
+//
+//   Traducir("CLOSE");                      // "CERRAR" while Spanish is on
+//   FDelegateHandle Handle = AlCambiarIdioma().AddLambda([] { /* rebuild texts */ });
+//   FijarIdioma(!EsEspanol(), true);        // switch and save the choice
+//
+// Interface texts are written in English and pass through Traducir when shown.
+// The language starts on first use: from the saved setting "Idioma" of section
+// "Stravik" in the game user settings ("es" in any letter case is Spanish, any
+// other value English), or, when none is saved, from the OS language. Every
+// FijarIdioma, even one that keeps the language, localises the content's own
+// texts through the text localisation manager (live texts change at once) and
+// then raises AlCambiarIdioma. Game thread only.
+
+#include "Core/Delegate.h"
+
+#include <string>
+#include <string_view>
+
+// The text in the current language.
+std::string Traducir(std::string_view Ingles);
+bool EsEspanol();
+// Switches to the other language and saves it.
+void AlternarIdioma();
+
+// The Spanish form of a text whatever the language; the text itself when it has none.
+std::string TextoEnEspanol(std::string_view Ingles);
+void FijarIdioma(bool bEspanol, bool bGuardar);
+// Runs the start-up once: later calls do nothing.
+void IniciarIdioma();
+// Runs the start-up again, reading the saved setting anew (a new game instance).
+void ReiniciarIdioma();
+
+// Raised after every FijarIdioma; subscribers keep the handle to unsubscribe.
+FSimpleMulticastDelegate& AlCambiarIdioma();
