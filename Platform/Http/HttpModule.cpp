@@ -20,20 +20,6 @@ namespace
     }
 }
 
-const char* LexToString(EHttpFailureReason Reason)
-{
-    switch (Reason)
-    {
-    case EHttpFailureReason::None: return "none";
-    case EHttpFailureReason::ConnectionError: return "no connection";
-    case EHttpFailureReason::Cancelled: return "cancelled";
-    case EHttpFailureReason::TimedOut: return "timed out";
-    case EHttpFailureReason::ResponseTooLarge: return "response too large";
-    case EHttpFailureReason::Other: return "failed";
-    }
-    return "unknown";
-}
-
 FHttpModule& FHttpModule::Get()
 {
     static FHttpModule Module;
@@ -62,9 +48,7 @@ void FHttpModule::SetTransport(std::shared_ptr<IHttpTransport> InTransport)
 {
     for (const auto& [Id, Request] : InFlight)
     {
-        const bool bEnding = std::any_of(EndedLocally.begin(), EndedLocally.end(),
-                                         [Id](const FHttpTransferResult& Result) { return Result.Id == Id; });
-        if (bEnding) continue;
+        if (IsEndingLocally(Id)) continue;
         Transport->Cancel(Id);
         EndLocally(Id, EHttpFailureReason::Cancelled);
     }
@@ -121,12 +105,14 @@ bool FHttpModule::Start(const FHttpRequestPtr& Request)
 void FHttpModule::Cancel(IHttpRequest& Request)
 {
     const uint64_t Id = Request.TransferId;
-    if (!InFlight.contains(Id)) return;
-    const bool bEnding = std::any_of(EndedLocally.begin(), EndedLocally.end(),
-                                     [Id](const FHttpTransferResult& Result) { return Result.Id == Id; });
-    if (bEnding) return;
+    if (!InFlight.contains(Id) || IsEndingLocally(Id)) return;
     Transport->Cancel(Id);
     EndLocally(Id, EHttpFailureReason::Cancelled);
+}
+
+bool FHttpModule::IsEndingLocally(uint64_t Id) const
+{
+    return std::any_of(EndedLocally.begin(), EndedLocally.end(), [Id](const FHttpTransferResult& Result) { return Result.Id == Id; });
 }
 
 void FHttpModule::EndLocally(uint64_t Id, EHttpFailureReason Reason)

@@ -55,6 +55,7 @@ private:
     void Tick();
     // Ends a request in flight without its transport, at the next tick.
     void EndLocally(uint64_t Id, EHttpFailureReason Reason);
+    bool IsEndingLocally(uint64_t Id) const;
 
     std::shared_ptr<IHttpTransport> Transport;
     std::unordered_map<uint64_t, FHttpRequestPtr> InFlight;
