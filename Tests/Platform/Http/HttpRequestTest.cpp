@@ -9,7 +9,7 @@
 #include "Http/FakeHttpTransport.h"
 #include "Http/HttpModule.h"
 
-#include "../Core/TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Core/PlatformProcess.h"
 #include "System/ProcessLauncher.h"
 
-#include "../Core/TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <gtest/gtest.h>
 

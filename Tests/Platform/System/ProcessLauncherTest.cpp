@@ -1,6 +1,6 @@
 #include "System/ProcessLauncher.h"
 
-#include "../Core/TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <gtest/gtest.h>
 
