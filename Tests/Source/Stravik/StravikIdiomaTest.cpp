@@ -1,7 +1,7 @@
 #include "StravikIdioma.h"
 #include "StravikTraducciones.h"
 
-#include "../../Platform/Core/TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include "Core/ConfigCache.h"
 #include "Core/Paths.h"
