@@ -61,8 +61,8 @@ public:
     void SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& Delegate, float Rate, bool bLoop, float FirstDelay = -1.0f);
     void SetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, float Rate, bool bLoop, float FirstDelay = -1.0f);
     // Bound to an object weakly (CreateUObject).
-    template <class T>
-    void SetTimer(FTimerHandle& InOutHandle, T* Object, void (T::*Method)(), float Rate, bool bLoop = false, float FirstDelay = -1.0f)
+    template <class T, class M>
+    void SetTimer(FTimerHandle& InOutHandle, T* Object, M Method, float Rate, bool bLoop = false, float FirstDelay = -1.0f)
     {
         SetTimer(InOutHandle, FTimerDelegate::CreateUObject(Object, Method), Rate, bLoop, FirstDelay);
     }
