@@ -63,8 +63,6 @@ int32_t FEngineLoop::Init()
     if (!bPreInitialized) return 1;
     if (bInitialized) return 0;
     FModuleManager::Get().StartupAll();
-    // Modules may have defined types of their own.
-    ProcessNewlyLoadedUObjects();
 
     GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), "GameEngine", RF_Standalone);
     GEngine->Init();
