@@ -1,5 +1,6 @@
 #include "Engine/TimerManager.h"
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,8 @@ FTimerHandle FTimerManager::Add(const FTimerDelegate& Delegate, double Rate, con
     const double FirstDelay = std::isfinite(Params.FirstDelay) && Params.FirstDelay >= 0.0f ? Params.FirstDelay : Rate;
     Timer.ExpireTime = InternalTime + FirstDelay;
     Timer.Status = bTicking ? EStatus::Pending : EStatus::Active;
+    // Handles are unique across managers, so one never names another manager's timer.
+    static std::atomic<uint64_t> LastHandle{0};
     const FTimerHandle Handle(++LastHandle);
     Timers.emplace(Handle.Handle, std::move(Timer));
     return Handle;

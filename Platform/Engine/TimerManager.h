@@ -115,7 +115,6 @@ private:
     FTimer* Find(FTimerHandle Handle);
 
     std::map<uint64_t, FTimer> Timers;
-    uint64_t LastHandle = 0;
     double InternalTime = 0.0;
     bool bTicking = false;
 };
