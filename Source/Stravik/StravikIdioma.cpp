@@ -98,3 +98,34 @@ FSimpleMulticastDelegate& AlCambiarIdioma()
     static FSimpleMulticastDelegate Evento;
     return Evento;
 }
+
+IMPLEMENT_CLASS(UStravikIdiomaLib, "/Script/Stravik", CLASS_None)
+
+void UStravikIdiomaLib::BindMembers(TClassBuilder<UStravikIdiomaLib>& B)
+{
+    B.Function("AlternarIdioma", &UStravikIdiomaLib::AlternarIdioma);
+    B.Function("EsEspanol", &UStravikIdiomaLib::EsEspanol, {}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
+    B.Function("Traducir", &UStravikIdiomaLib::Traducir, {"Ingles"}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
+}
+
+void UStravikIdiomaLib::AlternarIdioma()
+{
+    ::AlternarIdioma();
+}
+
+bool UStravikIdiomaLib::EsEspanol()
+{
+    return ::EsEspanol();
+}
+
+std::string UStravikIdiomaLib::Traducir(const std::string& Ingles)
+{
+    return ::Traducir(Ingles);
+}
+
+IMPLEMENT_CLASS(UStravikIdiomaSubsystem, "/Script/Stravik", CLASS_None)
+
+void UStravikIdiomaSubsystem::Initialize(FSubsystemCollectionBase& /*Collection*/)
+{
+    ReiniciarIdioma();
+}

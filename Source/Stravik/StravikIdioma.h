@@ -12,8 +12,14 @@
 // FijarIdioma, even one that keeps the language, localises the content's own
 // texts through the text localisation manager (live texts change at once) and
 // then raises AlCambiarIdioma. Game thread only.
+//
+// The content reaches the language through UStravikIdiomaLib ("Traducir",
+// "EsEspanol", "AlternarIdioma"); each game instance starts it again through
+// UStravikIdiomaSubsystem, so a new instance applies the saved setting.
 
 #include "Core/Delegate.h"
+#include "Engine/BlueprintFunctionLibrary.h"
+#include "Engine/GameInstanceSubsystem.h"
 
 #include <string>
 #include <string_view>
@@ -34,3 +40,24 @@ void ReiniciarIdioma();
 
 // Raised after every FijarIdioma; subscribers keep the handle to unsubscribe.
 FSimpleMulticastDelegate& AlCambiarIdioma();
+
+class UStravikIdiomaLib : public UBlueprintFunctionLibrary
+{
+    DECLARE_CLASS(UStravikIdiomaLib, UBlueprintFunctionLibrary)
+
+public:
+    static void BindMembers(TClassBuilder<UStravikIdiomaLib>& B);
+
+    static void AlternarIdioma();
+    static bool EsEspanol();
+    static std::string Traducir(const std::string& Ingles);
+};
+
+class UStravikIdiomaSubsystem : public UGameInstanceSubsystem
+{
+    DECLARE_CLASS(UStravikIdiomaSubsystem, UGameInstanceSubsystem)
+
+public:
+    void Initialize(FSubsystemCollectionBase& Collection) override;
+    void Deinitialize() override {}
+};
