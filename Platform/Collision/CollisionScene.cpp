@@ -70,6 +70,19 @@ namespace
         return FBox();
     }
 
+    // A transform as three scaled axes and an origin: cheaper per point.
+    struct FAffine
+    {
+        FVector X, Y, Z, Origin;
+
+        explicit FAffine(const FTransform& T)
+            : X(T.TransformVector(FVector::XAxisVector)), Y(T.TransformVector(FVector::YAxisVector)),
+              Z(T.TransformVector(FVector::ZAxisVector)), Origin(T.Translation)
+        {
+        }
+        FVector Apply(const FVector& P) const { return X * P.X + Y * P.Y + Z * P.Z + Origin; }
+    };
+
     // A world box of half size Extent about a point, seen from the body's own space.
     FVector LocalExtent(const FTransform& Transform, const FVector& Extent)
     {
@@ -159,14 +172,15 @@ namespace
             const FVector Center = (Core.P + Core.Q) * 0.5;
             const FVector LocalStart = Transform.InverseTransformPosition(Center);
             const FVector LocalDelta = Transform.InverseTransformPosition(Center + Delta) - LocalStart;
+            const FAffine ToWorld(Transform);
             Mesh.Traverse(LocalStart, LocalDelta, LocalExtent(Transform, CoreExtent), MaxTime,
                           [&](int32_t Triangle, double Max)
                           {
                               FVector A, B, C;
                               Mesh.GetTriangle(Triangle, A, B, C);
-                              A = Transform.TransformPosition(A);
-                              B = Transform.TransformPosition(B);
-                              C = Transform.TransformPosition(C);
+                              A = ToWorld.Apply(A);
+                              B = ToWorld.Apply(B);
+                              C = ToWorld.Apply(C);
                               // A mirroring scale turns the winding over; the front stays where it was.
                               const FConvexPiece Piece = bMirrored
                                                              ? FConvexPiece::Triangle(A, C, B, Geometry.bDoubleSidedGeometry)

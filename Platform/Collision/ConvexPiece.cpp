@@ -332,30 +332,51 @@ std::optional<FPieceContact> SweepPiece(const FQueryCore& Core, const FVector& D
 {
     const double Reach = Core.Radius + Piece.Radius;
     const double Length = Delta.Size();
-    const FVector Back = Length > 0.0 ? Delta / -Length : FVector::UpVector;
-    FSeparation S = Separate(Core.P, Core.Q, Piece, Back);
-    if (S.Distance - Reach < -CollisionContactTolerance)
+    const FVector BackDirection = Length > 0.0 ? Delta / -Length : FVector::UpVector;
+    const bool bTriangle = Piece.Kind == FConvexPiece::EKind::Triangle;
+    const double Closing = bTriangle ? -(Delta | Piece.FaceNormal) : 0.0;
+    double Time = 0.0;
+    bool bClearOfPlane = false;
+    if (bTriangle)
     {
-        FPieceContact Contact = MakeContact(0.0, S, Piece, Reach);
-        Contact.bStartPenetrating = true;
-        return Contact;
+        // The shape meets the triangle's plane before the triangle: a quick
+        // way to leave out the far ones, and a head start for the rest.
+        const double SP = (Core.P - Piece.A) | Piece.FaceNormal;
+        const double SQ = (Core.Q - Piece.A) | Piece.FaceNormal;
+        const double Front = std::min(SP, SQ) - Reach;
+        const double Back = -std::max(SP, SQ) - Reach;
+        bClearOfPlane = Front > 0.0 || Back > 0.0;
+        if (bClearOfPlane)
+        {
+            const double Speed = Front > 0.0 ? Closing : -Closing;
+            if (Speed <= 0.0 || (!Piece.bDoubleSided && Closing <= 0.0)) return std::nullopt;
+            Time = (Front > 0.0 ? Front : Back) / Speed;
+            if (Time > MaxTime) return std::nullopt;
+        }
     }
-    if (Length <= 0.0) return std::nullopt;
-    if (Piece.Kind == FConvexPiece::EKind::Triangle && !Piece.bDoubleSided && (Delta | Piece.FaceNormal) >= 0.0)
-        return std::nullopt;
+    FSeparation S = Separate(Core.P + Delta * Time, Core.Q + Delta * Time, Piece, BackDirection);
+    if (!bClearOfPlane)
+    {
+        if (S.Distance - Reach < -CollisionContactTolerance)
+        {
+            FPieceContact Contact = MakeContact(0.0, S, Piece, Reach);
+            Contact.bStartPenetrating = true;
+            return Contact;
+        }
+        if (Length <= 0.0 || (bTriangle && !Piece.bDoubleSided && Closing <= 0.0)) return std::nullopt;
+    }
 
     // Each step is a lower bound of the time left: the distance shrinks no
     // faster than the motion closes along the current separating normal.
-    double Time = 0.0;
     for (int Step = 0; Step < MaxAdvanceSteps; ++Step)
     {
         const double Gap = S.Distance - Reach;
-        const double Closing = -(Delta | S.Normal);
-        if (Closing <= 0.0) return std::nullopt;
+        const double Approach = -(Delta | S.Normal);
+        if (Approach <= 0.0) return std::nullopt;
         if (Gap <= CollisionContactTolerance) return MakeContact(Time, S, Piece, Reach);
-        Time += Gap / Closing;
+        Time += Gap / Approach;
         if (Time > MaxTime) return std::nullopt;
-        S = Separate(Core.P + Delta * Time, Core.Q + Delta * Time, Piece, Back);
+        S = Separate(Core.P + Delta * Time, Core.Q + Delta * Time, Piece, BackDirection);
     }
     // A grazing approach that has not settled: stop where it got to, short of the contact.
     return MakeContact(Time, S, Piece, Reach);
