@@ -98,12 +98,17 @@ namespace
     }
 
     // Orders contacts: starting inside first (the deepest first), then the
-    // earliest; at one time the surface that faces the shape most squarely.
+    // earliest; at one time (where triangles meet at an edge) the surface
+    // that most opposes the motion.
     struct FContactOrder
     {
         double Slack; // of time, for "at one time"
+        FVector Back;
 
-        explicit FContactOrder(double Length) : Slack(Length > 0.0 ? CollisionContactTolerance / Length : 0.0) {}
+        explicit FContactOrder(const FVector& Delta)
+            : Slack(Delta.IsZero() ? 0.0 : CollisionContactTolerance / Delta.Size()), Back(-Delta.GetSafeNormal())
+        {
+        }
 
         bool Before(const FPieceContact& A, const FPieceContact& B) const
         {
@@ -111,7 +116,7 @@ namespace
             if (A.bStartPenetrating) return A.PenetrationDepth > B.PenetrationDepth;
             if (A.Time < B.Time - Slack) return true;
             if (A.Time > B.Time + Slack) return false;
-            return (A.ImpactNormal | A.Normal) > (B.ImpactNormal | B.Normal);
+            return (A.ImpactNormal | Back) > (B.ImpactNormal | Back);
         }
     };
 
@@ -345,7 +350,7 @@ bool FCollisionScene::LineTrace(const FQuery& Query, const FVector& Start, const
     if (Start.ContainsNaN() || End.ContainsNaN()) return false;
     const FVector Delta = End - Start;
     const FSegmentBoxTest Cull(Start, Delta, FVector(2.0 * CollisionContactTolerance));
-    const FContactOrder Order(Delta.Size());
+    const FContactOrder Order(Delta);
     const bool bComplex = Query.Params->bTraceComplex;
 
     // The nearest blocking hit first: touches beyond it do not count.
@@ -483,7 +488,7 @@ bool FCollisionScene::SweepSingleByChannel(FHitResult& OutHit, const FVector& St
 
     const FVector Delta = End - Start;
     const FSegmentBoxTest Cull(Start, Delta, Extent);
-    const FContactOrder Order(Delta.Size());
+    const FContactOrder Order(Delta);
     std::optional<FPieceContact> Best;
     const FBody* BestBody = nullptr;
     double MaxTime = 1.0;

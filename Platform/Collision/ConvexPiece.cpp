@@ -250,7 +250,10 @@ namespace
         return {};
     }
 
-    FVector SurfaceNormal(const FConvexPiece& Piece, const FVector& Normal)
+    // The piece's surface normal at a contact whose normal is Normal. Where
+    // faces meet (a box's edge), the face that stands most squarely against
+    // Facing: the way back along the motion, or the contact normal itself.
+    FVector SurfaceNormal(const FConvexPiece& Piece, const FVector& Normal, const FVector& Facing)
     {
         switch (Piece.Kind)
         {
@@ -258,15 +261,26 @@ namespace
             return Piece.bDoubleSided && (Piece.FaceNormal | Normal) < 0.0 ? -Piece.FaceNormal : Piece.FaceNormal;
         case FConvexPiece::EKind::Box:
         {
-            // The face whose outward normal is nearest the contact's.
+            // The faces at the contact are those the normal leans out of.
             const FVector Local = Piece.Rotation.UnrotateVector(Normal);
-            int Axis = 0;
-            for (int I = 1; I < 3; ++I)
+            const FVector LocalFacing = Piece.Rotation.UnrotateVector(Facing);
+            int Best = -1;
+            double BestScore = 0.0, BestLean = 0.0;
+            for (int Axis = 0; Axis < 3; ++Axis)
             {
-                if (std::fabs(Local[I]) > std::fabs(Local[Axis])) Axis = I;
+                const double Lean = std::fabs(Local[Axis]);
+                if (Lean <= 1e-6) continue;
+                const double Score = Local[Axis] < 0.0 ? -LocalFacing[Axis] : LocalFacing[Axis];
+                if (Best < 0 || Score > BestScore + 1e-9 || (Score >= BestScore - 1e-9 && Lean > BestLean))
+                {
+                    Best = Axis;
+                    BestScore = Score;
+                    BestLean = Lean;
+                }
             }
             FVector Face;
-            Face[Axis] = Local[Axis] < 0.0 ? -1.0 : 1.0;
+            if (Best < 0) return Normal;
+            Face[Best] = Local[Best] < 0.0 ? -1.0 : 1.0;
             return Piece.Rotation.RotateVector(Face);
         }
         default:
@@ -274,12 +288,13 @@ namespace
         }
     }
 
-    FPieceContact MakeContact(double Time, const FSeparation& S, const FConvexPiece& Piece, double Reach)
+    FPieceContact MakeContact(double Time, const FSeparation& S, const FConvexPiece& Piece, double Reach,
+                              const FVector& Facing)
     {
         FPieceContact Contact;
         Contact.Time = Time;
         Contact.Normal = S.Normal;
-        Contact.ImpactNormal = SurfaceNormal(Piece, S.Normal);
+        Contact.ImpactNormal = SurfaceNormal(Piece, S.Normal, Facing);
         Contact.ImpactPoint = S.OnPiece + S.Normal * Piece.Radius;
         Contact.PenetrationDepth = std::max(0.0, Reach - S.Distance);
         return Contact;
@@ -359,7 +374,7 @@ std::optional<FPieceContact> SweepPiece(const FQueryCore& Core, const FVector& D
     {
         if (S.Distance - Reach < -CollisionContactTolerance)
         {
-            FPieceContact Contact = MakeContact(0.0, S, Piece, Reach);
+            FPieceContact Contact = MakeContact(0.0, S, Piece, Reach, S.Normal);
             Contact.bStartPenetrating = true;
             return Contact;
         }
@@ -373,13 +388,13 @@ std::optional<FPieceContact> SweepPiece(const FQueryCore& Core, const FVector& D
         const double Gap = S.Distance - Reach;
         const double Approach = -(Delta | S.Normal);
         if (Approach <= 0.0) return std::nullopt;
-        if (Gap <= CollisionContactTolerance) return MakeContact(Time, S, Piece, Reach);
+        if (Gap <= CollisionContactTolerance) return MakeContact(Time, S, Piece, Reach, BackDirection);
         Time += Gap / Approach;
         if (Time > MaxTime) return std::nullopt;
         S = Separate(Core.P + Delta * Time, Core.Q + Delta * Time, Piece, BackDirection);
     }
     // A grazing approach that has not settled: stop where it got to, short of the contact.
-    return MakeContact(Time, S, Piece, Reach);
+    return MakeContact(Time, S, Piece, Reach, BackDirection);
 }
 
 std::optional<double> RayTriangle(const FVector& Start, const FVector& Delta, const FVector& A, const FVector& B,

@@ -11,7 +11,8 @@
 // starts deeper than the tolerance inside a piece starts penetrating; one
 // that merely touches is hit at time 0 when it moves in, and not at all when
 // it moves along or away. Boxes are solid; triangles are surfaces, and a
-// one-sided triangle is met only from its front (B - A) ^ (C - A).
+// one-sided triangle is met only from its front (B - A) ^ (C - A). On a box's
+// edge the impact normal is the face there that most opposes the motion.
 
 #include "Math/Quat.h"
 #include "Math/Vector.h"
