@@ -86,7 +86,7 @@ static void BM_LineTraceDown(benchmark::State& State)
 {
     const FCollisionScene& World = Scene();
     FRandomStream Random(5);
-    FHitResult Hit;
+    FCollisionHit Hit;
     for (auto _ : State)
     {
         const FVector Start = RandomPoint(Random, 30000.0);
@@ -100,7 +100,7 @@ static void BM_LineTraceAcross(benchmark::State& State)
     // Long grazing rays that run over much of the terrain.
     const FCollisionScene& World = Scene();
     FRandomStream Random(6);
-    FHitResult Hit;
+    FCollisionHit Hit;
     for (auto _ : State)
     {
         const FVector Start = RandomPoint(Random, 300.0);
@@ -114,7 +114,7 @@ static void BM_LineTraceMultiThrough(benchmark::State& State)
 {
     const FCollisionScene& World = Scene();
     FRandomStream Random(7);
-    std::vector<FHitResult> Hits;
+    std::vector<FCollisionHit> Hits;
     const FCollisionObjectQueryParams Objects(ECC_WorldStatic);
     for (auto _ : State)
     {
@@ -128,7 +128,7 @@ static void BM_SphereSweepDown(benchmark::State& State)
 {
     const FCollisionScene& World = Scene();
     FRandomStream Random(8);
-    FHitResult Hit;
+    FCollisionHit Hit;
     const FCollisionShape Sphere = FCollisionShape::MakeSphere(20.0);
     for (auto _ : State)
     {
@@ -143,7 +143,7 @@ static void BM_CapsuleSweepAcross(benchmark::State& State)
 {
     const FCollisionScene& World = Scene();
     FRandomStream Random(9);
-    FHitResult Hit;
+    FCollisionHit Hit;
     const FCollisionShape Capsule = FCollisionShape::MakeCapsule(34.0, 88.0);
     for (auto _ : State)
     {

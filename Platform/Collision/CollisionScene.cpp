@@ -208,10 +208,10 @@ namespace
         }
     }
 
-    FHitResult MakeHit(const FPieceContact& Contact, AActor* Actor, UPrimitiveComponent* Component, bool bBlocking,
+    FCollisionHit MakeHit(const FPieceContact& Contact, AActor* Actor, UPrimitiveComponent* Component, bool bBlocking,
                        bool bLine, const FVector& Start, const FVector& End)
     {
-        FHitResult Hit(Start, End);
+        FCollisionHit Hit(Start, End);
         Hit.bBlockingHit = bBlocking;
         Hit.bStartPenetrating = Contact.bStartPenetrating;
         Hit.Time = Contact.Time;
@@ -221,8 +221,8 @@ namespace
         Hit.Normal = Contact.Normal;
         Hit.ImpactNormal = Contact.ImpactNormal;
         Hit.PenetrationDepth = Contact.PenetrationDepth;
-        Hit.HitActor = Actor;
-        Hit.HitComponent = Component;
+        Hit.Actor = Actor;
+        Hit.Component = Component;
         return Hit;
     }
 
@@ -344,7 +344,7 @@ FBox FCollisionScene::GetBodyBounds(FCollisionBodyId Id) const
 }
 
 bool FCollisionScene::LineTrace(const FQuery& Query, const FVector& Start, const FVector& End,
-                                std::vector<FHitResult>& OutHits) const
+                                std::vector<FCollisionHit>& OutHits) const
 {
     OutHits.clear();
     if (Start.ContainsNaN() || End.ContainsNaN()) return false;
@@ -418,7 +418,7 @@ bool FCollisionScene::LineTrace(const FQuery& Query, const FVector& Start, const
     return Block.has_value();
 }
 
-bool FCollisionScene::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+bool FCollisionScene::LineTraceSingleByChannel(FCollisionHit& OutHit, const FVector& Start, const FVector& End,
                                                ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
                                                const FCollisionResponseParams& ResponseParams) const
 {
@@ -426,13 +426,13 @@ bool FCollisionScene::LineTraceSingleByChannel(FHitResult& OutHit, const FVector
     Query.Channel = TraceChannel;
     Query.Responses = &ResponseParams.CollisionResponse;
     Query.Params = &Params;
-    std::vector<FHitResult> Hits;
+    std::vector<FCollisionHit> Hits;
     const bool bHit = LineTrace(Query, Start, End, Hits);
-    OutHit = bHit ? Hits.back() : FHitResult(Start, End);
+    OutHit = bHit ? Hits.back() : FCollisionHit(Start, End);
     return bHit;
 }
 
-bool FCollisionScene::LineTraceMultiByChannel(std::vector<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+bool FCollisionScene::LineTraceMultiByChannel(std::vector<FCollisionHit>& OutHits, const FVector& Start, const FVector& End,
                                               ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
                                               const FCollisionResponseParams& ResponseParams) const
 {
@@ -444,7 +444,7 @@ bool FCollisionScene::LineTraceMultiByChannel(std::vector<FHitResult>& OutHits, 
     return LineTrace(Query, Start, End, OutHits);
 }
 
-bool FCollisionScene::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+bool FCollisionScene::LineTraceSingleByObjectType(FCollisionHit& OutHit, const FVector& Start, const FVector& End,
                                                   const FCollisionObjectQueryParams& ObjectQueryParams,
                                                   const FCollisionQueryParams& Params) const
 {
@@ -452,13 +452,13 @@ bool FCollisionScene::LineTraceSingleByObjectType(FHitResult& OutHit, const FVec
     Query.bByObjectType = true;
     Query.Objects = ObjectQueryParams;
     Query.Params = &Params;
-    std::vector<FHitResult> Hits;
+    std::vector<FCollisionHit> Hits;
     const bool bHit = LineTrace(Query, Start, End, Hits);
-    OutHit = bHit ? Hits.back() : FHitResult(Start, End);
+    OutHit = bHit ? Hits.back() : FCollisionHit(Start, End);
     return bHit;
 }
 
-bool FCollisionScene::LineTraceMultiByObjectType(std::vector<FHitResult>& OutHits, const FVector& Start,
+bool FCollisionScene::LineTraceMultiByObjectType(std::vector<FCollisionHit>& OutHits, const FVector& Start,
                                                  const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams,
                                                  const FCollisionQueryParams& Params) const
 {
@@ -471,13 +471,13 @@ bool FCollisionScene::LineTraceMultiByObjectType(std::vector<FHitResult>& OutHit
     return !OutHits.empty();
 }
 
-bool FCollisionScene::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+bool FCollisionScene::SweepSingleByChannel(FCollisionHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
                                            ECollisionChannel TraceChannel, const FCollisionShape& Shape,
                                            const FCollisionQueryParams& Params,
                                            const FCollisionResponseParams& ResponseParams) const
 {
     if (Shape.IsLine()) return LineTraceSingleByChannel(OutHit, Start, End, TraceChannel, Params, ResponseParams);
-    OutHit = FHitResult(Start, End);
+    OutHit = FCollisionHit(Start, End);
     FQueryCore Core;
     FVector Extent;
     if (End.ContainsNaN() || !MakeCore(Shape, Start, Rot, Core, Extent)) return false;

@@ -6,7 +6,7 @@
 //
 //   FCollisionScene Scene;
 //   const FCollisionBodyId Floor = Scene.AddBody(Geometry, Transform, Settings, Actor, Component);
-//   FHitResult Hit;
+//   FCollisionHit Hit;
 //   if (Scene.LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility)) ...
 //
 // Queries by channel meet a body with the lesser of its response to the
@@ -27,7 +27,7 @@
 #include "Collision/CollisionQueryParams.h"
 #include "Collision/CollisionShape.h"
 #include "Collision/CollisionTypes.h"
-#include "Collision/HitResult.h"
+#include "Collision/CollisionHit.h"
 #include "Math/Box.h"
 #include "Math/Quat.h"
 #include "Math/Transform.h"
@@ -62,25 +62,25 @@ public:
     // The box around a body's geometry in the world (empty when it has none or takes no part).
     FBox GetBodyBounds(FCollisionBodyId Id) const;
 
-    bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+    bool LineTraceSingleByChannel(FCollisionHit& OutHit, const FVector& Start, const FVector& End,
                                   ECollisionChannel TraceChannel,
                                   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
                                   const FCollisionResponseParams& ResponseParams =
                                       FCollisionResponseParams::DefaultResponseParam) const;
     // True when the list ends with a blocking hit.
-    bool LineTraceMultiByChannel(std::vector<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+    bool LineTraceMultiByChannel(std::vector<FCollisionHit>& OutHits, const FVector& Start, const FVector& End,
                                  ECollisionChannel TraceChannel,
                                  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
                                  const FCollisionResponseParams& ResponseParams =
                                      FCollisionResponseParams::DefaultResponseParam) const;
-    bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+    bool LineTraceSingleByObjectType(FCollisionHit& OutHit, const FVector& Start, const FVector& End,
                                      const FCollisionObjectQueryParams& ObjectQueryParams,
                                      const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
     // True when anything was hit.
-    bool LineTraceMultiByObjectType(std::vector<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+    bool LineTraceMultiByObjectType(std::vector<FCollisionHit>& OutHits, const FVector& Start, const FVector& End,
                                     const FCollisionObjectQueryParams& ObjectQueryParams,
                                     const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-    bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+    bool SweepSingleByChannel(FCollisionHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
                               ECollisionChannel TraceChannel, const FCollisionShape& Shape,
                               const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
                               const FCollisionResponseParams& ResponseParams =
@@ -110,7 +110,7 @@ private:
     struct FQuery;
 
     FBody* Find(FCollisionBodyId Id);
-    bool LineTrace(const FQuery& Query, const FVector& Start, const FVector& End, std::vector<FHitResult>& OutHits) const;
+    bool LineTrace(const FQuery& Query, const FVector& Start, const FVector& End, std::vector<FCollisionHit>& OutHits) const;
 
     std::vector<FBody> Bodies;
     std::unordered_map<FCollisionBodyId, size_t> IndexOf;

@@ -4,46 +4,73 @@
 // channel; a query on a channel meets a body with the lesser of the body's
 // response to the query channel and the query's response to the body's
 // object type (Ignore < Overlap < Block).
-//
-// Channels 8 to 31 are free for project channels (cast the number).
 
 #include <array>
 #include <cstdint>
 
 enum ECollisionChannel : uint8_t
 {
-    ECC_WorldStatic = 0,
-    ECC_WorldDynamic = 1,
-    ECC_Pawn = 2,
-    ECC_Visibility = 3,
-    ECC_Camera = 4,
-    ECC_PhysicsBody = 5,
-    ECC_Vehicle = 6,
-    ECC_Destructible = 7,
-    ECC_MAX = 32,
+    ECC_WorldStatic,
+    ECC_WorldDynamic,
+    ECC_Pawn,
+    ECC_Visibility,
+    ECC_Camera,
+    ECC_PhysicsBody,
+    ECC_Vehicle,
+    ECC_Destructible,
+    ECC_EngineTraceChannel1,
+    ECC_EngineTraceChannel2,
+    ECC_EngineTraceChannel3,
+    ECC_EngineTraceChannel4,
+    ECC_EngineTraceChannel5,
+    ECC_EngineTraceChannel6,
+    ECC_GameTraceChannel1,
+    ECC_GameTraceChannel2,
+    ECC_GameTraceChannel3,
+    ECC_GameTraceChannel4,
+    ECC_GameTraceChannel5,
+    ECC_GameTraceChannel6,
+    ECC_GameTraceChannel7,
+    ECC_GameTraceChannel8,
+    ECC_GameTraceChannel9,
+    ECC_GameTraceChannel10,
+    ECC_GameTraceChannel11,
+    ECC_GameTraceChannel12,
+    ECC_GameTraceChannel13,
+    ECC_GameTraceChannel14,
+    ECC_GameTraceChannel15,
+    ECC_GameTraceChannel16,
+    ECC_GameTraceChannel17,
+    ECC_GameTraceChannel18,
+    ECC_MAX,
 };
 
 enum ECollisionResponse : uint8_t
 {
-    ECR_Ignore = 0,
-    ECR_Overlap = 1,
-    ECR_Block = 2,
+    ECR_Ignore,
+    ECR_Overlap,
+    ECR_Block,
+    ECR_MAX,
 };
 
 namespace ECollisionEnabled
 {
     enum Type : uint8_t
     {
-        NoCollision = 0,
-        QueryOnly = 1,
-        PhysicsOnly = 2,
-        QueryAndPhysics = 3,
+        NoCollision,
+        QueryOnly,
+        PhysicsOnly,
+        QueryAndPhysics,
+        ProbeOnly,
+        QueryAndProbe,
     };
 }
 
+// Whether queries or physics see a primitive at all.
 inline bool CollisionEnabledHasQuery(ECollisionEnabled::Type Enabled)
 {
-    return Enabled == ECollisionEnabled::QueryOnly || Enabled == ECollisionEnabled::QueryAndPhysics;
+    return Enabled == ECollisionEnabled::QueryOnly || Enabled == ECollisionEnabled::QueryAndPhysics ||
+           Enabled == ECollisionEnabled::QueryAndProbe;
 }
 
 inline bool CollisionEnabledHasPhysics(ECollisionEnabled::Type Enabled)
@@ -66,8 +93,7 @@ struct FCollisionResponseContainer
 {
     std::array<ECollisionResponse, ECC_MAX> EnumArray;
 
-    FCollisionResponseContainer() { SetAllChannels(ECR_Block); }
-    explicit FCollisionResponseContainer(ECollisionResponse Response) { SetAllChannels(Response); }
+    explicit FCollisionResponseContainer(ECollisionResponse DefaultResponse = ECR_Block) { SetAllChannels(DefaultResponse); }
 
     void SetAllChannels(ECollisionResponse Response) { EnumArray.fill(Response); }
     // Channels out of range are ignored (and answer Ignore).

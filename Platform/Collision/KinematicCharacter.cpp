@@ -47,7 +47,7 @@ void FKinematicCharacter::SetWalkableFloorAngle(double Degrees)
     if (std::isfinite(Degrees)) WalkableFloorZ = std::cos(FMath::DegreesToRadians(std::clamp(Degrees, 0.0, 90.0)));
 }
 
-bool FKinematicCharacter::IsWalkable(const FHitResult& Hit) const
+bool FKinematicCharacter::IsWalkable(const FCollisionHit& Hit) const
 {
     return Hit.IsValidBlockingHit() && Hit.ImpactNormal.Z >= UE_KINDA_SMALL_NUMBER && Hit.ImpactNormal.Z >= WalkableFloorZ;
 }
@@ -147,7 +147,7 @@ double FKinematicCharacter::PhysFalling(const FCollisionScene& Scene, double Del
     Velocity.Z = std::clamp(FallSpeed + GravityZ * GravityScale * DeltaTime, -TerminalSpeed, TerminalSpeed);
     const FVector Delta = (OldVelocity + Velocity) * (0.5 * DeltaTime);
 
-    FHitResult Hit = SafeMove(Scene, Delta);
+    FCollisionHit Hit = SafeMove(Scene, Delta);
     if (!Hit.bBlockingHit) return 0.0;
     if (IsValidLandingSpot(Hit))
     {
@@ -175,7 +175,7 @@ double FKinematicCharacter::PhysFlying(const FCollisionScene& Scene, double Delt
     CalcVelocity(DeltaTime, FlyingFriction, BrakingDecelerationFlying, MaxFlySpeed);
     const FVector OldLocation = Location;
     const FVector Delta = Velocity * DeltaTime;
-    FHitResult Hit = SafeMove(Scene, Delta);
+    FCollisionHit Hit = SafeMove(Scene, Delta);
     if (Hit.bBlockingHit) SlideAlongSurface(Scene, Delta, 1.0 - Hit.Time, Hit.Normal, Hit);
     Velocity = (Location - OldLocation) / DeltaTime;
     return 0.0;
@@ -228,7 +228,7 @@ void FKinematicCharacter::ApplyVelocityBraking(double DeltaTime, double Friction
     if (Velocity.SizeSquared() <= UE_KINDA_SMALL_NUMBER) Velocity = FVector::ZeroVector;
 }
 
-FVector FKinematicCharacter::ComputeGroundMovementDelta(const FVector& Delta, const FHitResult& RampHit) const
+FVector FKinematicCharacter::ComputeGroundMovementDelta(const FVector& Delta, const FCollisionHit& RampHit) const
 {
     // Up or down a walkable ramp at the same horizontal speed.
     const FVector& FloorNormal = RampHit.ImpactNormal;
@@ -241,7 +241,7 @@ FVector FKinematicCharacter::ComputeGroundMovementDelta(const FVector& Delta, co
 void FKinematicCharacter::MoveAlongFloor(const FCollisionScene& Scene, const FVector& InDelta)
 {
     const FVector Delta = CurrentFloor.bLineTrace ? InDelta : ComputeGroundMovementDelta(InDelta, CurrentFloor.HitResult);
-    FHitResult Hit = SafeMove(Scene, Delta);
+    FCollisionHit Hit = SafeMove(Scene, Delta);
     double PercentApplied = Hit.Time;
     if (Hit.bStartPenetrating)
     {
@@ -261,7 +261,7 @@ void FKinematicCharacter::MoveAlongFloor(const FCollisionScene& Scene, const FVe
         SlideAlongSurface(Scene, InDelta, 1.0 - PercentApplied, Hit.Normal, Hit);
 }
 
-bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& Delta, const FHitResult& InHit)
+bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& Delta, const FCollisionHit& InHit)
 {
     if (MaxStepHeight <= 0.0 || !InHit.IsValidBlockingHit() || MovementMode != MOVE_Walking) return false;
     const FVector OldLocation = Location;
@@ -294,7 +294,7 @@ bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& De
         return false;
     };
 
-    FHitResult Hit = SafeMove(Scene, FVector(0.0, 0.0, StepUpHeight));
+    FCollisionHit Hit = SafeMove(Scene, FVector(0.0, 0.0, StepUpHeight));
     if (Hit.bStartPenetrating) return Revert();
 
     Hit = SafeMove(Scene, Delta);
@@ -325,7 +325,7 @@ bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& De
 }
 
 double FKinematicCharacter::SlideAlongSurface(const FCollisionScene& Scene, const FVector& Delta, double Time,
-                                              const FVector& InNormal, FHitResult& Hit)
+                                              const FVector& InNormal, FCollisionHit& Hit)
 {
     if (!Hit.bBlockingHit) return 0.0;
     FVector Normal = InNormal;
@@ -355,7 +355,7 @@ double FKinematicCharacter::SlideAlongSurface(const FCollisionScene& Scene, cons
     return std::clamp(PercentApplied, 0.0, 1.0);
 }
 
-void FKinematicCharacter::TwoWallAdjust(FVector& Delta, const FHitResult& Hit, const FVector& OldHitNormal) const
+void FKinematicCharacter::TwoWallAdjust(FVector& Delta, const FCollisionHit& Hit, const FVector& OldHitNormal) const
 {
     const FVector Desired = Delta;
     FVector HitNormal = Hit.Normal;
@@ -379,7 +379,7 @@ void FKinematicCharacter::FindFloor(const FCollisionScene& Scene, FFindFloorResu
     OutFloor = FFindFloorResult();
     const double SweepDistance = std::max(MaxFloorDist, MaxStepHeight + MaxFloorDist);
     const FVector Down(0.0, 0.0, -SweepDistance);
-    FHitResult Hit;
+    FCollisionHit Hit;
     bool bHit = Sweep(Scene, Location, Location + Down, CapsuleRadius, Hit);
     if (bHit && (Hit.bStartPenetrating || !IsWithinEdgeTolerance(Location, Hit.ImpactPoint, CapsuleRadius)))
     {
@@ -398,7 +398,7 @@ void FKinematicCharacter::FindFloor(const FCollisionScene& Scene, FFindFloorResu
         }
     }
     // The capsule rests on an edge or a slope: a floor straight below the centre still counts.
-    FHitResult Line;
+    FCollisionHit Line;
     const FVector Bottom = Location - FVector(0.0, 0.0, CapsuleHalfHeight);
     if (Scene.LineTraceSingleByChannel(Line, Location, Bottom + Down, CollisionChannel, QueryParams, ResponseParams) &&
         !Line.bStartPenetrating && IsWalkable(Line))
@@ -421,7 +421,7 @@ void FKinematicCharacter::AdjustFloorHeight(const FCollisionScene& Scene)
     CurrentFloor.FloorDist += Location.Z - StartZ;
 }
 
-bool FKinematicCharacter::IsValidLandingSpot(const FHitResult& Hit) const
+bool FKinematicCharacter::IsValidLandingSpot(const FCollisionHit& Hit) const
 {
     if (!Hit.IsValidBlockingHit() || !IsWalkable(Hit)) return false;
     // A hit above the lower hemisphere is a wall it slid down, not a floor.
@@ -430,13 +430,13 @@ bool FKinematicCharacter::IsValidLandingSpot(const FHitResult& Hit) const
 }
 
 bool FKinematicCharacter::Sweep(const FCollisionScene& Scene, const FVector& From, const FVector& To, double Radius,
-                                FHitResult& Hit) const
+                                FCollisionHit& Hit) const
 {
     return Scene.SweepSingleByChannel(Hit, From, To, FQuat::Identity, CollisionChannel,
                                       FCollisionShape::MakeCapsule(Radius, CapsuleHalfHeight), QueryParams, ResponseParams);
 }
 
-bool FKinematicCharacter::ResolvePenetration(const FCollisionScene& Scene, const FHitResult& Hit)
+bool FKinematicCharacter::ResolvePenetration(const FCollisionScene& Scene, const FCollisionHit& Hit)
 {
     const FVector Target = Location + Hit.Normal * (Hit.PenetrationDepth + PenetrationPullBack);
     if (Scene.OverlapBlockingTestByChannel(Target, FQuat::Identity, CollisionChannel,
@@ -447,14 +447,14 @@ bool FKinematicCharacter::ResolvePenetration(const FCollisionScene& Scene, const
     return true;
 }
 
-FHitResult FKinematicCharacter::SafeMove(const FCollisionScene& Scene, const FVector& Delta)
+FCollisionHit FKinematicCharacter::SafeMove(const FCollisionScene& Scene, const FVector& Delta)
 {
-    FHitResult Hit(Location, Location + Delta);
+    FCollisionHit Hit(Location, Location + Delta);
     if (Delta.IsNearlyZero(UE_SMALL_NUMBER)) return Hit;
     if (Sweep(Scene, Location, Location + Delta, CapsuleRadius, Hit) && Hit.bStartPenetrating)
     {
         if (!ResolvePenetration(Scene, Hit)) return Hit;
-        Hit = FHitResult(Location, Location + Delta);
+        Hit = FCollisionHit(Location, Location + Delta);
         if (Sweep(Scene, Location, Location + Delta, CapsuleRadius, Hit) && Hit.bStartPenetrating) return Hit;
     }
     if (!Hit.bBlockingHit)

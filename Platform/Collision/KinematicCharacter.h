@@ -21,7 +21,7 @@
 
 #include "Collision/CollisionQueryParams.h"
 #include "Collision/CollisionScene.h"
-#include "Collision/HitResult.h"
+#include "Collision/CollisionHit.h"
 #include "Math/Vector.h"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ struct FFindFloorResult
     bool bWalkableFloor = false;
     bool bLineTrace = false; // found by the line below the centre, not by the capsule
     double FloorDist = 0.0;  // from the capsule's bottom down to the floor
-    FHitResult HitResult;
+    FCollisionHit HitResult;
 
     bool IsWalkableFloor() const { return bBlockingHit && bWalkableFloor; }
 };
@@ -94,7 +94,7 @@ public:
     void SetWalkableFloorZ(double InWalkableFloorZ);
     double GetWalkableFloorAngle() const;
     void SetWalkableFloorAngle(double Degrees);
-    bool IsWalkable(const FHitResult& Hit) const;
+    bool IsWalkable(const FCollisionHit& Hit) const;
 
     // What stands below the capsule within reach of a step.
     void FindFloor(const FCollisionScene& Scene, FFindFloorResult& OutFloor) const;
@@ -107,20 +107,20 @@ private:
 
     void CalcVelocity(double DeltaTime, double Friction, double BrakingDeceleration, double MaxSpeed);
     void ApplyVelocityBraking(double DeltaTime, double Friction, double BrakingDeceleration);
-    FVector ComputeGroundMovementDelta(const FVector& Delta, const FHitResult& RampHit) const;
+    FVector ComputeGroundMovementDelta(const FVector& Delta, const FCollisionHit& RampHit) const;
     void MoveAlongFloor(const FCollisionScene& Scene, const FVector& Delta);
-    bool StepUp(const FCollisionScene& Scene, const FVector& Delta, const FHitResult& Hit);
+    bool StepUp(const FCollisionScene& Scene, const FVector& Delta, const FCollisionHit& Hit);
     double SlideAlongSurface(const FCollisionScene& Scene, const FVector& Delta, double Time, const FVector& Normal,
-                             FHitResult& Hit);
-    void TwoWallAdjust(FVector& Delta, const FHitResult& Hit, const FVector& OldHitNormal) const;
+                             FCollisionHit& Hit);
+    void TwoWallAdjust(FVector& Delta, const FCollisionHit& Hit, const FVector& OldHitNormal) const;
     void AdjustFloorHeight(const FCollisionScene& Scene);
-    bool IsValidLandingSpot(const FHitResult& Hit) const;
+    bool IsValidLandingSpot(const FCollisionHit& Hit) const;
 
     // Sweeps the capsule by Delta and moves it up to what it meets; a start
     // inside something is first pushed out.
-    FHitResult SafeMove(const FCollisionScene& Scene, const FVector& Delta);
-    bool Sweep(const FCollisionScene& Scene, const FVector& From, const FVector& To, double Radius, FHitResult& Hit) const;
-    bool ResolvePenetration(const FCollisionScene& Scene, const FHitResult& Hit);
+    FCollisionHit SafeMove(const FCollisionScene& Scene, const FVector& Delta);
+    bool Sweep(const FCollisionScene& Scene, const FVector& From, const FVector& To, double Radius, FCollisionHit& Hit) const;
+    bool ResolvePenetration(const FCollisionScene& Scene, const FCollisionHit& Hit);
 
     FVector Acceleration;
     double WalkableFloorZ = 0.71;

@@ -45,7 +45,7 @@ TEST(LineTrace, HitsTheNearestFace)
     };
     for (const auto& Case : Cases)
     {
-        FHitResult Hit;
+        FCollisionHit Hit;
         const bool bHit = Floors.Scene.LineTraceSingleByChannel(Hit, Case.Start, Case.End, ECC_Visibility);
         SCOPED_TRACE(Case.Start.ToString() + " -> " + Case.End.ToString());
         EXPECT_EQ(Hit.TraceStart, Case.Start);
@@ -54,14 +54,14 @@ TEST(LineTrace, HitsTheNearestFace)
         {
             EXPECT_FALSE(bHit);
             EXPECT_FALSE(Hit.bBlockingHit);
-            EXPECT_EQ(Hit.GetActor(), nullptr);
+            EXPECT_EQ(Hit.Actor, nullptr);
             continue;
         }
         ASSERT_TRUE(bHit);
         EXPECT_TRUE(Hit.bBlockingHit);
         EXPECT_FALSE(Hit.bStartPenetrating);
-        EXPECT_EQ(Hit.GetComponent(), TestComponent(Case.Component));
-        EXPECT_EQ(Hit.GetActor(), TestActor(Case.Component));
+        EXPECT_EQ(Hit.Component, TestComponent(Case.Component));
+        EXPECT_EQ(Hit.Actor, TestActor(Case.Component));
         EXPECT_NEAR(Hit.Distance, Case.Distance, 1e-3);
         EXPECT_NEAR(Hit.Time, Case.Distance / (Case.End - Case.Start).Size(), 1e-6);
         EXPECT_TRUE(NearVector(Hit.ImpactPoint, Case.Start + (Case.End - Case.Start).GetSafeNormal() * Case.Distance, 1e-3));
@@ -77,14 +77,14 @@ TEST(LineTrace, MultiListsEveryHitInOrder)
     FCollisionObjectQueryParams Objects;
     Objects.AddObjectTypesToQuery(ECC_WorldStatic);
     Objects.AddObjectTypesToQuery(ECC_WorldDynamic);
-    std::vector<FHitResult> Hits;
+    std::vector<FCollisionHit> Hits;
 
     // Straight down through both floors: every hit, the top one first, none blocking.
     ASSERT_TRUE(Floors.Scene.LineTraceMultiByObjectType(Hits, {-100.0, 0.0, 30000.0}, {-100.0, 0.0, -30000.0}, Objects));
     ASSERT_EQ(Hits.size(), 2u);
     EXPECT_NEAR(Hits[0].ImpactPoint.Z, 300.0, 1e-3);
     EXPECT_NEAR(Hits[1].ImpactPoint.Z, 0.0, 1e-3);
-    EXPECT_EQ(Hits[0].GetComponent(), TestComponent(1));
+    EXPECT_EQ(Hits[0].Component, TestComponent(1));
     EXPECT_FALSE(Hits[0].bBlockingHit);
     EXPECT_FALSE(Hits[1].bBlockingHit);
 
@@ -96,7 +96,7 @@ TEST(LineTrace, MultiListsEveryHitInOrder)
     ASSERT_TRUE(Floors.Scene.LineTraceMultiByObjectType(Hits, {500.0, 0.0, 1000.0}, {500.0, 0.0, -1000.0},
                                                         FCollisionObjectQueryParams(ECC_WorldStatic)));
     ASSERT_EQ(Hits.size(), 1u);
-    EXPECT_EQ(Hits[0].GetComponent(), TestComponent(0));
+    EXPECT_EQ(Hits[0].Component, TestComponent(0));
     EXPECT_FALSE(Floors.Scene.LineTraceMultiByObjectType(Hits, {500.0, 0.0, 1000.0}, {500.0, 0.0, -1000.0},
                                                          FCollisionObjectQueryParams(ECC_Pawn)));
     EXPECT_TRUE(Hits.empty());
@@ -119,14 +119,14 @@ TEST(LineTrace, MultiListsEveryHitInOrder)
     }
     EXPECT_TRUE(Hits[3].bBlockingHit);
     EXPECT_NEAR(Hits[3].Distance, 400.0, 1e-6);
-    EXPECT_EQ(Hits[3].GetComponent(), TestComponent(1));
+    EXPECT_EQ(Hits[3].Component, TestComponent(1));
     // Without anything blocking, the touches only, and false.
     EXPECT_FALSE(Scene.LineTraceMultiByChannel(Hits, {0.0, 0.0, 0.0}, {0.0, 0.0, 350.0}, ECC_Visibility));
     EXPECT_EQ(Hits.size(), 3u);
     // A single trace passes through touches.
-    FHitResult Hit;
+    FCollisionHit Hit;
     ASSERT_TRUE(Scene.LineTraceSingleByChannel(Hit, {0.0, 0.0, 0.0}, {0.0, 0.0, 1000.0}, ECC_Visibility));
-    EXPECT_EQ(Hit.GetComponent(), TestComponent(1));
+    EXPECT_EQ(Hit.Component, TestComponent(1));
 }
 
 TEST(LineTrace, SkipsIgnoredActorsComponentsAndResponses)
@@ -172,7 +172,7 @@ TEST(LineTrace, SkipsIgnoredActorsComponentsAndResponses)
         FCollisionQueryParams Params(FName("Test"), true);
         for (int I : Case.IgnoredActors) Params.AddIgnoredActor(TestActor(I));
         for (int I : Case.IgnoredComponents) Params.AddIgnoredComponent(TestComponent(I));
-        FHitResult Hit;
+        FCollisionHit Hit;
         const bool bHit = Scene.LineTraceSingleByChannel(Hit, {0.0, 0.0, 1000.0}, {0.0, 0.0, 0.0}, Case.Channel, Params, Case.Responses);
         EXPECT_EQ(bHit, Case.HitZ >= 0.0);
         if (bHit)
@@ -182,7 +182,7 @@ TEST(LineTrace, SkipsIgnoredActorsComponentsAndResponses)
     }
 
     // The body's own side: its response to the channel and whether it answers queries.
-    FHitResult Hit;
+    FCollisionHit Hit;
     FBodyCollisionSettings Settings = BlockAll(ECC_WorldDynamic);
     Settings.Responses.SetResponse(ECC_Camera, ECR_Ignore);
     Scene.SetBodySettings(Low, Settings);
@@ -230,7 +230,7 @@ TEST(LineTrace, ComplexOrSimpleGeometryByTraceFlag)
         Scene.AddBody(Geometry, FTransform::Identity, BlockAll());
         for (const bool bComplex : {false, true})
         {
-            FHitResult Hit;
+            FCollisionHit Hit;
             const bool bHit = Scene.LineTraceSingleByChannel(Hit, {0.0, 0.0, 1000.0}, {0.0, 0.0, -1000.0}, ECC_Visibility,
                                                              FCollisionQueryParams(NAME_None, bComplex));
             const double Expected = bComplex ? Case.ComplexZ : Case.SimpleZ;
@@ -277,7 +277,7 @@ TEST(LineTrace, FollowsTheBodyTransformAndSidedness)
         SCOPED_TRACE(Case.Name);
         FCollisionScene Scene;
         Scene.AddBody(Wall.Geometry(CTF_UseComplexAsSimple, false), Case.Transform, BlockAll());
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_EQ(Scene.LineTraceSingleByChannel(Hit, Case.Start, Case.End, ECC_Visibility), Case.bHit);
         if (!Case.bHit) continue;
         EXPECT_TRUE(NearVector(Hit.ImpactPoint, Case.Point, 1e-6));
@@ -289,7 +289,7 @@ TEST(LineTrace, FollowsTheBodyTransformAndSidedness)
         FCollisionScene Scene;
         Scene.AddBody(FMeshBuilder().Ramp(100.0, 100.0, 50.0).Geometry(), FTransform(FQuat::Identity, FVector::ZeroVector, FVector(1.0, 1.0, 2.0)),
                       BlockAll());
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_TRUE(Scene.LineTraceSingleByChannel(Hit, {50.0, 0.0, 500.0}, {50.0, 0.0, -500.0}, ECC_Visibility));
         EXPECT_NEAR(Hit.ImpactPoint.Z, 100.0, 1e-3);
         EXPECT_TRUE(NearVector(Hit.ImpactNormal, FVector(-2.0, 0.0, 1.0) / std::sqrt(5.0), 1e-6));
@@ -299,7 +299,7 @@ TEST(LineTrace, FollowsTheBodyTransformAndSidedness)
     FCollisionScene Scene;
     const FCollisionBodyId Box = Scene.AddBody(BoxGeometry(FVector::ZeroVector, FVector(50.0)),
                                                FTransform(FRotator(0.0, 45.0, 0.0), FVector(0.0, 0.0, 0.0)), BlockAll());
-    FHitResult Hit;
+    FCollisionHit Hit;
     ASSERT_TRUE(Scene.LineTraceSingleByChannel(Hit, {200.0, 0.0, 0.0}, {-200.0, 0.0, 0.0}, ECC_Visibility));
     EXPECT_NEAR(Hit.ImpactPoint.X, 50.0 * std::sqrt(2.0), 1e-3);
     Scene.SetBodyTransform(Box, FTransform(FVector(1000.0, 0.0, 0.0)));
@@ -348,7 +348,7 @@ TEST(LineTrace, TriangleSoupMatchesEveryTriangleTried)
                                                            Transform.TransformPosition(B), Transform.TransformPosition(C), true, 1.0);
             if (Time && (!Nearest || *Time < *Nearest)) Nearest = Time;
         }
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_EQ(Scene.LineTraceSingleByChannel(Hit, Start, End, ECC_Visibility), Nearest.has_value()) << Ray;
         if (!Nearest) continue;
         ++Hits;
@@ -362,8 +362,8 @@ TEST(LineTrace, BadInputFindsNothing)
     FFloorsScene Floors;
     const double NaN = std::nan("");
     const double Inf = std::numeric_limits<double>::infinity();
-    FHitResult Hit;
-    std::vector<FHitResult> Hits;
+    FCollisionHit Hit;
+    std::vector<FCollisionHit> Hits;
     EXPECT_FALSE(Floors.Scene.LineTraceSingleByChannel(Hit, {NaN, 0.0, 100.0}, {0.0, 0.0, -100.0}, ECC_Visibility));
     EXPECT_FALSE(Floors.Scene.LineTraceMultiByChannel(Hits, {0.0, 0.0, 100.0}, {0.0, Inf, -100.0}, ECC_Visibility));
     EXPECT_TRUE(Hits.empty());

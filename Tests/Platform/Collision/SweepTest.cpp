@@ -39,7 +39,7 @@ TEST(Sweep, SphereStopsOnAPlaneToTheMillimetre)
             const FVector Start(100.0, -200.0, Case.Height);
             const FVector Direction(std::sin(Angle), 0.0, -std::cos(Angle));
             const FVector End = Start + Direction * (2.0 * Case.Height / std::cos(Angle));
-            FHitResult Hit;
+            FCollisionHit Hit;
             ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, Start, End, Upright, ECC_Pawn, FCollisionShape::MakeSphere(Case.Radius)));
             const double Expected = (Case.Height - Case.Radius) / std::cos(Angle);
             EXPECT_TRUE(Hit.bBlockingHit);
@@ -51,7 +51,7 @@ TEST(Sweep, SphereStopsOnAPlaneToTheMillimetre)
             EXPECT_TRUE(NearVector(Hit.ImpactPoint, FVector(Hit.Location.X, Hit.Location.Y, 0.0), 1e-6));
             EXPECT_TRUE(NearVector(Hit.Normal, FVector::UpVector, 1e-9));
             EXPECT_TRUE(NearVector(Hit.ImpactNormal, FVector::UpVector, 1e-9));
-            EXPECT_EQ(Hit.GetComponent(), TestComponent(0));
+            EXPECT_EQ(Hit.Component, TestComponent(0));
         }
     }
 }
@@ -92,7 +92,7 @@ TEST(Sweep, CurvedShapesAndEdgesAreMetAtTheirContact)
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, Case.Start, Case.End, Case.Rotation, ECC_Pawn, Case.Shape));
         EXPECT_FALSE(Hit.bStartPenetrating);
         EXPECT_TRUE(NearVector(Hit.Location, Case.Location, 1e-3));
@@ -140,13 +140,13 @@ TEST(Sweep, StartsPenetratingWhenItStartsInside)
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_EQ(Scene.SweepSingleByChannel(Hit, Case.Start, Case.End, Upright, ECC_Pawn, Case.Shape), Case.bHit);
         EXPECT_EQ(Hit.bBlockingHit, Case.bHit);
         if (!Case.bHit) continue;
         EXPECT_EQ(Hit.bStartPenetrating, Case.bStartPenetrating);
         EXPECT_FALSE(Hit.IsValidBlockingHit() && Case.bStartPenetrating);
-        EXPECT_EQ(Hit.GetComponent(), TestComponent(Case.Component));
+        EXPECT_EQ(Hit.Component, TestComponent(Case.Component));
         EXPECT_EQ(Hit.Time, 0.0);
         EXPECT_EQ(Hit.Distance, 0.0);
         EXPECT_TRUE(NearVector(Hit.Location, Case.Start, 1e-9));
@@ -156,15 +156,15 @@ TEST(Sweep, StartsPenetratingWhenItStartsInside)
 
     // Starting inside one component, the way to the next is found once that component is ignored.
     FCollisionQueryParams Params;
-    FHitResult Hit;
+    FCollisionHit Hit;
     ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, {0.0, 3000.0, 100.0}, {0.0, 3000.0, -500.0}, Upright, ECC_Pawn,
                                            FCollisionShape::MakeSphere(20.0), Params));
     EXPECT_TRUE(Hit.bStartPenetrating);
-    Params.AddIgnoredComponent(Hit.GetComponent());
+    Params.AddIgnoredComponent(Hit.Component);
     ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, {0.0, 3000.0, 100.0}, {0.0, 3000.0, -500.0}, Upright, ECC_Pawn,
                                            FCollisionShape::MakeSphere(20.0), Params));
     EXPECT_FALSE(Hit.bStartPenetrating);
-    EXPECT_EQ(Hit.GetComponent(), TestComponent(0));
+    EXPECT_EQ(Hit.Component, TestComponent(0));
     EXPECT_NEAR(Hit.Distance, 80.0, 1e-6);
 }
 
@@ -191,13 +191,13 @@ TEST(Sweep, RampNormalsAreToldApartAtTheWalkableLimit)
         const FCollisionShape Capsule = FCollisionShape::MakeCapsule(34.0, 88.0);
         const FVector Clear(150.0, 0.0, Case.Rise + 200.0);
         ASSERT_FALSE(Scene.OverlapBlockingTestByChannel(Clear, Upright, ECC_Pawn, Capsule));
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_TRUE(Scene.SweepSingleByChannel(Hit, Clear, Clear - FVector(0.0, 0.0, 2000.0), Upright, ECC_Pawn,
                                                FCollisionShape::MakeCapsule(0.8 * 34.0, 88.0)));
         EXPECT_NEAR(Hit.ImpactNormal.Z, Case.NormalZ, 1e-6);
         EXPECT_EQ(Hit.ImpactNormal.Z >= 0.6, Case.bStandable);
 
-        FHitResult Line;
+        FCollisionHit Line;
         ASSERT_TRUE(Scene.LineTraceSingleByChannel(Line, Clear, Clear - FVector(0.0, 0.0, 2000.0), ECC_Visibility));
         EXPECT_EQ(Line.ImpactNormal.Z >= 0.6, Case.bStandable);
     }
@@ -243,7 +243,7 @@ TEST(Sweep, TriangleSoupMatchesEveryTriangleTried)
             const std::optional<FPieceContact> Contact = SweepPiece(Core, End - Start, Piece, 1.0);
             if (Contact && (!Nearest || Contact->Time < Nearest->Time)) Nearest = Contact;
         }
-        FHitResult Hit;
+        FCollisionHit Hit;
         ASSERT_EQ(Scene.SweepSingleByChannel(Hit, Start, End, Rotation, ECC_Pawn, FCollisionShape::MakeCapsule(Radius, HalfHeight)),
                   Nearest.has_value())
             << Sweep;

@@ -1,5 +1,6 @@
 #pragma once
-// FHitResult: what a trace or a sweep met.
+// FCollisionHit: what a trace or a sweep of the collision scene met. (The
+// engine's FHitResult is made from it.)
 //
 // Time is the fraction of the way from TraceStart to TraceEnd and Distance
 // the same in centimetres. Location is where the shape stood at the hit (for
@@ -16,7 +17,7 @@
 class AActor;
 class UPrimitiveComponent;
 
-struct FHitResult
+struct FCollisionHit
 {
     bool bBlockingHit = false;
     bool bStartPenetrating = false;
@@ -29,15 +30,12 @@ struct FHitResult
     FVector ImpactNormal;
     FVector TraceStart;
     FVector TraceEnd;
-    AActor* HitActor = nullptr;
-    UPrimitiveComponent* HitComponent = nullptr;
+    AActor* Actor = nullptr;
+    UPrimitiveComponent* Component = nullptr;
 
-    FHitResult() = default;
-    FHitResult(const FVector& Start, const FVector& End) : TraceStart(Start), TraceEnd(End) {}
+    FCollisionHit() = default;
+    FCollisionHit(const FVector& Start, const FVector& End) : TraceStart(Start), TraceEnd(End) {}
 
-    AActor* GetActor() const { return HitActor; }
-    UPrimitiveComponent* GetComponent() const { return HitComponent; }
     // A blocking hit that did not start inside what it hit.
     bool IsValidBlockingHit() const { return bBlockingHit && !bStartPenetrating; }
-    void Reset() { *this = FHitResult(); }
 };
