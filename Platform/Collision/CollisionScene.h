@@ -17,17 +17,19 @@
 // take part. Single queries give the nearest blocking hit; multi line traces
 // give every touch up to the first blocking hit, in order of distance, the
 // blocking hit last, and one hit per face crossed (equal distances on one
-// body count once). Sweeps and overlaps take spheres and capsules.
+// body count once). Sweeps and overlaps take spheres and capsules (a sweep
+// of a line is a line trace; an overlap test of a line finds nothing).
+// Bodies are found by their bounds one by one, then by each mesh's hierarchy.
 //
 // A body whose transform is not finite or has a zero axis scale takes no
 // part; so does a query whose points or shape are not finite. Game thread
 // only; geometry may be built elsewhere and handed in.
 
 #include "Collision/CollisionGeometry.h"
+#include "Collision/CollisionHit.h"
 #include "Collision/CollisionQueryParams.h"
 #include "Collision/CollisionShape.h"
 #include "Collision/CollisionTypes.h"
-#include "Collision/CollisionHit.h"
 #include "Math/Box.h"
 #include "Math/Quat.h"
 #include "Math/Transform.h"

@@ -13,8 +13,9 @@
 // An asynchronous cook copies the triangles here, builds on a worker and
 // finishes on the game thread in a later frame, when the callback runs with
 // true. An aborted cook, or one replaced by a newer cook, changes nothing and
-// its callback runs with false, also later. With
-// bNeverNeedsCookedCollisionData the triangles are left out.
+// its callback runs with false, also later; a setup collected before its
+// cook ends drops it unseen. With bNeverNeedsCookedCollisionData the
+// triangles are left out. Game thread (the worker touches only its copy).
 
 #include "Collision/CollisionGeometry.h"
 #include "Core/Delegate.h"

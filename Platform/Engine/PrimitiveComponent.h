@@ -75,6 +75,9 @@ public:
 
     // Physics state
     virtual UBodySetup* GetBodySetup() { return nullptr; }
+    // Makes the body when registered in a world and there is none yet.
+    void CreatePhysicsState();
+    void DestroyPhysicsState();
     void RecreatePhysicsState();
     bool IsPhysicsStateCreated() const { return BodyId != 0; }
     // Pushes the collision settings (and the owner's collision switch) to the body.
@@ -86,8 +89,6 @@ protected:
     void OnRegister() override;
     void OnUnregister() override;
     void OnUpdateTransform(ETeleportType Teleport) override;
-    void CreatePhysicsState();
-    void DestroyPhysicsState();
 
 private:
     // A setting changed by hand: the profile becomes "Custom" and the body follows.
