@@ -49,5 +49,7 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
     Tick(*World->GetCollisionScene(), DeltaTime, Input);
     if (!Location.Equals(Placed, 0.0)) Capsule->SetWorldLocation(Location);
     LastMovedLocation = Capsule->GetComponentLocation();
+    // A capsule that may not move stays where it was, and so does the character.
+    if (!LastMovedLocation.Equals(Location, 0.0)) TeleportTo(LastMovedLocation);
     bHasMoved = true;
 }
