@@ -1,0 +1,20 @@
+#pragma once
+// The whole Math area in one include.
+
+#include "Math/Axis.h"
+#include "Math/Box.h"
+#include "Math/Color.h"
+#include "Math/IntPoint.h"
+#include "Math/IntRect.h"
+#include "Math/Margin.h"
+#include "Math/MathUtility.h"
+#include "Math/Matrix.h"
+#include "Math/Quat.h"
+#include "Math/RandomStream.h"
+#include "Math/Rotator.h"
+#include "Math/Saturate.h"
+#include "Math/Transform.h"
+#include "Math/TypeHash.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
+#include "Math/Vector4.h"
