@@ -23,6 +23,17 @@ namespace
 
     FJsonValuePtr Numero(double Valor) { return std::make_shared<FJsonValueNumber>(Valor); }
 
+    // Values are immutable, so every record shares its constant ones.
+    struct FConstantes
+    {
+        FJsonValuePtr Cero = Numero(0);
+        FJsonValuePtr Uno = Numero(1);
+        FJsonValuePtr Ancho = Numero(RecintoAncho);
+        FJsonValuePtr Largo = Numero(RecintoLargo);
+        FJsonValuePtr Alto = Numero(RecintoAlto);
+        FJsonValuePtr Mapeo = std::make_shared<FJsonValueString>("3D Distribuido");
+    };
+
     // Output picture size per screen name: the screens' own output device
     // sizes, completed by NDI devices named like a screen without one.
     TCaseBlindMap<TamanoResolume> TablaTamanos(const ResultadoPantallasResolume& Pantallas)
@@ -68,7 +79,7 @@ namespace
     }
 
     FJsonObjectPtr RegistroSlice(const SliceResolume& Slice, const std::string& Nombre, const TamanoResolume& Salida,
-                                 const TamanoResolume& Composicion, bool bDeshabilitada)
+                                 const TamanoResolume& Composicion, bool bDeshabilitada, const FConstantes& K)
     {
         const RectResolume& Out = Slice.OutputRect;
         const RectResolume& In = Slice.InputRect;
@@ -89,23 +100,23 @@ namespace
             {"in_Y", Numero(Redondear3(In.Y))},
             {"in_W", Numero(Redondear3(In.Width))},
             {"in_H", Numero(Redondear3(In.Height))},
-            {"loc3D_X", Numero(0)},
-            {"loc3D_Y", Numero(0)},
-            {"loc3D_Z", Numero(0)},
-            {"rot_P", Numero(0)},
-            {"rot_Y", Numero(0)},
-            {"rot_R", Numero(0)},
+            {"loc3D_X", K.Cero},
+            {"loc3D_Y", K.Cero},
+            {"loc3D_Z", K.Cero},
+            {"rot_P", K.Cero},
+            {"rot_Y", K.Cero},
+            {"rot_R", K.Cero},
             {"iD_Interno", Numero(Id)},
-            {"mapping_Mode", std::make_shared<FJsonValueString>("3D Distribuido")},
-            {"quat_X", Numero(0)},
-            {"quat_Y", Numero(0)},
-            {"quat_Z", Numero(0)},
-            {"quat_W", Numero(1)},
+            {"mapping_Mode", K.Mapeo},
+            {"quat_X", K.Cero},
+            {"quat_Y", K.Cero},
+            {"quat_Z", K.Cero},
+            {"quat_W", K.Uno},
             {"in_Rot", Numero(Redondear3((In.Orientation - Out.Orientation) * GradosPorRadian))},
             {"out_Rot", Numero(Redondear3(Out.Orientation * GradosPorRadian))},
-            {"recinto_Ancho", Numero(RecintoAncho)},
-            {"recinto_Largo", Numero(RecintoLargo)},
-            {"recinto_Alto", Numero(RecintoAlto)},
+            {"recinto_Ancho", K.Ancho},
+            {"recinto_Largo", K.Largo},
+            {"recinto_Alto", K.Alto},
             {"nombre_Slice", std::make_shared<FJsonValueString>(Nombre)},
             {"deshabilitada", std::make_shared<FJsonValueBoolean>(bDeshabilitada)},
         };
@@ -153,10 +164,9 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
 std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_view NombreVenue)
 {
     ResultadoSlicesResolume Slices;
-    LeerSlicesResolume(Raiz, Slices);
-    if (Slices.Slices.empty()) return std::nullopt;
     ResultadoPantallasResolume Pantallas;
-    LeerPantallasResolume(Raiz, Pantallas);
+    LeerPresetResolume(Raiz, Slices, Pantallas);
+    if (Slices.Slices.empty()) return std::nullopt;
 
     const TCaseBlindMap<TamanoResolume> Tamanos = TablaTamanos(Pantallas);
     const TCaseBlindMap<TamanoResolume> Extensiones = TablaExtensiones(Slices.Slices, Tamanos);
@@ -166,6 +176,7 @@ std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_
     Venue.Formas = FormasDeSlicesResolume(Slices, Pantallas.Deshabilitadas, Nombres);
     Venue.CantidadSlices = Saturate::Narrow<int32_t>(Slices.Slices.size());
 
+    const FConstantes Constantes;
     FJsonArray Registros;
     Registros.reserve(Slices.Slices.size());
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
@@ -185,7 +196,7 @@ std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_
         {
             bDeshabilitada = Estado->second;
         }
-        Registros.push_back(std::make_shared<FJsonValueObject>(RegistroSlice(Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada)));
+        Registros.push_back(std::make_shared<FJsonValueObject>(RegistroSlice(Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada, Constantes)));
     }
 
     Venue.Documento = std::make_shared<FJsonObject>();

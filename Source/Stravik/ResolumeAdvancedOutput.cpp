@@ -106,75 +106,65 @@ namespace
         }
     }
 
-    void VisitarSlices(const FXmlNode& Elemento, ContextoResolume Contexto, ResultadoSlicesResolume& Resultado)
+    // The first pass at one element (bEnCapas: its parent is a "layers"
+    // element). The context for its children, or nothing when the first pass
+    // does not go below it.
+    std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
+                                               ResultadoSlicesResolume& Resultado)
     {
-        if (EsTagResolume(Elemento, "screen"))
+        if (EsNombreResolume(Tag, "screen"))
         {
             if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
             {
                 Contexto.Screen = *Nombre;
             }
         }
-        const bool bSlice = EsTagResolume(Elemento, "slice") || EsTagResolume(Elemento, "polygon");
-        if (const FXmlNode Padre = Elemento.GetParent(); Padre && EsTagResolume(Padre, "layers"))
+        const bool bSlice = EsNombreResolume(Tag, "slice") || EsNombreResolume(Tag, "polygon");
+        if (bEnCapas)
         {
             Contexto.PosicionCapa = ++Resultado.PosicionCapa;
-            const bool bCrop = EsTagResolume(Elemento, "crop");
-            if (bCrop || EsTagResolume(Elemento, "mask"))
+            const bool bCrop = EsNombreResolume(Tag, "crop");
+            if (bCrop || EsNombreResolume(Tag, "mask"))
             {
                 LeerMascara(Elemento, Contexto, bCrop, Resultado);
-                return;
+                return std::nullopt;
             }
-            if (!bSlice) return;
+            if (!bSlice) return std::nullopt;
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
-        const bool bEntrada = EsTagResolume(Elemento, "inputrect");
-        if (bEntrada || EsTagResolume(Elemento, "outputrect"))
+        const bool bEntrada = EsNombreResolume(Tag, "inputrect");
+        if (bEntrada || EsNombreResolume(Tag, "outputrect"))
         {
             LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
-            return;
+            return std::nullopt;
         }
-        if (EsTagResolume(Elemento, "outputcontour"))
+        if (EsNombreResolume(Tag, "outputcontour"))
         {
             LeerContornoSlice(Elemento, Contexto, Resultado);
-            return;
+            return std::nullopt;
         }
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
-        {
-            VisitarSlices(Hijo, Contexto, Resultado);
-        }
+        return Contexto;
     }
 
-    void MarcarDeshabilitadas(const FXmlNode& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
-    {
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
-        {
-            if (EsTagResolume(Hijo, "Slice") || EsTagResolume(Hijo, "Polygon"))
-            {
-                const std::string_view Id = AtributoResolume(Hijo, "uniqueId").value_or(std::string_view());
-                if (!Id.empty())
-                {
-                    // A repeated id takes the state of its last occurrence, which
-                    // for nested screens is the innermost one.
-                    Resultado.Deshabilitadas[std::string(Id)] =
-                        bPantallaDeshabilitada || ParamResolumeExacto(Hijo, "Common", "Enabled") == "0";
-                }
-            }
-            MarcarDeshabilitadas(Hijo, bPantallaDeshabilitada, Resultado);
-        }
-    }
-
-    void LeerPantalla(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    // Whether the screen is disabled; records its output size.
+    bool LeerPantalla(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
     {
         const std::string_view Nombre = AtributoResolume(Elemento, "name").value_or(std::string_view());
-        const bool bDeshabilitada = ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
         if (!Nombre.empty() && !Resultado.TamanosPantalla.contains(Nombre))
         {
             const std::optional<TamanoResolume> Tamano = TamanoOutputDevice(Elemento);
             if (Tamano && Tamano->Ancho > 0.0 && Tamano->Alto > 0.0) Resultado.TamanosPantalla.emplace(Nombre, *Tamano);
         }
-        MarcarDeshabilitadas(Elemento, bDeshabilitada, Resultado);
+        return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
+    }
+
+    void MarcarSlice(const FXmlNode& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
+    {
+        const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
+        if (Id.empty()) return;
+        // A repeated id keeps the state of its last slice.
+        Resultado.Deshabilitadas[std::string(Id)] = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
     }
 
     void LeerSalidaNDI(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
@@ -197,27 +187,77 @@ namespace
         Resultado.bComposicionEncontrada = true;
     }
 
-    void VisitarPantallas(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    enum class EPantalla : unsigned char
     {
-        if (EsTagResolume(Elemento, "Screen")) LeerPantalla(Elemento, Resultado);
-        if (EsTagResolume(Elemento, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
-        if (!Resultado.bComposicionEncontrada && EsTagResolume(Elemento, "CurrentCompositionTextureSize"))
+        Ninguna,
+        Habilitada,
+        Deshabilitada,
+    };
+
+    // The second pass at one element, below a screen in the given state; the
+    // state for its children. Every screen marks the slices below it: marking
+    // each slice once, by its innermost screen, leaves the state that marking
+    // by every screen in turn would leave.
+    EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
+    {
+        if (Pantalla != EPantalla::Ninguna && (EsNombreResolume(Tag, "Slice") || EsNombreResolume(Tag, "Polygon")))
+        {
+            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
+        }
+        if (EsNombreResolume(Tag, "Screen"))
+        {
+            Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
+        }
+        if (EsNombreResolume(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
+        if (!Resultado.bComposicionEncontrada && EsNombreResolume(Tag, "CurrentCompositionTextureSize"))
         {
             LeerComposicion(Elemento, Resultado);
         }
+        return Pantalla;
+    }
+
+    // Both passes in one walk, either of them absent (null). Each collects in
+    // document order, as a pass of its own would; the first pass's context is
+    // null below the elements where it stops.
+    struct FLecturaPreset
+    {
+        ResultadoSlicesResolume* Slices = nullptr;
+        ResultadoPantallasResolume* Pantallas = nullptr;
+    };
+
+    void Visitar(const FXmlNode& Elemento, const ContextoResolume* Contexto, bool bEnCapas, EPantalla Pantalla, const FLecturaPreset& Lectura)
+    {
+        const std::string_view Tag = Elemento.GetTag();
+        if (Lectura.Pantallas) Pantalla = PasoPantallas(Elemento, Tag, Pantalla, *Lectura.Pantallas);
+        std::optional<ContextoResolume> ContextoHijos;
+        if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
+        if (!ContextoHijos && !Lectura.Pantallas) return;
+        const bool bCapas = ContextoHijos && EsNombreResolume(Tag, "layers");
         for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
-            VisitarPantallas(Hijo, Resultado);
+            Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);
         }
+    }
+
+    void LeerPreset(const FXmlNode& Raiz, const FLecturaPreset& Lectura)
+    {
+        if (!Raiz) return;
+        const ContextoResolume Vacio;
+        Visitar(Raiz, Lectura.Slices ? &Vacio : nullptr, false, EPantalla::Ninguna, Lectura);
     }
 }
 
 void LeerSlicesResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Resultado)
 {
-    if (Raiz) VisitarSlices(Raiz, ContextoResolume(), Resultado);
+    LeerPreset(Raiz, {&Resultado, nullptr});
 }
 
 void LeerPantallasResolume(const FXmlNode& Raiz, ResultadoPantallasResolume& Resultado)
 {
-    if (Raiz) VisitarPantallas(Raiz, Resultado);
+    LeerPreset(Raiz, {nullptr, &Resultado});
+}
+
+void LeerPresetResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
+{
+    LeerPreset(Raiz, {&Slices, &Pantallas});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The two passes over the element tree of a Resolume Advanced Output preset.
 //
-//   ResultadoSlicesResolume Slices;     LeerSlicesResolume(Raiz, Slices);
+//   ResultadoSlicesResolume Slices;       LeerSlicesResolume(Raiz, Slices);
 //   ResultadoPantallasResolume Pantallas; LeerPantallasResolume(Raiz, Pantallas);
+//   LeerPresetResolume(Raiz, Slices, Pantallas);   // both in one walk
 //
 // The first pass collects the slices (and polygon slices) with their screen,
 // name, unique id, rectangles, flip, outline and layer position, and the
@@ -78,3 +79,5 @@ struct ResultadoPantallasResolume
 
 void LeerSlicesResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Resultado);
 void LeerPantallasResolume(const FXmlNode& Raiz, ResultadoPantallasResolume& Resultado);
+// Both passes in one walk of the tree, with the results of the two in turn.
+void LeerPresetResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas);

@@ -4,6 +4,7 @@
 #include "Core/StringUtil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -15,15 +16,15 @@ namespace
 {
     bool EsDigito(char C) { return C >= '0' && C <= '9'; }
 
-    // Whether the whole text matches sign? digits* ("." digits*)? (e sign? digits+)?
-    // with at least one digit before the exponent.
+    // Whether the whole text matches sign? digits* (point digits*)? (e sign? digits+)?
+    // with at least one digit before the exponent; the point may be written ",".
     bool CumpleGramatica(std::string_view Texto)
     {
         size_t I = 0;
         if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
         size_t Digitos = 0;
         while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
-        if (I < Texto.size() && Texto[I] == '.')
+        if (I < Texto.size() && (Texto[I] == '.' || Texto[I] == ','))
         {
             ++I;
             while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
@@ -40,40 +41,67 @@ namespace
         return I == Texto.size();
     }
 
-    // strtod in the "C" locale, whatever locale the program runs in; it reads
-    // underflow as a tiny or zero value and overflow as infinity.
-    double ConvertirDecimal(const std::string& Texto)
+    // A text of the number grammar (with "." as its point) as a double;
+    // infinite when beyond the double range, 0 or tiny when below it.
+    double ConvertirDecimal(std::string_view Texto)
     {
+        if (!Texto.empty() && Texto[0] == '+') Texto.remove_prefix(1);
+        double Valor = 0.0;
+        const std::from_chars_result Resultado = std::from_chars(Texto.data(), Texto.data() + Texto.size(), Valor);
+        if (Resultado.ec == std::errc()) return Valor;
+        // Out of range, which is rare: strtod in the "C" locale tells overflow
+        // (infinity) from underflow.
         static const locale_t LocaleC = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        return strtod_l(Texto.c_str(), nullptr, LocaleC);
+        const std::string Copia(Texto);
+        return strtod_l(Copia.c_str(), nullptr, LocaleC);
     }
 
-    void BuscarVertices(const FXmlNode& Elemento, CajaVerticesResolume& Caja)
+    // The numeric "x" and "y" of a "v" element, each the first of its name.
+    std::optional<FVector2D> PuntoResolume(const FXmlNode& V)
+    {
+        std::optional<std::string_view> X, Y;
+        for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+        {
+            const std::string_view Nombre = Atributo.GetTag();
+            if (!X && EsNombreResolume(Nombre, "x")) X = Atributo.GetValue();
+            else if (!Y && EsNombreResolume(Nombre, "y")) Y = Atributo.GetValue();
+        }
+        if (!X || !Y) return std::nullopt;
+        const std::optional<double> PX = NumeroResolume(*X);
+        const std::optional<double> PY = NumeroResolume(*Y);
+        if (!PX || !PY) return std::nullopt;
+        return FVector2D(*PX, *PY);
+    }
+
+    // One walk for both readings of the vertices below an element: the box
+    // counts every "v" at any depth, the list (when given) stops at each "v".
+    void CajaYVertices(const FXmlNode& Elemento, CajaVerticesResolume& Caja, std::vector<FVector2D>* Puntos)
     {
         for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
-            if (EsTagResolume(Hijo, "v"))
+            if (!EsTagResolume(Hijo, "v"))
             {
-                const std::optional<double> X = NumeroDeAtributo(Hijo, "x");
-                const std::optional<double> Y = NumeroDeAtributo(Hijo, "y");
-                if (X && Y)
-                {
-                    if (Caja.Cuenta == 0)
-                    {
-                        Caja.MinX = Caja.MaxX = *X;
-                        Caja.MinY = Caja.MaxY = *Y;
-                    }
-                    else
-                    {
-                        Caja.MinX = std::min(Caja.MinX, *X);
-                        Caja.MaxX = std::max(Caja.MaxX, *X);
-                        Caja.MinY = std::min(Caja.MinY, *Y);
-                        Caja.MaxY = std::max(Caja.MaxY, *Y);
-                    }
-                    ++Caja.Cuenta;
-                }
+                CajaYVertices(Hijo, Caja, Puntos);
+                continue;
             }
-            BuscarVertices(Hijo, Caja);
+            if (const std::optional<FVector2D> P = PuntoResolume(Hijo))
+            {
+                if (Caja.Cuenta == 0)
+                {
+                    Caja.MinX = Caja.MaxX = P->X;
+                    Caja.MinY = Caja.MaxY = P->Y;
+                }
+                else
+                {
+                    Caja.MinX = std::min(Caja.MinX, P->X);
+                    Caja.MaxX = std::max(Caja.MaxX, P->X);
+                    Caja.MinY = std::min(Caja.MinY, P->Y);
+                    Caja.MaxY = std::max(Caja.MaxY, P->Y);
+                }
+                ++Caja.Cuenta;
+                if (Puntos) Puntos->push_back(*P);
+            }
+            CajaYVertices(Hijo, Caja, nullptr);
         }
     }
 
@@ -119,26 +147,40 @@ namespace
     }
 }
 
+bool EsNombreResolume(std::string_view Nombre, std::string_view Buscado)
+{
+    return CaseBlind::Equals(Nombre, Buscado);
+}
+
 bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
 {
-    return CaseBlind::Equals(Elemento.GetTag(), Tag);
+    return EsNombreResolume(Elemento.GetTag(), Tag);
 }
 
 std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
 {
-    for (const FXmlAttribute& Atributo : Elemento.GetAttributes())
+    for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
     {
-        if (CaseBlind::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+        if (EsNombreResolume(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
     }
     return std::nullopt;
 }
 
 std::optional<double> NumeroResolume(std::string_view Texto)
 {
-    std::string Limpio(StringUtil::Trim(Texto));
-    std::replace(Limpio.begin(), Limpio.end(), ',', '.');
-    if (Limpio.empty() || !CumpleGramatica(Limpio)) return std::nullopt;
-    const double Valor = ConvertirDecimal(Limpio);
+    const std::string_view Recortado = StringUtil::Trim(Texto);
+    if (Recortado.empty() || !CumpleGramatica(Recortado)) return std::nullopt;
+    double Valor = 0.0;
+    if (Recortado.find(',') == std::string_view::npos)
+    {
+        Valor = ConvertirDecimal(Recortado);
+    }
+    else
+    {
+        std::string Punto(Recortado);
+        std::replace(Punto.begin(), Punto.end(), ',', '.');
+        Valor = ConvertirDecimal(Punto);
+    }
     if (!std::isfinite(Valor)) return std::nullopt;
     return Valor;
 }
@@ -195,9 +237,7 @@ void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Punt
     {
         if (EsTagResolume(Hijo, "v"))
         {
-            const std::optional<double> X = NumeroDeAtributo(Hijo, "x");
-            const std::optional<double> Y = NumeroDeAtributo(Hijo, "y");
-            if (X && Y) Puntos.emplace_back(*X, *Y);
+            if (const std::optional<FVector2D> P = PuntoResolume(Hijo)) Puntos.push_back(*P);
         }
         else
         {
@@ -209,14 +249,16 @@ void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Punt
 CajaVerticesResolume CajaDeVertices(const FXmlNode& Elemento)
 {
     CajaVerticesResolume Caja;
-    BuscarVertices(Elemento, Caja);
+    CajaYVertices(Elemento, Caja, nullptr);
     return Caja;
 }
 
 RectResolume LeerRectResolume(const FXmlNode& Elemento)
 {
     RectResolume Rect;
-    const CajaVerticesResolume Caja = CajaDeVertices(Elemento);
+    // Without numeric vertices the list stays empty, as a walk of its own would leave it.
+    CajaVerticesResolume Caja;
+    CajaYVertices(Elemento, Caja, &Rect.Vertices);
     if (Caja.Cuenta > 0)
     {
         Rect.X = Caja.MinX;
@@ -252,7 +294,6 @@ RectResolume LeerRectResolume(const FXmlNode& Elemento)
         Rect.Y -= Rect.Height;
     }
     Rect.Orientation = NumeroDeAtributo(Elemento, "orientation").value_or(0.0);
-    LeerVerticesResolume(Elemento, Rect.Vertices);
     return Rect;
 }
 

@@ -176,8 +176,11 @@ TEST(ResolumeAdvancedOutput, DisabledStatesByUniqueId)
             <layers><group><Slice uniqueId="4"/></group></layers>
         </Screen>
         <Slice uniqueId="5"><Params name="Common"><Param name="Enabled" value="0"/></Params></Slice>
+        <Screen name="Outer"><Params name="Params"><Param name="Enabled" value="0"/></Params>
+            <Screen name="Inner"><Slice uniqueId="6"/></Screen>
+        </Screen>
     </s>)");
-    EXPECT_EQ(R.Deshabilitadas.size(), 4u);
+    EXPECT_EQ(R.Deshabilitadas.size(), 5u);
     EXPECT_TRUE(R.Deshabilitadas.at("1"));
     EXPECT_FALSE(R.Deshabilitadas.at("2"));
     // The exact group name "Common" is required here.
@@ -186,4 +189,6 @@ TEST(ResolumeAdvancedOutput, DisabledStatesByUniqueId)
     EXPECT_TRUE(R.Deshabilitadas.at("4"));
     // Outside every screen: no entry.
     EXPECT_FALSE(R.Deshabilitadas.contains("5"));
+    // Nested screens: the innermost one decides.
+    EXPECT_FALSE(R.Deshabilitadas.at("6"));
 }
