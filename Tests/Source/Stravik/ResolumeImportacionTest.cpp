@@ -10,11 +10,10 @@
 #include "StravikOrigenXML.h"
 #include "StravikUtils.h"
 
-#include "Core/FileHelper.h"
+#include "TestFiles/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace
@@ -73,13 +72,6 @@ namespace
         int Avisos = 0;
         FDelegateHandle Aviso;
     };
-
-    std::string ArchivoTemporal(const std::string& Nombre, const std::string& Texto)
-    {
-        const std::filesystem::path Ruta = std::filesystem::temp_directory_path() / ("stravik-" + std::to_string(::getpid()) + "-" + Nombre);
-        EXPECT_TRUE(FFileHelper::SaveStringToFile(Texto, Ruta.string()));
-        return Ruta.string();
-    }
 }
 
 TEST_F(ResolumeImportacion, AFailedImportChangesNothingOfTheOpenVenue)
@@ -88,7 +80,8 @@ TEST_F(ResolumeImportacion, AFailedImportChangesNothingOfTheOpenVenue)
     for (int I = 0; I < 300; ++I) Anidado += "<g>";
     Anidado += "<Slice uniqueId=\"1\"><OutputRect x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></Slice>";
     for (int I = 0; I < 300; ++I) Anidado += "</g>";
-    const std::string Profundo = ArchivoTemporal("Profundo.xml", Anidado);
+    const FTempDir Carpeta;
+    const std::string Profundo = Carpeta.Write("Profundo.xml", Anidado);
 
     const struct
     {
@@ -115,7 +108,6 @@ TEST_F(ResolumeImportacion, AFailedImportChangesNothingOfTheOpenVenue)
         EsperarVenueAbiertoIntacto();
     }
     EXPECT_EQ(Avisos, 0);
-    std::filesystem::remove(Profundo);
 }
 
 TEST_F(ResolumeImportacion, ANewVenueReplacesAnchorsShapesSceneryAndOrigin)
