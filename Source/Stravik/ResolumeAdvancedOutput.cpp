@@ -1,6 +1,8 @@
 #include "ResolumeAdvancedOutput.h"
 
-#include <algorithm>
+#include "Core/CaseBlind.h"
+
+#include <optional>
 
 namespace
 {
@@ -112,19 +114,19 @@ namespace
     std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
                                                ResultadoSlicesResolume& Resultado)
     {
-        if (EsNombreResolume(Tag, "screen"))
+        if (CaseBlind::Equals(Tag, "screen"))
         {
             if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
             {
                 Contexto.Screen = *Nombre;
             }
         }
-        const bool bSlice = EsNombreResolume(Tag, "slice") || EsNombreResolume(Tag, "polygon");
+        const bool bSlice = CaseBlind::Equals(Tag, "slice") || CaseBlind::Equals(Tag, "polygon");
         if (bEnCapas)
         {
             Contexto.PosicionCapa = ++Resultado.PosicionCapa;
-            const bool bCrop = EsNombreResolume(Tag, "crop");
-            if (bCrop || EsNombreResolume(Tag, "mask"))
+            const bool bCrop = CaseBlind::Equals(Tag, "crop");
+            if (bCrop || CaseBlind::Equals(Tag, "mask"))
             {
                 LeerMascara(Elemento, Contexto, bCrop, Resultado);
                 return std::nullopt;
@@ -133,13 +135,13 @@ namespace
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
-        const bool bEntrada = EsNombreResolume(Tag, "inputrect");
-        if (bEntrada || EsNombreResolume(Tag, "outputrect"))
+        const bool bEntrada = CaseBlind::Equals(Tag, "inputrect");
+        if (bEntrada || CaseBlind::Equals(Tag, "outputrect"))
         {
             LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
             return std::nullopt;
         }
-        if (EsNombreResolume(Tag, "outputcontour"))
+        if (CaseBlind::Equals(Tag, "outputcontour"))
         {
             LeerContornoSlice(Elemento, Contexto, Resultado);
             return std::nullopt;
@@ -200,16 +202,16 @@ namespace
     // by every screen in turn would leave.
     EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
     {
-        if (Pantalla != EPantalla::Ninguna && (EsNombreResolume(Tag, "Slice") || EsNombreResolume(Tag, "Polygon")))
+        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Equals(Tag, "Slice") || CaseBlind::Equals(Tag, "Polygon")))
         {
             MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
         }
-        if (EsNombreResolume(Tag, "Screen"))
+        if (CaseBlind::Equals(Tag, "Screen"))
         {
             Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
         }
-        if (EsNombreResolume(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
-        if (!Resultado.bComposicionEncontrada && EsNombreResolume(Tag, "CurrentCompositionTextureSize"))
+        if (CaseBlind::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
+        if (!Resultado.bComposicionEncontrada && CaseBlind::Equals(Tag, "CurrentCompositionTextureSize"))
         {
             LeerComposicion(Elemento, Resultado);
         }
@@ -232,7 +234,7 @@ namespace
         std::optional<ContextoResolume> ContextoHijos;
         if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
         if (!ContextoHijos && !Lectura.Pantallas) return;
-        const bool bCapas = ContextoHijos && EsNombreResolume(Tag, "layers");
+        const bool bCapas = ContextoHijos && CaseBlind::Equals(Tag, "layers");
         for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
             Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -63,8 +62,8 @@ namespace
         for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
         {
             const std::string_view Nombre = Atributo.GetTag();
-            if (!X && EsNombreResolume(Nombre, "x")) X = Atributo.GetValue();
-            else if (!Y && EsNombreResolume(Nombre, "y")) Y = Atributo.GetValue();
+            if (!X && CaseBlind::Equals(Nombre, "x")) X = Atributo.GetValue();
+            else if (!Y && CaseBlind::Equals(Nombre, "y")) Y = Atributo.GetValue();
         }
         if (!X || !Y) return std::nullopt;
         const std::optional<double> PX = NumeroResolume(*X);
@@ -147,21 +146,16 @@ namespace
     }
 }
 
-bool EsNombreResolume(std::string_view Nombre, std::string_view Buscado)
-{
-    return CaseBlind::Equals(Nombre, Buscado);
-}
-
 bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
 {
-    return EsNombreResolume(Elemento.GetTag(), Tag);
+    return CaseBlind::Equals(Elemento.GetTag(), Tag);
 }
 
 std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
 {
     for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
     {
-        if (EsNombreResolume(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+        if (CaseBlind::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
     }
     return std::nullopt;
 }

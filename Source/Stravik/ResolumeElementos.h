@@ -48,8 +48,6 @@ struct CajaVerticesResolume
 };
 
 bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag);
-// A tag or attribute name against one of the format's ASCII names, ignoring case.
-bool EsNombreResolume(std::string_view Nombre, std::string_view Buscado);
 // The value of the first attribute of that name; nothing when absent.
 std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre);
 
