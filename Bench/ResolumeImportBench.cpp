@@ -92,8 +92,8 @@ namespace
     }
 }
 
-BENCHMARK(BM_ParsePugixml)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportarPreset)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePugixml)->Arg(100)->Arg(1000)->Arg(5000)->Arg(22000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarPreset)->Arg(100)->Arg(1000)->Arg(5000)->Arg(22000)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv)
 {

@@ -4,15 +4,14 @@
 // Output preset (see ResolumeAVenue.h) and makes the preset the venue's XML
 // origin. Add functions to BindMembers in the order the class lists them.
 
-#include "Object/Reflection.h"
+#include "Engine/BlueprintFunctionLibrary.h"
 
 #include <cstdint>
 #include <string>
 
-// Derives from UObject until the engine's UBlueprintFunctionLibrary lands; switch then.
-class UStravikUtils : public UObject
+class UStravikUtils : public UBlueprintFunctionLibrary
 {
-    DECLARE_CLASS(UStravikUtils, UObject)
+    DECLARE_CLASS(UStravikUtils, UBlueprintFunctionLibrary)
 public:
     static bool LeerXMLResolume(std::string RutaXML, std::string& JsonVenue, std::string& NombreVenue, int32_t& CantidadSlices);
 
