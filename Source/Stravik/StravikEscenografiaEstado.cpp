@@ -1,5 +1,7 @@
 #include "StravikEscenografiaEstado.h"
 
+#include "Engine/Actor.h"
+
 std::vector<FSTRVModelo>& ModelosEscenografia()
 {
     static std::vector<FSTRVModelo> Modelos;
@@ -14,7 +16,12 @@ FSTRVAjustesEscenografia& AjustesEscenografia()
 
 void ReiniciarEscenografia()
 {
-    ModelosEscenografia().clear();
+    std::vector<FSTRVModelo>& Modelos = ModelosEscenografia();
+    for (FSTRVModelo& Modelo : Modelos)
+    {
+        if (AActor* Actor = Modelo.Actor.Get()) Actor->Destroy();
+    }
+    Modelos.clear();
 
     FSTRVAjustesEscenografia& Ajustes = AjustesEscenografia();
     ++Ajustes.VersionModelos;

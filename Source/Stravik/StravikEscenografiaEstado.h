@@ -8,10 +8,13 @@
 
 #include "Math/Color.h"
 #include "Math/Vector.h"
+#include "Object/WeakObjectPtr.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class AActor;
 
 enum class ESTRVTipoModelo : uint8_t
 {
@@ -63,6 +66,8 @@ struct FSTRVModelo
     // Bounds in the model's own space, centimetres.
     double CentroX = 0.0, CentroY = 0.0, BaseZ = 0.0;
     double SegundosCarga = 0.0;
+    // The spawned model actor.
+    TWeakObjectPtr<AActor> Actor;
     bool bTransformacionPendiente = true;
     // -1 forces the next application of the lights.
     float UltimoBrillo = 1.0f;
@@ -100,6 +105,6 @@ struct FSTRVAjustesEscenografia
 std::vector<FSTRVModelo>& ModelosEscenografia();
 FSTRVAjustesEscenografia& AjustesEscenografia();
 
-// Unloads every model and resets the settings, but for the playback progress
-// and the current venue path.
+// Destroys the models' live actors, empties the list and resets the
+// settings, but for the playback progress and the current venue path.
 void ReiniciarEscenografia();

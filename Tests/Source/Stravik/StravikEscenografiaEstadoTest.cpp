@@ -1,5 +1,8 @@
 #include "StravikEscenografiaEstado.h"
 
+#include "Engine/World.h"
+#include "Harness/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 TEST(StravikEscenografiaEstado, StartValues)
@@ -59,4 +62,28 @@ TEST(StravikEscenografiaEstado, ResetEmptiesTheListAndRestoresTheSettings)
     EXPECT_EQ(A.bReproduciendo, Esperado.bReproduciendo);
     EXPECT_EQ(A.ProgresoReproduccion, Esperado.ProgresoReproduccion);
     EXPECT_EQ(A.RutaVenueActual, Esperado.RutaVenueActual);
+}
+
+namespace
+{
+    class StravikEscenografiaMundo : public FEngineTest
+    {
+    };
+}
+
+TEST_F(StravikEscenografiaMundo, ResetDestroysTheModelsActors)
+{
+    AActor* Sala = GetWorld()->SpawnActor<AActor>();
+    AActor* Truss = GetWorld()->SpawnActor<AActor>();
+    ModelosEscenografia().clear();
+    ModelosEscenografia().emplace_back().Actor = Sala;
+    ModelosEscenografia().emplace_back().Actor = Truss;
+    // A model whose actor is already gone.
+    Truss->Destroy();
+    ModelosEscenografia().emplace_back();
+
+    ReiniciarEscenografia();
+    EXPECT_TRUE(ModelosEscenografia().empty());
+    EXPECT_FALSE(IsValid(Sala));
+    EXPECT_EQ(AjustesEscenografia().ModeloSeleccionado, -1);
 }
