@@ -24,6 +24,8 @@ class FRejillaCajas
 public:
     explicit FRejillaCajas(std::vector<FCajaPlana> Cajas);
 
+    const std::vector<FCajaPlana>& GetCajas() const { return Cajas_; }
+
     // Calls Visitar with the index (in the given vector) of every box that
     // may touch the zone, in no particular order.
     void ParaCandidatas(const FCajaPlana& Zona, const std::function<void(size_t)>& Visitar);

@@ -79,7 +79,6 @@ namespace
             Cortantes.push_back(J);
             Cajas.push_back(CajaDe(Todas[J].Poligono));
         }
-        std::vector<FCajaPlana> CajasCortantes = Cajas;
         FRejillaCajas Rejilla(std::move(Cajas));
         std::vector<FCajaPlana> CajasMascaras;
         for (const MascaraResolume* Mascara : Pantalla.Mascaras) CajasMascaras.push_back(CajaDe(Mascara->Vertices));
@@ -99,7 +98,7 @@ namespace
             Huecos.clear();
             Rejilla.ParaCandidatas(Marco.Zona(), [&](size_t K) {
                 const size_t J = Cortantes[K];
-                if (J != I && Todas[J].Slice->PosicionCapa > Slice.PosicionCapa && Marco.Solapa(CajasCortantes[K])) Huecos.push_back(J);
+                if (J != I && Todas[J].Slice->PosicionCapa > Slice.PosicionCapa && Marco.Solapa(Rejilla.GetCajas()[K])) Huecos.push_back(J);
             });
             std::sort(Huecos.begin(), Huecos.end());
             for (const size_t J : Huecos)
