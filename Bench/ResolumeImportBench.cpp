@@ -1,9 +1,12 @@
 // Importing generated Resolume Advanced Output presets (PresetGenerado.h)
 // beside pugixml's bare parse of the same file.
 //
-//   build/bench/Bench/ResolumeImportBench
+//   cmake --preset bench && cmake --build --preset bench
+//   build/bench/Bench/ResolumeImportBench --benchmark_repetitions=5
 //
-// "x_parse" is the import time over the bare parse time of the same file.
+// "x_parse" is the mean import time over the mean bare parse time of the
+// same file (its last BM_ParsePugixml run); "us_per_slice" shows the growth
+// with the preset's size. The largest preset is over 50 MB.
 
 #include "PresetGenerado.h"
 #include "ResolumeAVenue.h"
