@@ -638,6 +638,11 @@ bool FSlateApplication::SetKeyboardFocus(const std::shared_ptr<SWidget>& Widget,
     {
         const FReply Reply = Widget->OnFocusReceived(Widget->GetCachedGeometry(), FFocusEvent(Cause));
         if (Reply.GetMouseCaptor()) MouseCaptor = Reply.GetMouseCaptor();
+        // A widget may pass its focus on (a text box to its text).
+        if (const std::shared_ptr<SWidget>& Forward = Reply.GetUserFocusRecipient(); Forward && Forward != Widget)
+        {
+            return SetKeyboardFocus(Forward, Cause);
+        }
     }
     return true;
 }

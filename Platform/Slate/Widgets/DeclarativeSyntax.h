@@ -176,7 +176,7 @@ public:                                                                \
     }
 
 #define SLATE_ARGUMENT(ArgType, ArgName)       \
-    ArgType _##ArgName;                        \
+    ArgType _##ArgName{};                      \
     WidgetArgsType& ArgName(ArgType In)        \
     {                                          \
         _##ArgName = std::move(In);            \
@@ -184,7 +184,7 @@ public:                                                                \
     }
 
 #define SLATE_STYLE_ARGUMENT(StyleType, ArgName)   \
-    const StyleType* _##ArgName;                   \
+    const StyleType* _##ArgName = nullptr;         \
     WidgetArgsType& ArgName(const StyleType* In)   \
     {                                              \
         _##ArgName = In;                           \

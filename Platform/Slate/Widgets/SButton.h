@@ -13,7 +13,6 @@
 #include "Slate/Widgets/SBorder.h"
 
 using FOnClicked = TDelegate<FReply()>;
-using FSimpleDelegate = TDelegate<void()>;
 
 class SButton : public SBorder
 {

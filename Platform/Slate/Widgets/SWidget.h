@@ -62,6 +62,7 @@ private:
 };
 
 using FWidgetActiveTimerDelegate = TDelegate<EActiveTimerReturnType(double, float)>;
+using FSimpleDelegate = TDelegate<void()>;
 
 // A registered active timer; keep it to unregister.
 struct FActiveTimerHandle
@@ -158,7 +159,7 @@ public:
         bIsDirectlyHovered = bDirectly;
     }
     virtual bool SupportsKeyboardFocus() const { return false; }
-    bool HasKeyboardFocus() const;
+    virtual bool HasKeyboardFocus() const;
     bool HasFocusedDescendants() const;
     bool HasAnyUserFocusOrFocusedDescendants() const { return HasKeyboardFocus() || HasFocusedDescendants(); }
 
