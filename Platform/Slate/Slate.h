@@ -3,6 +3,7 @@
 
 #include "Slate/Application/SlateApplication.h"
 #include "Slate/Fonts/Font.h"
+#include "Slate/Fonts/FontCache.h"
 #include "Slate/Fonts/FontMeasure.h"
 #include "Slate/Fonts/FontRegistry.h"
 #include "Slate/Styling/CoreStyle.h"

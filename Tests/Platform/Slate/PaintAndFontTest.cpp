@@ -1,0 +1,133 @@
+// What painting leaves for the painter, and how fonts resolve to files.
+
+#include "SlateTesting/SlateTestHarness.h"
+
+#include "Object/ObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    const FSlateDrawElement* FindBox(const std::vector<FSlateDrawElement>& Elements, ESlateBrushDrawType::Type DrawAs)
+    {
+        for (const FSlateDrawElement& Element : Elements)
+        {
+            if (Element.Type == ESlateDrawElementType::Box && Element.Brush.DrawAs == DrawAs) return &Element;
+        }
+        return nullptr;
+    }
+}
+
+TEST(SlatePaintTest, TintsMultiplyDownTheTreeAndOutlinesTravel)
+{
+    FSlateTestHarness UI({300, 200});
+    const FSlateRoundedBoxBrush Panel(FLinearColor(0.5f, 0.5f, 1.0f, 0.8f), 6.0f, FLinearColor(0.35f, 0.5f, 1.0f, 0.45f), 1.0f);
+    UI.SetContent(SNew(SBox).Padding(10).RenderOpacity(0.5f)
+                  [
+                      SNew(SBorder).BorderImage(&Panel).ColorAndOpacity(FLinearColor(0.5f, 1.0f, 1.0f, 1.0f)).Padding(4)
+                      [
+                          SNew(STextBlock).Text("HELLO").ColorAndOpacity(FLinearColor::White)
+                      ]
+                  ]);
+    UI.Layout();
+    const FSlateDrawElement* Box = FindBox(UI.DrawElements(), ESlateBrushDrawType::RoundedBox);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_TRUE(Box->Tint.Equals(FLinearColor(0.25f, 0.5f, 1.0f, 0.4f)));
+    EXPECT_EQ(Box->Brush.OutlineSettings.RoundingType, ESlateBrushRoundingType::FixedRadius);
+    EXPECT_EQ(Box->Brush.OutlineSettings.CornerRadii, FVector4(6, 6, 6, 6));
+    EXPECT_FLOAT_EQ(Box->Brush.OutlineSettings.Width, 1.0f);
+    EXPECT_EQ(Box->Position, FVector2D(10, 10));
+    EXPECT_EQ(Box->Size, FVector2D(280, 180));
+
+    const FSlateDrawElement* Text = nullptr;
+    for (const FSlateDrawElement& Element : UI.DrawElements()) if (Element.Type == ESlateDrawElementType::Text) Text = &Element;
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(Text->Text, "HELLO");
+    EXPECT_TRUE(Text->Tint.Equals(FLinearColor(0.5f, 1.0f, 1.0f, 0.5f)));
+    EXPECT_GT(Text->Layer, Box->Layer);
+}
+
+TEST(SlatePaintTest, ButtonsDrawTheirStateAndNoDrawBrushesDrawNothing)
+{
+    FSlateTestHarness UI({300, 200});
+    FButtonStyle Style;
+    Style.SetNormal(FSlateRoundedBoxBrush(FLinearColor(0.1f, 0.1f, 0.1f, 1.0f), 3.0f))
+        .SetHovered(FSlateRoundedBoxBrush(FLinearColor(0.14f, 0.14f, 0.14f, 1.0f), 3.0f))
+        .SetNormalForeground(FLinearColor(0.62f, 0.69f, 0.82f, 1.0f))
+        .SetHoveredForeground(FLinearColor::White);
+    std::shared_ptr<SButton> Button;
+    UI.SetContent(SNew(SVerticalBox)
+                  + SVerticalBox::Slot().AutoHeight().HAlign(HAlign_Left)
+                  [
+                      SAssignNew(Button, SButton).ButtonStyle(&Style).ButtonColorAndOpacity(FLinearColor(0.5f, 0.5f, 0.5f, 1.0f))
+                      [
+                          SNew(STextBlock).Text("GO").ColorAndOpacity(FSlateColor::UseForeground())
+                      ]
+                  ]
+                  + SVerticalBox::Slot().AutoHeight()[SNew(SImage).Image(FCoreStyle::Get().GetBrush("NoBorder"))]);
+    UI.Layout();
+    UI.MoveMouse({290, 190});
+    auto TextTint = [&UI] {
+        for (const FSlateDrawElement& Element : UI.DrawElements()) if (Element.Type == ESlateDrawElementType::Text) return Element.Tint;
+        return FLinearColor::Transparent;
+    };
+    const FSlateDrawElement* Normal = FindBox(UI.DrawElements(), ESlateBrushDrawType::RoundedBox);
+    ASSERT_NE(Normal, nullptr);
+    EXPECT_TRUE(Normal->Tint.Equals(FLinearColor(0.05f, 0.05f, 0.05f, 1.0f)));
+    EXPECT_TRUE(TextTint().Equals(FLinearColor(0.62f, 0.69f, 0.82f, 1.0f)));
+    UI.Hover(Button);
+    const FSlateDrawElement* Hovered = FindBox(UI.DrawElements(), ESlateBrushDrawType::RoundedBox);
+    ASSERT_NE(Hovered, nullptr);
+    EXPECT_TRUE(Hovered->Tint.Equals(FLinearColor(0.07f, 0.07f, 0.07f, 1.0f)));
+    EXPECT_TRUE(TextTint().Equals(FLinearColor::White));
+    // The NoBorder image made no element: one box, one text.
+    EXPECT_EQ(UI.DrawElements().size(), 2u);
+}
+
+TEST(SlatePaintTest, ScrolledContentIsClippedToTheScrollBox)
+{
+    FSlateTestHarness UI({300, 300});
+    std::shared_ptr<SScrollBox> Scroll;
+    UI.SetContent(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[SNew(SBox).HeightOverride(50)[SAssignNew(Scroll, SScrollBox)]]);
+    Scroll->AddSlot()[SNew(SImage).Image(FCoreStyle::Get().GetBrush("WhiteBrush")).DesiredSizeOverride(FVector2D(100, 200))];
+    UI.Layout();
+    const FSlateDrawElement* White = FindBox(UI.DrawElements(), ESlateBrushDrawType::Image);
+    ASSERT_NE(White, nullptr);
+    ASSERT_TRUE(White->ClipRect.has_value());
+    EXPECT_EQ(*White->ClipRect, FSlateRect(0, 0, 300, 50));
+    EXPECT_DOUBLE_EQ(White->Size.Y, 200.0);
+}
+
+TEST(SlateFontTest, FontAssetsResolveTheirTypefacesAndFallBack)
+{
+    UFont* Font = NewObject<UFont>(GetTransientPackage(), nullptr, "SairaStandIn");
+    Font->Typefaces = {{"Default", "DejaVuSans-Bold.ttf"}, {"Missing", "NoSuchFont.ttf"}};
+    FSlateFontRegistry& Registry = FSlateFontRegistry::Get();
+    auto FileOf = [&](const FSlateFontInfo& Info) {
+        const std::string Path = Registry.ResolveFontFile(Info);
+        return Path.substr(Path.find_last_of('/') + 1);
+    };
+    EXPECT_EQ(FileOf(FSlateFontInfo(Font, 9.0f)), "DejaVuSans-Bold.ttf");
+    EXPECT_EQ(FileOf(FSlateFontInfo(Font, 9.0f, "Missing")), "DejaVuSans.ttf");
+    EXPECT_EQ(FileOf(FCoreStyle::GetDefaultFontStyle("Bold", 9.0f)), "DejaVuSans-Bold.ttf");
+    EXPECT_EQ(FileOf(FCoreStyle::GetDefaultFontStyle("Regular", 9.0f)), "DejaVuSans.ttf");
+    EXPECT_EQ(FileOf(FCoreStyle::GetDefaultFontStyle("NoSuchTypeface", 9.0f)), "DejaVuSans.ttf");
+    // The asset's file measures like the default Bold.
+    EXPECT_EQ(FSlateFontMeasure::Get().Measure("VENUE", FSlateFontInfo(Font, 9.0f)),
+              FSlateFontMeasure::Get().Measure("VENUE", FCoreStyle::GetDefaultFontStyle("Bold", 9.0f)));
+}
+
+TEST(SlateFontTest, GlyphsRasteriseAtThePixelScale)
+{
+    const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle("Regular", 12.0f);
+    const std::optional<FGlyphBitmap> One = FSlateFontCache::Get().RasterizeGlyph(Font, U'A', 1.0f);
+    const std::optional<FGlyphBitmap> Two = FSlateFontCache::Get().RasterizeGlyph(Font, U'A', 2.0f);
+    ASSERT_TRUE(One && Two);
+    EXPECT_GT(One->Width, 4);
+    EXPECT_EQ(One->Coverage.size(), static_cast<size_t>(One->Width * One->Height));
+    EXPECT_NEAR(Two->Height, One->Height * 2, 2);
+    EXPECT_NEAR(One->Advance, FSlateFontCache::Get().GetAdvance(Font, U'A'), 1.0);
+    EXPECT_FALSE(FSlateFontCache::Get().RasterizeGlyph(Font, U'A', std::numeric_limits<float>::infinity()));
+    // Text that is not UTF-8 still measures.
+    EXPECT_GT(FSlateFontMeasure::Get().Measure(std::string("caf\xe9"), Font).X, 0.0);
+}
