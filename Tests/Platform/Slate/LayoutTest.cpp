@@ -276,3 +276,23 @@ TEST(SlateLayoutTest, RenderTranslationMovesDrawingNotLayout)
     EXPECT_DOUBLE_EQ(UI.PositionOf(Moved).X, -30.0);
     EXPECT_DOUBLE_EQ(UI.PositionOf(After).X, 50.0);
 }
+
+TEST(SlateLayoutTest, CanvasPlacesByAnchorsOffsetsAndAlignment)
+{
+    FSlateTestHarness UI({400, 300});
+    std::shared_ptr<SConstraintCanvas> Canvas;
+    std::shared_ptr<SSpacer> Label, Stretched, Fixed;
+    UI.SetContent(SAssignNew(Canvas, SConstraintCanvas)
+                  + SConstraintCanvas::Slot().AutoSize(true).Alignment(FVector2D(0.5, 0.5)).Offset(FMargin(100, 50, 0, 0))
+                        [SAssignNew(Label, SSpacer).Size(FVector2D(40, 20))]
+                  + SConstraintCanvas::Slot().Anchors(FAnchors(0, 0, 1, 0)).Offset(FMargin(10, 5, 30, 12))[SAssignNew(Stretched, SSpacer)]
+                  + SConstraintCanvas::Slot().Anchors(FAnchors(1, 1)).Offset(FMargin(-60, -40, 50, 30))[SAssignNew(Fixed, SSpacer)]);
+    UI.Layout();
+    EXPECT_EQ(UI.PositionOf(Label), FVector2D(80, 40));
+    EXPECT_EQ(UI.SizeOf(Label), FVector2D(40, 20));
+    EXPECT_EQ(UI.PositionOf(Stretched), FVector2D(10, 5));
+    EXPECT_EQ(UI.SizeOf(Stretched), FVector2D(360, 12));
+    EXPECT_EQ(UI.PositionOf(Fixed), FVector2D(340, 260));
+    EXPECT_EQ(UI.SizeOf(Fixed), FVector2D(50, 30));
+    EXPECT_EQ(Canvas->GetDesiredSize(), FVector2D(120, 60));
+}
