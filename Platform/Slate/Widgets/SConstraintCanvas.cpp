@@ -30,9 +30,16 @@ FVector2D SConstraintCanvas::ComputeDesiredSize(float) const
         const FMargin Offset = Slot.GetOffset();
         const FAnchors Anchors = Slot.GetAnchors();
         const FVector2D Size = Slot.GetAutoSize() ? Child->GetDesiredSize() : FVector2D(Offset.Right, Offset.Bottom);
-        // Only children pinned to the top-left corner make the canvas want space.
-        if (!Anchors.IsStretchedHorizontal() && Anchors.Minimum.X == 0.0) Extent.X = std::max(Extent.X, Offset.Left + Size.X);
-        if (!Anchors.IsStretchedVertical() && Anchors.Minimum.Y == 0.0) Extent.Y = std::max(Extent.Y, Offset.Top + Size.Y);
+        const FVector2D Alignment = Slot.GetAlignment();
+        // Only children pinned to the top-left corner make the canvas want space: up to their far edge.
+        if (!Anchors.IsStretchedHorizontal() && Anchors.Minimum.X == 0.0)
+        {
+            Extent.X = std::max(Extent.X, Offset.Left + Size.X * (1.0 - Alignment.X));
+        }
+        if (!Anchors.IsStretchedVertical() && Anchors.Minimum.Y == 0.0)
+        {
+            Extent.Y = std::max(Extent.Y, Offset.Top + Size.Y * (1.0 - Alignment.Y));
+        }
     }
     return Extent;
 }
