@@ -2,6 +2,7 @@
 
 #include "Core/CaseBlind.h"
 #include "Formats/JsonSerializer.h"
+#include "Math/Saturate.h"
 
 #include <charconv>
 #include <cmath>
@@ -46,26 +47,14 @@ namespace
         return true;
     }
 
-    // Rounds half away from zero and saturates at T's limits; NaN fails.
-    template <class T>
-    bool SaturatingRound(double Value, T& Out)
-    {
-        if (std::isnan(Value)) return false;
-        const double Rounded = std::round(Value);
-        // 2^digits is the first value above T's maximum and is exact as a double.
-        const double Above = std::ldexp(1.0, std::numeric_limits<T>::digits);
-        const double Lowest = static_cast<double>(std::numeric_limits<T>::lowest());
-        if (Rounded >= Above) Out = std::numeric_limits<T>::max();
-        else if (Rounded <= Lowest) Out = std::numeric_limits<T>::lowest();
-        else Out = static_cast<T>(Rounded);
-        return true;
-    }
-
     template <class T>
     bool TryGetInteger(const FJsonValue& Value, T& Out)
     {
         double Number = 0;
-        return Value.TryGetNumber(Number) && SaturatingRound(Number, Out);
+        // Half away from zero, saturating at T's limits; NaN fails.
+        if (!Value.TryGetNumber(Number) || std::isnan(Number)) return false;
+        Out = Saturate::ToInteger<T>(std::round(Number));
+        return true;
     }
 
     const FJsonArray EmptyArray;

@@ -1,3 +1,4 @@
+#include "Core/FileHelper.h"
 #include "Core/StringUtil.h"
 #include "Formats/TextPosition.h"
 #include "Formats/XmlFile.h"
@@ -5,28 +6,9 @@
 #include <pugixml.hpp>
 
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 
 namespace
 {
-    std::optional<std::string> ReadWholeFile(const std::string& Path)
-    {
-        std::error_code Error;
-        if (!std::filesystem::is_regular_file(Path, Error)) return std::nullopt;
-        std::ifstream In(Path, std::ios::binary);
-        if (!In) return std::nullopt;
-        std::string Text;
-        char Chunk[1 << 16];
-        while (In.read(Chunk, sizeof(Chunk)) || In.gcount() > 0)
-        {
-            Text.append(Chunk, static_cast<size_t>(In.gcount()));
-        }
-        if (In.bad()) return std::nullopt;
-        return Text;
-    }
-
     // "line 3, column 7" where the text is the parsed one, else the offset.
     std::string Where(std::string_view Text, const pugi::xml_parse_result& Result, ptrdiff_t Offset)
     {
@@ -77,13 +59,14 @@ bool FXmlFile::LoadFile(std::string_view PathOrText, EConstructMethod Method)
     Clear();
     if (Method == EConstructMethod::ConstructFromBuffer) return Parse(PathOrText);
     const std::string Path(PathOrText);
-    const std::optional<std::string> Text = ReadWholeFile(Path);
-    if (!Text)
+    // Raw bytes: the parser decodes the declared encoding itself.
+    std::vector<uint8_t> Bytes;
+    if (!FFileHelper::LoadFileToArray(Bytes, Path))
     {
         LastError_ = Printf("Could not read the XML file \"%s\"", Path.c_str());
         return false;
     }
-    if (Parse(*Text)) return true;
+    if (Parse(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()))) return true;
     LastError_ = Printf("%s: %s", Path.c_str(), LastError_.c_str());
     return false;
 }

@@ -3,9 +3,10 @@
 #include "Object/Class.h"
 #include "Object/PropertyKinds.h"
 
+#include "Math/Saturate.h"
+
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 const char* PropertyKindName(EPropertyKind Kind)
 {
@@ -72,24 +73,6 @@ namespace
         return Buffer;
     }
 
-    // Saturating: NaN becomes 0, out-of-range values the nearest bound.
-    template <class T>
-    T SaturateTo(double Number)
-    {
-        if (std::isnan(Number)) return T(0);
-        if constexpr (std::is_floating_point_v<T>)
-        {
-            if (std::isinf(Number)) return static_cast<T>(Number);
-            constexpr double Max = std::numeric_limits<T>::max();
-            return static_cast<T>(Number > Max ? Max : Number < -Max ? -Max : Number);
-        }
-        else
-        {
-            if (Number <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
-            if (Number >= std::ldexp(1.0, std::numeric_limits<T>::digits)) return std::numeric_limits<T>::max();
-            return static_cast<T>(Number);
-        }
-    }
 }
 
 std::string FFloatProperty::ExportText(const void* Value) const { return FormatReal(GetPropertyValue(Value)); }
@@ -136,15 +119,15 @@ void SetNumericValue(const FProperty& Property, void* Value, double Number)
     switch (Property.GetKind())
     {
     case EPropertyKind::Bool: *static_cast<bool*>(Value) = Number != 0.0 && !std::isnan(Number); break;
-    case EPropertyKind::Byte: *static_cast<uint8_t*>(Value) = SaturateTo<uint8_t>(Number); break;
-    case EPropertyKind::Int: *static_cast<int32_t*>(Value) = SaturateTo<int32_t>(Number); break;
-    case EPropertyKind::Int64: *static_cast<int64_t*>(Value) = SaturateTo<int64_t>(Number); break;
-    case EPropertyKind::UInt32: *static_cast<uint32_t*>(Value) = SaturateTo<uint32_t>(Number); break;
-    case EPropertyKind::UInt64: *static_cast<uint64_t*>(Value) = SaturateTo<uint64_t>(Number); break;
-    case EPropertyKind::Float: *static_cast<float*>(Value) = SaturateTo<float>(Number); break;
+    case EPropertyKind::Byte: *static_cast<uint8_t*>(Value) = Saturate::ToInteger<uint8_t>(Number); break;
+    case EPropertyKind::Int: *static_cast<int32_t*>(Value) = Saturate::ToInteger<int32_t>(Number); break;
+    case EPropertyKind::Int64: *static_cast<int64_t*>(Value) = Saturate::ToInteger<int64_t>(Number); break;
+    case EPropertyKind::UInt32: *static_cast<uint32_t*>(Value) = Saturate::ToInteger<uint32_t>(Number); break;
+    case EPropertyKind::UInt64: *static_cast<uint64_t*>(Value) = Saturate::ToInteger<uint64_t>(Number); break;
+    case EPropertyKind::Float: *static_cast<float*>(Value) = Saturate::ToFloat(Number); break;
     case EPropertyKind::Double: *static_cast<double*>(Value) = Number; break;
     case EPropertyKind::Enum:
-        static_cast<const FEnumProperty&>(Property).SetValue(Value, SaturateTo<int64_t>(Number));
+        static_cast<const FEnumProperty&>(Property).SetValue(Value, Saturate::ToInteger<int64_t>(Number));
         break;
     default: break;
     }
