@@ -21,8 +21,18 @@ UGameViewportClient::~UGameViewportClient()
         Shown->SetRequestDestroyWindowOverride({});
         if (Shown->GetContent() == ViewportWidget) Shown->SetContent(nullptr);
     }
-    if (WorldContext && WorldContext->GameViewport == this) WorldContext->GameViewport = nullptr;
+    if (FWorldContext* Context = FindWorldContext()) Context->GameViewport = nullptr;
     if (GEngine && GEngine->GameViewport == this) GEngine->GameViewport = nullptr;
+}
+
+FWorldContext* UGameViewportClient::FindWorldContext() const
+{
+    if (!GEngine) return nullptr;
+    for (const std::unique_ptr<FWorldContext>& Context : GEngine->GetWorldContexts())
+    {
+        if (Context && Context->GameViewport == this) return Context.get();
+    }
+    return nullptr;
 }
 
 UGameViewportClient* UGameViewportClient::CreateForWorldContext(FWorldContext& Context, std::shared_ptr<SWindow> InWindow)
@@ -39,7 +49,6 @@ UGameViewportClient* UGameViewportClient::CreateForWorldContext(FWorldContext& C
 
 void UGameViewportClient::Init(FWorldContext& Context, UGameInstance* OwningGameInstance)
 {
-    WorldContext = &Context;
     GameInstance = OwningGameInstance;
     Context.GameViewport = this;
     if (GEngine && (Context.WorldType == EWorldType::Game || Context.WorldType == EWorldType::PIE)) GEngine->GameViewport = this;
@@ -92,7 +101,8 @@ void UGameViewportClient::SetWindow(std::shared_ptr<SWindow> InWindow)
 
 UWorld* UGameViewportClient::GetWorld() const
 {
-    return WorldContext ? WorldContext->World() : nullptr;
+    const FWorldContext* Context = FindWorldContext();
+    return Context ? Context->World() : nullptr;
 }
 
 void UGameViewportClient::AddViewportWidgetContent(const std::shared_ptr<SWidget>& Content, int32_t ZOrder)
@@ -155,7 +165,7 @@ void UGameViewportClient::SetInputMode(EInputMode InMode, EMouseLockMode InLock,
 
 void UGameViewportClient::SyncPlayerViewportSizes()
 {
-    if (!GameInstance) return;
+    if (!IsValid(GameInstance)) return;
     FVector2D Size;
     GetViewportSize(Size);
     const FIntPoint Pixels(Saturate::ToInt32(Size.X), Saturate::ToInt32(Size.Y));

@@ -99,12 +99,13 @@ public:
     bool GetHideCursorDuringCapture() const { return bHideCursorDuringCapture; }
 
 private:
+    // The context that shows its world through this client (found anew: contexts come and go).
+    FWorldContext* FindWorldContext() const;
     void BuildViewportWidget();
     void SyncPlayerViewportSizes();
     FReply HandleKey(const FKeyEvent& Event, bool bPressed);
     FReply HandleChar(const FCharacterEvent& Event);
 
-    FWorldContext* WorldContext = nullptr;
     UGameInstance* GameInstance = nullptr;
     std::weak_ptr<SWindow> Window;
     std::shared_ptr<SViewport> ViewportWidget;

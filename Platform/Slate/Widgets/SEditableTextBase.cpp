@@ -10,6 +10,13 @@
 namespace
 {
     constexpr float CaretWidth = 2.0f;
+
+    // A key that types a character belongs to the text, not to whatever lies under it (the game).
+    bool TypesCharacter(const FKeyEvent& Event)
+    {
+        const bool bCommand = Event.IsControlDown() || Event.IsAltDown() || Event.IsCommandDown();
+        return !bCommand && Event.GetCharacter() >= 0x20 && Event.GetCharacter() != 0x7F;
+    }
     constexpr char32_t PasswordBullet = U'\u2022';
 }
 
@@ -318,7 +325,12 @@ FReply SEditableTextBase::OnKeyDown(const FGeometry&, const FKeyEvent& InKeyEven
         Changed();
         return FReply::Handled();
     }
-    return FReply::Unhandled();
+    return TypesCharacter(InKeyEvent) ? FReply::Handled() : FReply::Unhandled();
+}
+
+FReply SEditableTextBase::OnKeyUp(const FGeometry&, const FKeyEvent& InKeyEvent)
+{
+    return bEditing && TypesCharacter(InKeyEvent) ? FReply::Handled() : FReply::Unhandled();
 }
 
 FReply SEditableTextBase::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)

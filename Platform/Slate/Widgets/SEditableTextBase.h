@@ -8,7 +8,8 @@
 // change raises OnTextChanged. Enter commits a single line (OnEnter) and,
 // by default, clears the focus; Escape reverts when asked (OnCleared);
 // losing the focus commits (OnUserMovedFocus) unless the text was just
-// committed. A Text given as a value takes the committed text.
+// committed. A Text given as a value takes the committed text. Keys that
+// type characters stop here: the game under the text does not get them.
 
 #include "Core/Text.h"
 #include "Slate/Styling/CoreStyle.h"
@@ -44,6 +45,7 @@ public:
     void OnFocusLost(const FFocusEvent& InFocusEvent) override;
     FReply OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent) override;
     FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
+    FReply OnKeyUp(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
     FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
     FCursorReply OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const override;
 

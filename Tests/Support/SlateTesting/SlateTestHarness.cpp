@@ -14,9 +14,15 @@ FSlateTestHarness::FSlateTestHarness(const FVector2D& WindowSize, float DPIScale
     Window->SetDPIScaleFactor(DPIScale);
 }
 
+FSlateTestHarness::FSlateTestHarness(std::shared_ptr<SWindow> ExistingWindow, FFrameRunner InRunFrame)
+    : Window(std::move(ExistingWindow)), RunFrame(std::move(InRunFrame)), bOwnsApplication(false)
+{
+}
+
 FSlateTestHarness::~FSlateTestHarness()
 {
     Window.reset();
+    if (!bOwnsApplication) return;
     FSlateApplication::Shutdown();
     FEngineClock::UseReal();
 }
@@ -33,7 +39,8 @@ void FSlateTestHarness::SetDPIScale(float Scale)
 
 void FSlateTestHarness::Tick()
 {
-    FSlateApplication::Get().Tick();
+    if (RunFrame) RunFrame(0.0);
+    else FSlateApplication::Get().Tick();
 }
 
 void FSlateTestHarness::Layout()
@@ -43,6 +50,11 @@ void FSlateTestHarness::Layout()
 
 void FSlateTestHarness::Advance(double Seconds)
 {
+    if (RunFrame)
+    {
+        RunFrame(Seconds);
+        return;
+    }
     FEngineClock::Advance(Seconds);
     Tick();
 }

@@ -23,7 +23,13 @@
 class FSlateTestHarness
 {
 public:
+    // Runs one frame of the given seconds (engine and interface) when the harness does not own the clock.
+    using FFrameRunner = std::function<void(double Seconds)>;
+
     explicit FSlateTestHarness(const FVector2D& WindowSize = FVector2D(1280.0, 720.0), float DPIScale = 1.0f);
+    // Works in a window of an application someone else made and ticks (a booted engine):
+    // frames run through RunFrame, and nothing is shut down at the end.
+    FSlateTestHarness(std::shared_ptr<SWindow> ExistingWindow, FFrameRunner RunFrame);
     ~FSlateTestHarness();
     FSlateTestHarness(const FSlateTestHarness&) = delete;
     FSlateTestHarness& operator=(const FSlateTestHarness&) = delete;
@@ -82,4 +88,6 @@ public:
 
 private:
     std::shared_ptr<SWindow> Window;
+    FFrameRunner RunFrame;
+    bool bOwnsApplication = true;
 };
