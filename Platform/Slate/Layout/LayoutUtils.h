@@ -12,8 +12,8 @@
 
 struct FAlignmentArrangeResult
 {
-    float Offset = 0.0f;
-    float Size = 0.0f;
+    double Offset = 0.0;
+    double Size = 0.0;
 };
 
 enum class EAlignAlong : uint8_t
@@ -45,11 +45,11 @@ inline EAlignAlong AlignAlong(EVerticalAlignment Align)
     }
 }
 
-inline FAlignmentArrangeResult AlignChild(EAlignAlong Align, float AllottedSize, float ChildDesiredSize, float PadStart, float PadEnd)
+inline FAlignmentArrangeResult AlignChild(EAlignAlong Align, double AllottedSize, double ChildDesiredSize, double PadStart, double PadEnd)
 {
-    const float Available = std::max(0.0f, AllottedSize - PadStart - PadEnd);
+    const double Available = std::max(0.0, AllottedSize - PadStart - PadEnd);
     if (Align == EAlignAlong::Fill) return {PadStart, Available};
-    const float Size = std::min(ChildDesiredSize, Available);
+    const double Size = std::min(ChildDesiredSize, Available);
     switch (Align)
     {
     case EAlignAlong::Start: return {PadStart, Size};
@@ -62,10 +62,8 @@ inline FAlignmentArrangeResult AlignChild(EAlignAlong Align, float AllottedSize,
 inline void AlignChildBoth(EHorizontalAlignment H, EVerticalAlignment V, const FVector2D& AllottedSize, const FVector2D& ChildDesired,
                            const FMargin& Padding, FVector2D& OutOffset, FVector2D& OutSize)
 {
-    const FAlignmentArrangeResult X =
-        AlignChild(AlignAlong(H), static_cast<float>(AllottedSize.X), static_cast<float>(ChildDesired.X), Padding.Left, Padding.Right);
-    const FAlignmentArrangeResult Y =
-        AlignChild(AlignAlong(V), static_cast<float>(AllottedSize.Y), static_cast<float>(ChildDesired.Y), Padding.Top, Padding.Bottom);
+    const FAlignmentArrangeResult X = AlignChild(AlignAlong(H), AllottedSize.X, ChildDesired.X, Padding.Left, Padding.Right);
+    const FAlignmentArrangeResult Y = AlignChild(AlignAlong(V), AllottedSize.Y, ChildDesired.Y, Padding.Top, Padding.Bottom);
     OutOffset = FVector2D(X.Offset, Y.Offset);
     OutSize = FVector2D(X.Size, Y.Size);
 }

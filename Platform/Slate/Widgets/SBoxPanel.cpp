@@ -75,23 +75,23 @@ void SBoxPanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedCh
         const float PadEnd = Orientation == Orient_Horizontal ? Padding.Right : Padding.Bottom;
         const FAlignmentArrangeResult Cross =
             Orientation == Orient_Horizontal
-                ? AlignChild(AlignAlong(Slot.GetVerticalAlignment()), static_cast<float>(Allotted.Y), static_cast<float>(Desired.Y), Padding.Top,
+                ? AlignChild(AlignAlong(Slot.GetVerticalAlignment()), Allotted.Y, Desired.Y, Padding.Top,
                              Padding.Bottom)
-                : AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), static_cast<float>(Allotted.X), static_cast<float>(Desired.X),
+                : AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), Allotted.X, Desired.X,
                              Padding.Left, Padding.Right);
         // Along the box, an Auto child smaller than its slot (a MaxSize) keeps its alignment.
-        FAlignmentArrangeResult Main{static_cast<float>(Position + PadStart), static_cast<float>(Size)};
+        FAlignmentArrangeResult Main{Position + PadStart, Size};
         if (Orientation == Orient_Horizontal && Slot.GetHorizontalAlignment() != HAlign_Fill)
         {
-            const FAlignmentArrangeResult Inside = AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), static_cast<float>(Size),
-                                                              static_cast<float>(Desired.X), 0.0f, 0.0f);
-            Main = {static_cast<float>(Position + PadStart + Inside.Offset), Inside.Size};
+            const FAlignmentArrangeResult Inside = AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), Size,
+                                                              Desired.X, 0.0f, 0.0f);
+            Main = {Position + PadStart + Inside.Offset, Inside.Size};
         }
         else if (Orientation == Orient_Vertical && Slot.GetVerticalAlignment() != VAlign_Fill)
         {
             const FAlignmentArrangeResult Inside =
-                AlignChild(AlignAlong(Slot.GetVerticalAlignment()), static_cast<float>(Size), static_cast<float>(Desired.Y), 0.0f, 0.0f);
-            Main = {static_cast<float>(Position + PadStart + Inside.Offset), Inside.Size};
+                AlignChild(AlignAlong(Slot.GetVerticalAlignment()), Size, Desired.Y, 0.0f, 0.0f);
+            Main = {Position + PadStart + Inside.Offset, Inside.Size};
         }
         const FVector2D Offset = Make(Main.Offset, Cross.Offset, Orientation);
         const FVector2D ChildSize = Make(Main.Size, Cross.Size, Orientation);

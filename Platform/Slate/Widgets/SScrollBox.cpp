@@ -106,16 +106,16 @@ void SScrollBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
         FVector2D Offset, Size;
         if (bVertical)
         {
-            const FAlignmentArrangeResult X = AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), static_cast<float>(AcrossSpace),
-                                                         static_cast<float>(Desired.X), Padding.Left, Padding.Right);
+            const FAlignmentArrangeResult X = AlignChild(AlignAlong(Slot.GetHorizontalAlignment()), AcrossSpace,
+                                                         Desired.X, Padding.Left, Padding.Right);
             Offset = FVector2D(X.Offset, Position + Padding.Top);
             Size = FVector2D(X.Size, Desired.Y);
             Position += Padding.Top + Desired.Y + Padding.Bottom;
         }
         else
         {
-            const FAlignmentArrangeResult Y = AlignChild(AlignAlong(Slot.GetVerticalAlignment()), static_cast<float>(AcrossSpace),
-                                                         static_cast<float>(Desired.Y), Padding.Top, Padding.Bottom);
+            const FAlignmentArrangeResult Y = AlignChild(AlignAlong(Slot.GetVerticalAlignment()), AcrossSpace,
+                                                         Desired.Y, Padding.Top, Padding.Bottom);
             Offset = FVector2D(Position + Padding.Left, Y.Offset);
             Size = FVector2D(Desired.X, Y.Size);
             Position += Padding.Left + Desired.X + Padding.Right;

@@ -131,3 +131,94 @@ TEST(SlateFontTest, GlyphsRasteriseAtThePixelScale)
     // Text that is not UTF-8 still measures.
     EXPECT_GT(FSlateFontMeasure::Get().Measure(std::string("caf\xe9"), Font).X, 0.0);
 }
+
+namespace
+{
+    // A custom drawing, as a decorative widget makes one: a line and a triangle, repainted by a timer.
+    class SSketch : public SLeafWidget
+    {
+    public:
+        SLATE_BEGIN_ARGS(SSketch) {}
+        SLATE_END_ARGS()
+
+        void Construct(const FArguments&)
+        {
+            RegisterActiveTimer(0.0f, FWidgetActiveTimerDelegate::CreateLambda([this](double, float) {
+                ++Frames;
+                Invalidate(EInvalidateWidgetReason::Paint);
+                return EActiveTimerReturnType::Continue;
+            }));
+        }
+        int Frames = 0;
+
+    protected:
+        FVector2D ComputeDesiredSize(float) const override { return FVector2D(113.4, 72.9); }
+        int32_t OnPaint(const FPaintArgs&, const FGeometry& Geometry, const FSlateRect&, FSlateWindowElementList& Out, int32_t LayerId,
+                        const FWidgetStyle&, bool) const override
+        {
+            FSlateDrawElement::MakeLines(Out, LayerId, Geometry.ToPaintGeometry(), {FVector2D(0, 0), FVector2D(10, 5)}, ESlateDrawEffect::None,
+                                         FLinearColor::Red, true, 2.0f);
+            std::vector<FSlateVertex> Vertices(3);
+            const FVector2D Corners[] = {{0, 0}, {20, 0}, {20, 10}};
+            for (int I = 0; I < 3; ++I) Vertices[static_cast<size_t>(I)].Position = Geometry.LocalToAbsolute(Corners[I]);
+            FSlateDrawElement::MakeCustomVerts(Out, LayerId + 1, FCoreStyle::Get().GetBrush("WhiteBrush"), Vertices, {0, 1, 2});
+            return LayerId + 1;
+        }
+    };
+}
+
+TEST(SlatePaintTest, CustomWidgetsDrawLinesAndVerticesInAbsoluteSpace)
+{
+    FSlateTestHarness UI({400, 300}, 2.0f);
+    std::shared_ptr<SSketch> Sketch;
+    UI.SetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top).Padding(FMargin(10, 20, 0, 0))
+                  [SAssignNew(Sketch, SSketch).RenderTransform(std::optional<FSlateRenderTransform>(FSlateRenderTransform(FVector2D(5, 0))))]);
+    UI.Layout();
+    EXPECT_EQ(UI.SizeOf(Sketch), FVector2D(113.4, 72.9));
+    EXPECT_GE(Sketch->Frames, 2);
+    const FSlateDrawElement* Lines = nullptr;
+    const FSlateDrawElement* Triangle = nullptr;
+    for (const FSlateDrawElement& Element : UI.DrawElements())
+    {
+        if (Element.Type == ESlateDrawElementType::Lines) Lines = &Element;
+        if (Element.Type == ESlateDrawElementType::CustomVerts) Triangle = &Element;
+    }
+    ASSERT_TRUE(Lines && Triangle);
+    // Window pixels: (10 + 5, 20) units at scale 2.
+    EXPECT_EQ(Lines->Points[0], FVector2D(30, 40));
+    EXPECT_EQ(Lines->Points[1], FVector2D(50, 50));
+    EXPECT_FLOAT_EQ(Lines->Thickness, 4.0f);
+    EXPECT_EQ(Triangle->Vertices[2].Position, FVector2D(70, 60));
+    EXPECT_EQ(Triangle->Indices, (std::vector<SlateIndex>{0, 1, 2}));
+    EXPECT_GT(Triangle->Layer, Lines->Layer);
+    EXPECT_NE(FSlateTestHarness::DumpTree(UI.GetWindow()).find("SSketch Visible 113.4x72.9"), std::string::npos);
+}
+
+TEST(SlatePaintTest, GridCellsAndProgressFill)
+{
+    FSlateTestHarness UI({400, 300});
+    std::shared_ptr<SUniformGridPanel> Grid;
+    std::shared_ptr<SSpacer> Last;
+    float Percent = 0.25f;
+    std::shared_ptr<SProgressBar> Bar;
+    UI.SetContent(SNew(SVerticalBox)
+                  + SVerticalBox::Slot().AutoHeight().HAlign(HAlign_Left)
+                  [
+                      SAssignNew(Grid, SUniformGridPanel).SlotPadding(2)
+                      + SUniformGridPanel::Slot(0, 0)[SNew(SSpacer).Size(FVector2D(20, 10))]
+                      + SUniformGridPanel::Slot(3, 1)[SAssignNew(Last, SSpacer).Size(FVector2D(30, 10))]
+                  ]
+                  + SVerticalBox::Slot().AutoHeight()[SNew(SBox).HeightOverride(10)[SAssignNew(Bar, SProgressBar).Percent_Lambda([&Percent] {
+                                                          return std::optional<float>(Percent);
+                                                      })]]);
+    UI.Layout();
+    // Cells as big as the biggest child with padding: 34 x 14, four columns, two rows.
+    EXPECT_EQ(Grid->GetDesiredSize(), FVector2D(136, 28));
+    EXPECT_EQ(UI.PositionOf(Last), FVector2D(3 * 34 + 2, 14 + 2));
+    double Fill = 0.0;
+    for (const FSlateDrawElement& Element : UI.DrawElements())
+    {
+        if (Element.Position.Y == UI.PositionOf(Bar).Y && Element.Brush == FProgressBarStyle::GetDefault().FillImage) Fill = Element.Size.X;
+    }
+    EXPECT_DOUBLE_EQ(Fill, 100.0);
+}
