@@ -15,6 +15,11 @@ void UBorder::BindMembers(TClassBuilder<UBorder>& B)
     B.Function("SetPadding", &UBorder::SetPadding, {"InPadding"});
 }
 
+UBorder::~UBorder()
+{
+    if (MyBorder) MyBorder->SetBorderImage(nullptr);
+}
+
 UClass* UBorder::GetSlotClass() const
 {
     return UBorderSlot::StaticClass();

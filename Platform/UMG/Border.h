@@ -12,6 +12,8 @@ class UBorder : public UContentWidget
 
 public:
     static void BindMembers(TClassBuilder<UBorder>& B);
+    // The Slate border may outlive this object: it stops drawing the brush kept here.
+    ~UBorder() override;
 
     FSlateBrush Background;
     FLinearColor BrushColor = FLinearColor::White;

@@ -12,6 +12,11 @@ void UImage::BindMembers(TClassBuilder<UImage>& B)
     B.Function("SetDesiredSizeOverride", &UImage::SetDesiredSizeOverride, {"DesiredSize"});
 }
 
+UImage::~UImage()
+{
+    if (MyImage) MyImage->SetImage(nullptr);
+}
+
 std::shared_ptr<SWidget> UImage::RebuildWidget()
 {
     MyImage = SNew(SImage).Image(&Brush);

@@ -12,6 +12,8 @@ class UImage : public UWidget
 
 public:
     static void BindMembers(TClassBuilder<UImage>& B);
+    // The Slate image may outlive this object: it stops drawing the brush kept here.
+    ~UImage() override;
 
     FSlateBrush Brush;
     FLinearColor ColorAndOpacity = FLinearColor::White;

@@ -66,7 +66,7 @@ int32_t SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry
     CachedGeometry = AllottedGeometry;
     if (Args.GetParent() && this != SNullWidget::NullWidget.get())
     {
-        const_cast<SWidget*>(this)->ParentWidget = std::const_pointer_cast<SWidget>(Args.GetParent()->shared_from_this());
+        const_cast<SWidget*>(this)->ParentWidget = std::const_pointer_cast<SWidget>(Args.GetParent()->weak_from_this().lock());
     }
     const_cast<SWidget*>(this)->Tick(AllottedGeometry, Args.GetCurrentTime(), Args.GetDeltaTime());
 

@@ -236,3 +236,23 @@ TEST_F(FUMGTest, CanvasSlotsPlaceLabels)
     UI().Tick();
     EXPECT_EQ(FSlateTestHarness::CenterOf(Text), FVector2D(100, 50));
 }
+
+TEST_F(FUMGTest, SlateWidgetsOutlivingTheirObjectsStaySafe)
+{
+    auto* Picture = NewObject<UImage>(GetTransientPackage());
+    auto* Button = NewObject<UButton>(GetTransientPackage());
+    auto* Counter = NewObject<UClickCounter>(GetTransientPackage());
+    Button->OnClicked.AddUniqueDynamic(Counter, "AlClic");
+    Picture->SetDesiredSizeOverride(FVector2D(40, 40));
+    const std::shared_ptr<SWidget> Image = Picture->TakeWidget();
+    const std::shared_ptr<SWidget> Slate = Button->TakeWidget();
+    GetViewport()->AddViewportWidgetContent(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[Image]
+                                            + SVerticalBox::Slot().AutoHeight().HAlign(HAlign_Left)[SNew(SBox).WidthOverride(50).HeightOverride(20)[Slate]]);
+    UI().Layout();
+    Picture->MarkAsGarbage();
+    Button->MarkAsGarbage();
+    CollectGarbage();
+    UI().Layout();
+    UI().Click(Slate);
+    EXPECT_EQ(Counter->Clicks, 0);
+}
