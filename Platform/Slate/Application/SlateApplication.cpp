@@ -452,7 +452,7 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& Event)
         const std::vector<std::shared_ptr<SWidget>> Path = LocateWidgetsUnder(Event.GetScreenSpacePosition());
         Result = Bubble(Path, [&](SWidget& W) { return W.OnMouseMove(W.GetCachedGeometry(), Event); });
     }
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
@@ -490,7 +490,7 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const FPointerEvent& Event)
     }
     const FReply& Reply = Result.first;
     const bool bFocusDecided = Reply.GetUserFocusRecipient() || Reply.ShouldClearUserFocus();
-    ProcessReply(Reply, Result.second);
+    ProcessReply(Reply);
     if (!bFocusDecided)
     {
         std::shared_ptr<SWidget> Focusable;
@@ -521,7 +521,7 @@ bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& Event)
         const std::vector<std::shared_ptr<SWidget>> Path = LocateWidgetsUnder(Event.GetScreenSpacePosition());
         Result = Bubble(Path, [&](SWidget& W) { return W.OnMouseButtonUp(W.GetCachedGeometry(), Event); });
     }
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     // No button held: nobody keeps the mouse.
     if (PressedButtons.empty() && !Result.first.GetMouseCaptor()) MouseCaptor.reset();
     return Result.first.IsEventHandled();
@@ -536,7 +536,7 @@ bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const FPointerEvent& 
     }
     const std::vector<std::shared_ptr<SWidget>> Path = LocateWidgetsUnder(Event.GetScreenSpacePosition());
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnMouseButtonDoubleClick(W.GetCachedGeometry(), Event); });
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
@@ -548,7 +548,7 @@ bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& Eve
     }
     const std::vector<std::shared_ptr<SWidget>> Path = LocateWidgetsUnder(Event.GetScreenSpacePosition());
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnMouseWheel(W.GetCachedGeometry(), Event); });
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
@@ -560,7 +560,7 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Event)
     }
     const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyDown(W.GetCachedGeometry(), Event); });
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
@@ -572,7 +572,7 @@ bool FSlateApplication::ProcessKeyUpEvent(const FKeyEvent& Event)
     }
     const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyUp(W.GetCachedGeometry(), Event); });
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
@@ -584,11 +584,11 @@ bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& Event)
     }
     const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyChar(W.GetCachedGeometry(), Event); });
-    ProcessReply(Result.first, Result.second);
+    ProcessReply(Result.first);
     return Result.first.IsEventHandled();
 }
 
-void FSlateApplication::ProcessReply(const FReply& Reply, const std::shared_ptr<SWidget>&)
+void FSlateApplication::ProcessReply(const FReply& Reply)
 {
     if (Reply.ShouldReleaseMouse()) MouseCaptor.reset();
     if (const std::shared_ptr<SWidget>& Captor = Reply.GetMouseCaptor())

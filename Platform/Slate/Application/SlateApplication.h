@@ -165,7 +165,7 @@ private:
     void PaintWindow(SWindow& Window, FWindowPaint& Paint, double Now);
     void UpdateHover(const FPointerEvent& Event);
     void UpdateToolTip(double Now);
-    void ProcessReply(const FReply& Reply, const std::shared_ptr<SWidget>& Handler);
+    void ProcessReply(const FReply& Reply);
     void RemoveMenusFrom(size_t Index);
     bool IsInsideAnyMenu(const std::vector<std::shared_ptr<SWidget>>& Path) const;
 

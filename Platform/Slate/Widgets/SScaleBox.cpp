@@ -58,10 +58,14 @@ void SScaleBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedCh
     if (ContentVisibility == EVisibility::Collapsed) return;
     const FVector2D Desired = Content->GetDesiredSize();
     LastScale = ComputeScale(AllottedGeometry.GetLocalSize(), Desired);
-    FVector2D Offset, Size;
-    AlignChildBoth(ChildSlot.GetHorizontalAlignment() == HAlign_Fill ? HAlign_Center : ChildSlot.GetHorizontalAlignment(),
-                   ChildSlot.GetVerticalAlignment() == VAlign_Fill ? VAlign_Center : ChildSlot.GetVerticalAlignment(),
-                   AllottedGeometry.GetLocalSize(), Desired * LastScale, FMargin(0.0f), Offset, Size);
-    (void)Size;
+    // Scaled, the content keeps its proportions: Fill alignment centres it.
+    const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+    const FVector2D Scaled = Desired * LastScale;
+    const EHorizontalAlignment H = ChildSlot.GetHorizontalAlignment() == HAlign_Fill ? HAlign_Center : ChildSlot.GetHorizontalAlignment();
+    const EVerticalAlignment V = ChildSlot.GetVerticalAlignment() == VAlign_Fill ? VAlign_Center : ChildSlot.GetVerticalAlignment();
+    const auto Place = [](EAlignAlong Align, double Space, double Size) {
+        return Align == EAlignAlong::Start ? 0.0 : Align == EAlignAlong::End ? Space - Size : (Space - Size) * 0.5;
+    };
+    const FVector2D Offset(Place(AlignAlong(H), Allotted.X, Scaled.X), Place(AlignAlong(V), Allotted.Y, Scaled.Y));
     ArrangedChildren.AddWidget(ContentVisibility, {Content, AllottedGeometry.MakeChild(Offset, Desired, LastScale)});
 }

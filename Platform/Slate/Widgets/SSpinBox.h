@@ -128,14 +128,13 @@ public:
 
     bool SupportsKeyboardFocus() const override { return true; }
 
-    FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override
+    FReply OnMouseButtonDown(const FGeometry&, const FPointerEvent& MouseEvent) override
     {
         if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || bTyping) return FReply::Unhandled();
         bPressed = true;
         bDragging = false;
         PressPosition = MouseEvent.GetScreenSpacePosition();
         DragValue = static_cast<double>(GetValue());
-        (void)MyGeometry;
         return FReply::Handled().CaptureMouse(shared_from_this());
     }
 
