@@ -7,6 +7,7 @@
 #include "Core/ConfigCache.h"
 #include "Core/PlatformMisc.h"
 #include "Core/Text.h"
+#include "Slate/Application/SlateApplication.h"
 
 namespace
 {
@@ -64,6 +65,7 @@ void FijarIdioma(bool bEspanol, bool bGuardar)
     bIdiomaIniciado = true;
     bEspanolActivo = bEspanol;
     FTextLocalizationManager::Get().UpdateFromLocalizationResource(RecursoDeTextosContenido(bEspanol));
+    if (FSlateApplication::IsInitialized()) FSlateApplication::Get().InvalidateAllWidgets(false);
     if (bGuardar && GConfig)
     {
         GConfig->SetString(SeccionAjustes, ClaveIdioma, bEspanol ? "es" : "en", GGameUserSettingsIni);
@@ -104,8 +106,8 @@ IMPLEMENT_CLASS(UStravikIdiomaLib, "/Script/Stravik", CLASS_None)
 void UStravikIdiomaLib::BindMembers(TClassBuilder<UStravikIdiomaLib>& B)
 {
     B.Function("AlternarIdioma", &UStravikIdiomaLib::AlternarIdioma);
-    B.Function("EsEspanol", &UStravikIdiomaLib::EsEspanol, {}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
-    B.Function("Traducir", &UStravikIdiomaLib::Traducir, {"Ingles"}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
+    B.Function("EsEspanol", &UStravikIdiomaLib::EsEspanol, {}, FUNC_BlueprintPure);
+    B.Function("Traducir", &UStravikIdiomaLib::Traducir, {"Ingles"}, FUNC_BlueprintPure);
 }
 
 void UStravikIdiomaLib::AlternarIdioma()
@@ -128,4 +130,22 @@ IMPLEMENT_CLASS(UStravikIdiomaSubsystem, "/Script/Stravik", CLASS_None)
 void UStravikIdiomaSubsystem::Initialize(FSubsystemCollectionBase& /*Collection*/)
 {
     ReiniciarIdioma();
+}
+
+IMPLEMENT_CLASS(UStravikBotonIdioma, "/Script/Stravik", CLASS_None)
+
+void UStravikBotonIdioma::BindMembers(TClassBuilder<UStravikBotonIdioma>& B)
+{
+    B.Function("AlClic", &UStravikBotonIdioma::AlClic, {}, FUNC_Protected);
+}
+
+void UStravikBotonIdioma::AlClic()
+{
+    ::AlternarIdioma();
+}
+
+std::shared_ptr<SWidget> UStravikBotonIdioma::RebuildWidget()
+{
+    OnClicked.AddUniqueDynamic(this, "AlClic");
+    return Super::RebuildWidget();
 }

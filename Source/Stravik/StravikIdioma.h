@@ -14,12 +14,15 @@
 // then raises AlCambiarIdioma. Game thread only.
 //
 // The content reaches the language through UStravikIdiomaLib ("Traducir",
-// "EsEspanol", "AlternarIdioma"); each game instance starts it again through
-// UStravikIdiomaSubsystem, so a new instance applies the saved setting.
+// "EsEspanol", "AlternarIdioma") and switches it with UStravikBotonIdioma, a
+// button whose click toggles the language (its label is the content's). Each
+// game instance starts the language again through UStravikIdiomaSubsystem, so
+// a new instance applies the saved setting.
 
 #include "Core/Delegate.h"
 #include "Engine/BlueprintFunctionLibrary.h"
 #include "Engine/GameInstanceSubsystem.h"
+#include "UMG/Button.h"
 
 #include <string>
 #include <string_view>
@@ -59,5 +62,18 @@ class UStravikIdiomaSubsystem : public UGameInstanceSubsystem
 
 public:
     void Initialize(FSubsystemCollectionBase& Collection) override;
-    void Deinitialize() override {}
+};
+
+class UStravikBotonIdioma : public UButton
+{
+    DECLARE_CLASS(UStravikBotonIdioma, UButton)
+
+public:
+    static void BindMembers(TClassBuilder<UStravikBotonIdioma>& B);
+
+protected:
+    // Bound to OnClicked by name.
+    void AlClic();
+    // Binds the click once, however often the widget is rebuilt.
+    std::shared_ptr<SWidget> RebuildWidget() override;
 };

@@ -36,8 +36,9 @@ TEST_F(StravikIdiomaClasesTest, TheContentCallsTheLanguageByName)
     {
         UFunction* Funcion = Lib->FindFunctionByName(Caso.Nombre);
         ASSERT_NE(Funcion, nullptr) << Caso.Nombre;
-        EXPECT_TRUE(Funcion->HasAnyFunctionFlags(FUNC_Static) && Funcion->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << Caso.Nombre;
+        EXPECT_TRUE(Funcion->HasAnyFunctionFlags(FUNC_Static)) << Caso.Nombre;
         EXPECT_EQ(Funcion->HasAnyFunctionFlags(FUNC_BlueprintPure), Caso.bPura) << Caso.Nombre;
+        EXPECT_EQ(Funcion->HasAnyFunctionFlags(FUNC_BlueprintCallable), !Caso.bPura) << Caso.Nombre;
     }
 
     FijarIdioma(false, false);
