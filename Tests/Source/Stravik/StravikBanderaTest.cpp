@@ -2,6 +2,7 @@
 
 #include "SlateTesting/SlateTestHarness.h"
 
+#include "Object/ObjectGlobals.h"
 #include "Object/PropertyValue.h"
 #include "Slate/Styling/CoreStyle.h"
 
@@ -25,6 +26,13 @@ namespace
 TEST(StravikBandera, TheContentsWidthIsKeptAboveTwenty)
 {
     FSlateTestHarness UI({400.0, 300.0});
+    UClass* Clase = FindObject<UClass>(nullptr, "/Script/Stravik.StravikBandera");
+    ASSERT_EQ(Clase, UStravikBandera::StaticClass());
+    EXPECT_EQ(Clase->GetSuperClass(), UWidget::StaticClass());
+    FProperty* Propiedad = Clase->FindPropertyByName("AnchoBandera");
+    ASSERT_NE(Propiedad, nullptr);
+    EXPECT_TRUE(Propiedad->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
+
     UStravikBandera* Bandera = NewObject<UStravikBandera>();
     EXPECT_EQ(GetPropertyByName<float>(Bandera, "AnchoBandera"), 54.0f);
     const auto Widget = std::static_pointer_cast<SSTRVBandera>(Bandera->TakeWidget());

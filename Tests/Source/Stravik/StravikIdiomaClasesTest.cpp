@@ -55,6 +55,7 @@ TEST_F(StravikIdiomaClasesTest, TheContentCallsTheLanguageByName)
 
 TEST_F(StravikIdiomaClasesTest, EachGameInstanceAppliesTheSavedLanguage)
 {
+    EXPECT_EQ(FindObject<UClass>(nullptr, "/Script/Stravik.StravikIdiomaSubsystem"), UStravikIdiomaSubsystem::StaticClass());
     ASSERT_NE(GetGameInstance()->GetSubsystem<UStravikIdiomaSubsystem>(), nullptr);
     FijarIdioma(true, true);
     FijarIdioma(false, false);
