@@ -15,7 +15,12 @@
 // index list) and refuses bad data with a message, leaving the mesh as it
 // was. Without sections the whole list is one section of slot 0; slots that
 // sections name but the mesh lacks are added without a name.
+//
+// Its collision is its body setup (made by the first build, or by
+// CreateBodySetup): the triangles of LOD 0, cooked when a component's body
+// first needs them; a new build drops what was cooked.
 
+#include "Engine/BodySetup.h"
 #include "Engine/MaterialInterface.h"
 #include "Math/Box.h"
 #include "Math/Vector.h"
@@ -90,12 +95,16 @@ public:
     // The slot of that name (case-blind), -1 when missing.
     int32_t GetMaterialIndex(FName MaterialSlotName) const;
 
+    UBodySetup* GetBodySetup() const { return BodySetup; }
+    void CreateBodySetup();
+
     // Invalid until built.
     FBox GetBoundingBox() const { return BoundingBox; }
     FBoxSphereBounds GetBounds() const;
 
 private:
     std::vector<FStaticMaterial> StaticMaterials;
+    UBodySetup* BodySetup = nullptr;
     FStaticMeshLODResources LOD0;
     FBox BoundingBox;
     bool bHasLOD = false;
