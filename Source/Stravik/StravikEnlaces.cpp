@@ -9,7 +9,7 @@
 #include "StravikIdiomaActual.h"
 #include "StravikProducto.h"
 
-#include <cwctype>
+#include <cctype>
 #include <locale.h>
 #include <wctype.h>
 
@@ -42,9 +42,9 @@ namespace
     // Letters and digits of every script, as the platform's wide-character classification has them.
     bool EsLetraODigito(char32_t Codigo)
     {
+        if (Codigo < 0x80) return std::isalnum(static_cast<int>(Codigo)) != 0;
         static const locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-        if (Codigo < 0x80 || !Unicode) return Codigo < 0x80 && std::iswalnum(static_cast<wint_t>(Codigo));
-        return iswalnum_l(static_cast<wint_t>(Codigo), Unicode) != 0;
+        return Unicode && iswalnum_l(static_cast<wint_t>(Codigo), Unicode) != 0;
     }
 
     std::string LimpiarTema(std::string_view Tema)

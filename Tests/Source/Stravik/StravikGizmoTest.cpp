@@ -1,6 +1,9 @@
 // The gizmo's picking, drag parameters and rotation.
 
+#include "Object/FunctionCall.h"
+#include "Object/MathStructs.h"
 #include "StravikGizmo.h"
+#include "StravikUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +103,34 @@ TEST(StravikGizmo, AxisVectors)
     EXPECT_EQ(GizmoVectorEje(2), FVector(0, 0, 1));
     EXPECT_EQ(GizmoVectorEje(-1), FVector(0, 0, 1));
     EXPECT_EQ(GizmoVectorEje(3), FVector(0, 0, 1));
+}
+
+TEST(StravikGizmo, ReachedByNameFromTheContent)
+{
+    UObject* Utils = UStravikUtils::StaticClass()->GetDefaultObject();
+    FFunctionCall Rotar(Utils, "GizmoRotar");
+    ASSERT_TRUE(Rotar.IsValid());
+    EXPECT_TRUE(Rotar.GetFunction()->HasAnyFunctionFlags(FUNC_BlueprintPure));
+    ASSERT_TRUE(Rotar.Parms().Set("PosInicial", FVector(1, 0, 0)));
+    ASSERT_TRUE(Rotar.Parms().Set("Eje", int32_t(2)));
+    ASSERT_TRUE(Rotar.Parms().Set("Grados", 90.0f));
+    ASSERT_TRUE(Rotar.Invoke());
+    const std::optional<FVector> Posicion = Rotar.Parms().Get<FVector>("PosNueva");
+    ASSERT_TRUE(Posicion.has_value());
+    EXPECT_TRUE(Posicion->Equals({0, 1, 0}, 1e-6)) << Posicion->ToString();
+    EXPECT_NEAR(Rotar.Parms().Get<FRotator>("RotNueva").value_or(FRotator::ZeroRotator).Yaw, 90.0, 1e-4);
+
+    FFunctionCall Elegir(Utils, "GizmoElegirEje");
+    ASSERT_TRUE(Elegir.IsValid());
+    ASSERT_TRUE(Elegir.Parms().Set("RayoOrigen", FVector(210, 0, 1000)));
+    ASSERT_TRUE(Elegir.Parms().Set("RayoDireccion", FVector(0, 0, -1)));
+    ASSERT_TRUE(Elegir.Parms().Set("Escala", 2.0f));
+    ASSERT_TRUE(Elegir.Parms().Set("Modo", int32_t(1)));
+    ASSERT_TRUE(Elegir.Invoke());
+    EXPECT_EQ(Elegir.Parms().GetReturn<int32_t>(), 2);
+
+    for (const char* Nombre : {"AbrirCarpetaEnExplorador", "GizmoAnguloEje", "GizmoParamEje", "GizmoVectorEje"})
+    {
+        EXPECT_NE(UStravikUtils::StaticClass()->FindFunctionByName(Nombre), nullptr) << Nombre;
+    }
 }

@@ -1,0 +1,28 @@
+#include "StravikUtils.h"
+
+#include "Object/MathStructs.h"
+#include "ResolumeAVenue.h"
+#include "StravikEnlaces.h"
+#include "StravikGizmo.h"
+#include "StravikOrigenXML.h"
+
+IMPLEMENT_CLASS(UStravikUtils, "/Script/Stravik", CLASS_None)
+
+void UStravikUtils::BindMembers(TClassBuilder<UStravikUtils>& B)
+{
+    constexpr EFunctionFlags Pura = FUNC_BlueprintCallable | FUNC_BlueprintPure;
+    B.Function("AbrirCarpetaEnExplorador", &AbrirCarpetaEnExplorador, {"Carpeta"});
+    B.Function("GizmoAnguloEje", &GizmoAnguloEje, {"RayoOrigen", "RayoDireccion", "Pivote", "Eje"}, Pura);
+    B.Function("GizmoElegirEje", &GizmoElegirEje, {"RayoOrigen", "RayoDireccion", "Pivote", "Escala", "Modo"}, Pura);
+    B.Function("GizmoParamEje", &GizmoParamEje, {"RayoOrigen", "RayoDireccion", "Pivote", "Eje"}, Pura);
+    B.Function("GizmoRotar", &GizmoRotar, {"PosInicial", "RotInicial", "Pivote", "Eje", "Grados", "PosNueva", "RotNueva"}, Pura);
+    B.Function("GizmoVectorEje", &GizmoVectorEje, {"Eje"}, Pura);
+    B.Function("LeerXMLResolume", &UStravikUtils::LeerXMLResolume, {"RutaXML", "JsonVenue", "NombreVenue", "CantidadSlices"});
+}
+
+bool UStravikUtils::LeerXMLResolume(std::string RutaXML, std::string& JsonVenue, std::string& NombreVenue, int32_t& CantidadSlices)
+{
+    if (!ConvertirXMLResolume(RutaXML, JsonVenue, NombreVenue, CantidadSlices, true)) return false;
+    FijarXmlOrigenActual(std::move(RutaXML));
+    return true;
+}
