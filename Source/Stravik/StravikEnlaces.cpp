@@ -6,6 +6,7 @@
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
+#include "Slate/Fonts/Utf8.h"
 #include "StravikIdiomaActual.h"
 #include "StravikProducto.h"
 
@@ -15,30 +16,6 @@
 
 namespace
 {
-    // The code point of the UTF-8 sequence at Texto[I] and its length; 0 for a broken sequence.
-    char32_t LeerCaracter(std::string_view Texto, size_t I, size_t& Largo)
-    {
-        const unsigned char Primero = static_cast<unsigned char>(Texto[I]);
-        Largo = Primero < 0x80 ? 1 : Primero >= 0xF0 ? 4 : Primero >= 0xE0 ? 3 : Primero >= 0xC0 ? 2 : 0;
-        if (Largo == 0 || Largo > 4 || I + Largo > Texto.size())
-        {
-            Largo = 1;
-            return 0;
-        }
-        char32_t Codigo = Largo == 1 ? Primero : Primero & (0x7F >> Largo);
-        for (size_t K = 1; K < Largo; ++K)
-        {
-            const unsigned char Siguiente = static_cast<unsigned char>(Texto[I + K]);
-            if ((Siguiente & 0xC0) != 0x80)
-            {
-                Largo = 1;
-                return 0;
-            }
-            Codigo = (Codigo << 6) | (Siguiente & 0x3F);
-        }
-        return Codigo;
-    }
-
     // Letters and digits of every script, as the platform's wide-character classification has them.
     bool EsLetraODigito(char32_t Codigo)
     {
@@ -50,13 +27,10 @@ namespace
     std::string LimpiarTema(std::string_view Tema)
     {
         std::string Limpio;
-        for (size_t I = 0; I < Tema.size();)
+        for (const char32_t Codigo : Utf8::Decode(Tema))
         {
-            size_t Largo = 1;
-            const char32_t Codigo = LeerCaracter(Tema, I, Largo);
             if (Codigo >= 'A' && Codigo <= 'Z') Limpio += static_cast<char>(Codigo - 'A' + 'a');
-            else if (Codigo == '-' || Codigo == '_' || (Codigo != 0 && EsLetraODigito(Codigo))) Limpio.append(Tema.substr(I, Largo));
-            I += Largo;
+            else if (Codigo == '-' || Codigo == '_' || EsLetraODigito(Codigo)) Limpio += Utf8::Encode(Codigo);
         }
         return Limpio;
     }

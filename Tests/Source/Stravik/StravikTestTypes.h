@@ -3,6 +3,7 @@
 
 #include "Object/Reflection.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,4 +26,18 @@ public:
     void AlFallo(std::string Version, std::string Notas, std::string UrlDescarga) { Oidos.push_back({"Fallo", Version, Notas, UrlDescarga}); }
 
     static void BindMembers(TClassBuilder<UOyenteActualizacion>& B);
+};
+
+// A main menu that asks before the window closes.
+class UDestinoCierre : public UObject
+{
+    DECLARE_CLASS(UDestinoCierre, UObject)
+public:
+    int32_t Preguntas = 0;
+    std::vector<int32_t> Recibidos;
+
+    void PreguntarSalida() { ++Preguntas; }
+    void ConParametro(int32_t Valor) { Recibidos.push_back(Valor); }
+
+    static void BindMembers(TClassBuilder<UDestinoCierre>& B);
 };
