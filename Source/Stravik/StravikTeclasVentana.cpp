@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
 #include "Input/Keys.h"
+#include "Math/Saturate.h"
 #include "Slate/Application/SlateApplication.h"
 #include "Slate/Widgets/SWindow.h"
 #include "Viewport/GameViewportClient.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace
 {
@@ -18,11 +18,6 @@ namespace
     int64_t Redondear(float Valor)
     {
         return static_cast<int64_t>(std::floor(Valor + 0.5f));
-    }
-
-    int32_t Saturar(int64_t Valor)
-    {
-        return static_cast<int32_t>(std::clamp<int64_t>(Valor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
 
     struct FMonitorElegido
@@ -53,7 +48,7 @@ FVentanaNormal VentanaNormalEn(const FPlatformRect& AreaTrabajo)
     const int64_t Alto = std::max<int64_t>(std::min(Redondear(0.5625f * static_cast<float>(Ancho)), H - 40), 1);
     const int64_t X = AreaTrabajo.Left + (W - Ancho) / 2;
     const int64_t Y = AreaTrabajo.Top + std::max<int64_t>(0, (H - Alto) / 2);
-    return {{Saturar(Ancho), Saturar(Alto)}, {Saturar(X), Saturar(Y)}};
+    return {{Saturate::Narrow<int32_t>(Ancho), Saturate::Narrow<int32_t>(Alto)}, {Saturate::Narrow<int32_t>(X), Saturate::Narrow<int32_t>(Y)}};
 }
 
 void AlternarModoVentana()
