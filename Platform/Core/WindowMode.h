@@ -1,6 +1,7 @@
 #pragma once
-// The modes of the main window, shared by the game user settings that store
-// them and the windows that show them.
+// EWindowMode: how a top-level window occupies its monitor, by the numbers
+// the game user settings store. One definition for the user settings, the
+// UI's windows and the program's native window.
 
 #include <cstdint>
 
