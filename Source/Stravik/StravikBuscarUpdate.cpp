@@ -7,7 +7,7 @@
 #include "Formats/Json.h"
 #include "Http/HttpModule.h"
 #include "Http/Url.h"
-#include "StravikIdiomaActual.h"
+#include "StravikIdioma.h"
 #include "StravikProducto.h"
 
 IMPLEMENT_DYNAMIC_DELEGATE(FSTRVUpdateResultado, "/Script/Stravik", "Version", "Notas", "UrlDescarga")
@@ -52,7 +52,7 @@ namespace
     std::string NotasDe(const FJsonObject& Archivo)
     {
         const FJsonArray* Lista = nullptr;
-        if (!InterfazEnEspanol() && Archivo.TryGetArrayField("notes_en", Lista) && !Lista->empty()) return NotasDeLista(*Lista);
+        if (!EsEspanol() && Archivo.TryGetArrayField("notes_en", Lista) && !Lista->empty()) return NotasDeLista(*Lista);
         if (Archivo.TryGetArrayField("notes", Lista)) return NotasDeLista(*Lista);
         std::string Notas;
         Archivo.TryGetStringField("notes", Notas);

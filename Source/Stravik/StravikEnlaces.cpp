@@ -7,7 +7,7 @@
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
 #include "Slate/Fonts/Utf8.h"
-#include "StravikIdiomaActual.h"
+#include "StravikIdioma.h"
 #include "StravikProducto.h"
 
 #include <cctype>
@@ -48,7 +48,7 @@ std::string DireccionDocumentacion(std::string_view Tema)
     const std::string Limpio = LimpiarTema(Tema);
     std::string Direccion = "https://" + Base;
     if (!Limpio.empty()) Direccion += Limpio + "/";
-    return Direccion + "?lang=" + (InterfazEnEspanol() ? "es" : "en");
+    return Direccion + "?lang=" + (EsEspanol() ? "es" : "en");
 }
 
 bool AbrirCarpetaEnExplorador(std::string Carpeta)

@@ -13,6 +13,7 @@
 #include "HttpServer/TickUntil.h"
 #include "Object/ObjectGlobals.h"
 #include "StravikBuscarUpdate.h"
+#include "StravikIdioma.h"
 #include "StravikProducto.h"
 #include "StravikTestTypes.h"
 
@@ -258,7 +259,7 @@ TEST_F(FStravikBuscarUpdateTest, NotesFollowTheInterfaceLanguage)
     };
     for (const FCaso& C : Casos)
     {
-        GConfig->SetString("Stravik", "Idioma", C.Idioma, GGameUserSettingsIni);
+        FijarIdioma(std::string_view(C.Idioma) == "es", false);
         Servir(200, Archivo("9.0", DescargaBuena, C.Notas));
         const UOyenteActualizacion::FOido Oido = Comprobar();
         EXPECT_EQ(Oido.Evento, "Disponible") << C.Notas;

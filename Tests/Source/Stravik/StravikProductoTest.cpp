@@ -7,6 +7,7 @@
 #include "Object/ObjectGlobals.h"
 #include "StravikBuscarUpdate.h"
 #include "StravikEnlaces.h"
+#include "StravikIdioma.h"
 #include "StravikProducto.h"
 #include "System/ProcessLauncher.h"
 #include "TestFiles/TempDir.h"
@@ -137,7 +138,7 @@ TEST_F(FStravikProductoTest, DocumentationAddressInTheInterfaceLanguage)
     {
         if (C.Base) GConfig->SetString(SeccionProducto, "UrlDocumentacion", C.Base, GGameIni);
         else GConfig->RemoveKey(SeccionProducto, "UrlDocumentacion", GGameIni);
-        GConfig->SetString("Stravik", "Idioma", C.Idioma, GGameUserSettingsIni);
+        FijarIdioma(std::string_view(C.Idioma) == "es", false);
         EXPECT_EQ(DireccionDocumentacion(C.Tema), C.Direccion) << C.Tema;
     }
 
