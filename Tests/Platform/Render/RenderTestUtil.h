@@ -31,3 +31,35 @@ inline FColor PixelAt(const std::vector<FColor>& Pixels, int Width, int X, int Y
 {
     return Pixels[static_cast<size_t>(Y) * Width + X];
 }
+
+#include "Render/RHI/RHIResources.h"
+
+// An axis-aligned box of half size Extent about the origin: 24 vertices with face normals, 36 indices.
+inline void MakeBoxGeometry(const FVector& Extent, std::vector<FRHIVertex>& Vertices, std::vector<uint32_t>& Indices)
+{
+    Vertices.clear();
+    Indices.clear();
+    const FVector Normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const FVector& N : Normals)
+    {
+        const FVector U = std::abs(N.Z) > 0.5 ? FVector(1, 0, 0) : FVector(0, 0, 1);
+        const FVector V = N ^ U;
+        const uint32_t Base = static_cast<uint32_t>(Vertices.size());
+        const double Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& C : Corners)
+        {
+            const FVector P = (N + U * C[0] + V * C[1]) * Extent;
+            FRHIVertex Vertex;
+            Vertex.Position[0] = static_cast<float>(P.X);
+            Vertex.Position[1] = static_cast<float>(P.Y);
+            Vertex.Position[2] = static_cast<float>(P.Z);
+            Vertex.Normal[0] = static_cast<float>(N.X);
+            Vertex.Normal[1] = static_cast<float>(N.Y);
+            Vertex.Normal[2] = static_cast<float>(N.Z);
+            Vertex.UV[0] = static_cast<float>(C[0] * 0.5 + 0.5);
+            Vertex.UV[1] = static_cast<float>(C[1] * 0.5 + 0.5);
+            Vertices.push_back(Vertex);
+        }
+        for (uint32_t I : {0u, 1u, 2u, 0u, 2u, 3u}) Indices.push_back(Base + I);
+    }
+}
