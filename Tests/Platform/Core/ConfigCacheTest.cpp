@@ -2,7 +2,7 @@
 #include "Core/FileManager.h"
 
 #include "Core/Paths.h"
-#include "TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <cfloat>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "Core/FileHelper.h"
 
-#include "TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
 
-#include "TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

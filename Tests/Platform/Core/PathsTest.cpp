@@ -1,6 +1,6 @@
 #include "Core/Paths.h"
 
-#include "TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Render/RHI/RHICommandList.h"
 #include "Render/RHI/RHIResources.h"
 
-#include "../Core/TempDir.h"
+#include "TestFiles/TempDir.h"
 
 #include <stb_image.h>
 
