@@ -1,5 +1,6 @@
 #include "Render/Renderer/MeshPassRenderer.h"
 
+#include "Core/StringUtil.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/Shaders/GlobalShaders.h"
 
@@ -57,11 +58,10 @@ namespace
         for (int32_t I = 0; I < Count; ++I)
         {
             const FPointLightData& Light = Lights.PointLights[I];
-            const std::string Index = "[" + std::to_string(I) + "]";
-            Program.SetVector4(("PointLightPositionRadius" + Index).c_str(),
+            Program.SetVector4(Printf("PointLightPositionRadius[%d]", I).c_str(),
                                FLinearColor(static_cast<float>(Light.Position.X), static_cast<float>(Light.Position.Y),
                                             static_cast<float>(Light.Position.Z), Light.Radius));
-            Program.SetVector3(("PointLightColor" + Index).c_str(), Light.Color.R, Light.Color.G, Light.Color.B);
+            Program.SetVector3(Printf("PointLightColor[%d]", I).c_str(), Light.Color.R, Light.Color.G, Light.Color.B);
         }
     }
 }
