@@ -20,7 +20,9 @@ void main()
     UV = InUV;
     // Vertex colours are sRGB bytes; blending happens in linear light.
     vec4 C = InColor.bgra;
-    Color = vec4(pow(C.rgb, vec3(2.2)), C.a);
+    vec3 Low = C.rgb / 12.92;
+    vec3 High = pow((C.rgb + 0.055) / 1.055, vec3(2.4));
+    Color = vec4(mix(High, Low, vec3(lessThanEqual(C.rgb, vec3(0.04045)))), C.a);
     Mode = int(InNormal.x + 0.5);
     Box = InTangent;
     vec2 NDC = InPosition.xy / ViewSize * 2.0 - 1.0;
