@@ -372,3 +372,12 @@ FProperty::FAccessor UClass::LaidOutAccessor() const
 {
     return [](void* Container) -> void* { return static_cast<UObject*>(Container)->GetScriptData(); };
 }
+
+void GetDerivedClasses(const UClass* Base, std::vector<UClass*>& OutDerived, bool bRecursive)
+{
+    ForEachObjectOfClass(UClass::StaticClass(), [&](UObject* Object) {
+        UClass* Class = static_cast<UClass*>(Object);
+        if (Class == Base) return;
+        if (bRecursive ? Class->IsChildOf(Base) : Class->GetSuperClass() == Base) OutDerived.push_back(Class);
+    });
+}

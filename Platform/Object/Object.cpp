@@ -160,6 +160,35 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
     }
 }
 
+namespace
+{
+    // Run-time classes set defaults on their default object, also for the
+    // native members they inherit: new instances start from them, and so does
+    // the default object of a run-time child. Transient members and references
+    // to the default object's own sub-objects (its components) are not copied.
+    void CopyNativeDefaults(UClass* Class, UObject* Object, bool bDefaultObject)
+    {
+        UClass* Source = bDefaultObject ? Class->GetSuperClass() : Class;
+        if (!Source || (bDefaultObject && Source->IsNative())) return;
+        UObject* Defaults = Source->GetDefaultObject();
+        if (!Defaults || Defaults == Object) return;
+        const std::vector<FProperty*> LaidOut = Class->GetLaidOutProperties();
+        for (FProperty* Property : Source->GetProperties())
+        {
+            if (Property->HasAnyPropertyFlags(CPF_Transient) || std::find(LaidOut.begin(), LaidOut.end(), Property) != LaidOut.end()) continue;
+            void* From = Property->ContainerPtrToValuePtr<void>(Defaults);
+            bool bReferencesInner = false;
+            if (Property->HasObjectReferences())
+            {
+                Property->VisitObjectReferences(From, [&](UObject*& Referenced) {
+                    if (Referenced && Referenced->IsIn(Defaults)) bReferencesInner = true;
+                });
+            }
+            if (!bReferencesInner) Property->CopyValue(Property->ContainerPtrToValuePtr<void>(Object), From);
+        }
+    }
+}
+
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
 {
     if (!Class)
@@ -210,6 +239,7 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
             if (Defaults) Property->CopyValue(Value, Property->ContainerPtrToValuePtr<void>(Defaults));
         }
     }
+    if (!Class->IsNative()) CopyNativeDefaults(Class, Object, bDefaultObject);
     Object->PostInitProperties();
     return Object;
 }

@@ -9,6 +9,7 @@
 // it, and clears the reflected references that still point at it.
 
 #include "Core/Name.h"
+#include "Object/ObjectDelegates.h"
 #include "Object/ObjectFlags.h"
 
 #include <cstddef>
@@ -76,6 +77,12 @@ public:
     UFunction* FindFunction(FName Name) const;
     // Runs a reflected function on this object with a parameter frame laid out as the function says.
     virtual void ProcessEvent(UFunction* Function, void* Parms);
+
+    // For constructors: a part of this object made with it (an actor's
+    // components), flagged as a default sub-object and, inside a class
+    // default object, as an archetype. Defined in ObjectGlobals.h.
+    template <class T>
+    T* CreateDefaultSubobject(FName SubobjectName, bool bTransient = false);
 
     // Index in the object array; stable for the object's life.
     int32_t GetUniqueID() const { return InternalIndex; }

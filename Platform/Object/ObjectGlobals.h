@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Makes an object of Class (which must be T or derived) inside Outer (the
 // transient package when null). An empty name becomes "ClassName_N"; a name
@@ -19,6 +20,14 @@ T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAM
     if (!Class) Class = T::StaticClass();
     if (!Class->IsChildOf(T::StaticClass())) return nullptr;
     return static_cast<T*>(StaticConstructObject(Class, Outer, Name, Flags));
+}
+
+template <class T>
+T* UObject::CreateDefaultSubobject(FName SubobjectName, bool bTransient)
+{
+    const EObjectFlags SubFlags = RF_DefaultSubObject | (bTransient ? RF_Transient : RF_NoFlags) |
+                                  (IsTemplate() ? RF_ArchetypeObject : RF_NoFlags);
+    return NewObject<T>(this, T::StaticClass(), SubobjectName, SubFlags);
 }
 
 // "Name_N", free inside Outer.
@@ -57,6 +66,13 @@ T* DuplicateObject(const T* Source, UObject* Outer, FName Name = NAME_None)
 {
     return static_cast<T*>(StaticDuplicateObject(Source, Outer, Name));
 }
+
+// Makes every type that static initialisation recorded, so that iterating
+// classes (GetDerivedClasses) finds them all. The engine calls it at start.
+void ProcessNewlyLoadedUObjects();
+// The live classes that derive from Base (Base itself excluded), in object
+// order; only direct children unless bRecursive.
+void GetDerivedClasses(const UClass* Base, std::vector<UClass*>& OutDerived, bool bRecursive = true);
 
 // Deletes every object marked as garbage (with everything inside it) and clears
 // the reflected references that pointed at them. Returns how many were deleted.

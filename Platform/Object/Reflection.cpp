@@ -74,6 +74,18 @@ UObject* FindCompiledInTypeByName(FName Name)
     return Getter ? Getter() : nullptr;
 }
 
+void ProcessNewlyLoadedUObjects()
+{
+    std::vector<UField* (*)()> Getters;
+    {
+        FCompiledInTypes& Registry = CompiledIn();
+        std::lock_guard Lock(Registry.Mutex);
+        for (const FCompiledInType& Type : Registry.Types) Getters.push_back(Type.Getter);
+    }
+    // Outside the lock: making a type may record or make others.
+    for (UField* (*Getter)() : Getters) Getter();
+}
+
 bool PackageHasCompiledInTypes(FName Package)
 {
     return FindGetter([&](const FCompiledInType& Type) { return Type.Package == Package; }) != nullptr;

@@ -1,34 +1,42 @@
-// The Stravik program: the window (or headless device), the frame loop and
-// the command line.
+// The Stravik program: the engine loop with a window (or headless), the 3D
+// view drawn each frame, the command line.
+//
+//   Stravik [--headless] [--frames N] [--seconds S] [--window WxH]
+//           [--screenshot FILE] [--exec "command"]...
 
-#include "Core/CommandLine.h"
-#include "Core/Logging.h"
 #include "Core/Clock.h"
+#include "Core/ConsoleManager.h"
+#include "Core/Logging.h"
+#include "Core/OutputDevice.h"
+#include "Engine/Engine.h"
+#include "Engine/GameUserSettings.h"
+#include "Engine/World.h"
+#include "Launch/EngineLoop.h"
 #include "ProgramOptions.h"
 #include "Render/RHI/RHI.h"
-#include "Render/RHI/RHICommandList.h"
 #include "Render/RenderingThread.h"
+#include "Render/Scene/GameViewRenderer.h"
 #include "Render/Viewport.h"
 #include "SDLWindow.h"
 
 #include <SDL2/SDL.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStravik, Log, All);
 
 namespace
 {
-    std::atomic<bool> GQuitRequested{false};
+    constexpr int64_t DefaultHeadlessFrames = 3;
+    // Without a window nothing paces the loop: a run of seconds would spin.
+    constexpr float HeadlessMaxFPS = 60.0f;
 
     void RequestQuit(int)
     {
-        GQuitRequested = true;
+        FEngineLoop::RequestEngineExit("signal");
     }
 
     bool HasDisplay()
@@ -37,16 +45,41 @@ namespace
         const char* Wayland = std::getenv("WAYLAND_DISPLAY");
         return (X11 && *X11) || (Wayland && *Wayland);
     }
+
+    UWorld* GameWorld()
+    {
+        if (!GEngine) return nullptr;
+        for (const auto& Context : GEngine->GetWorldContexts())
+        {
+            if (Context->WorldType == EWorldType::Game && Context->World()) return Context->World();
+        }
+        return nullptr;
+    }
+
+    // The user's window settings, applied to the window and the device.
+    void ApplyUserSettings(FSDLWindow* Window, FViewport& Viewport, const FProgramOptions& Options)
+    {
+        UGameUserSettings* Settings = GEngine ? GEngine->GetGameUserSettings() : nullptr;
+        if (!Settings) return;
+        if (Window && !Options.WindowSize) Window->SetWindowMode(Settings->GetFullscreenMode(), Settings->GetScreenResolution());
+        if (Window) Viewport.Resize(Window->GetSize());
+        const bool bVSync = Settings->IsVSyncEnabled();
+        ENQUEUE_RENDER_COMMAND(SetSwapInterval)([bVSync](FRHICommandListImmediate&) {
+            if (IGLContext* Context = FRHI::GetContext()) Context->SetSwapInterval(bVSync ? 1 : 0);
+        });
+    }
 }
 
 int main(int Argc, char** Argv)
 {
-    FCommandLine::Set(Argc, Argv);
+    FEngineLoop Loop;
+    if (Loop.PreInit(Argc, Argv) != 0) return 1;
     std::string Error;
     const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
     if (!Options)
     {
         std::fprintf(stderr, "Stravik: %s\n", Error.c_str());
+        Loop.Exit();
         return 2;
     }
     std::signal(SIGINT, RequestQuit);
@@ -59,20 +92,47 @@ int main(int Argc, char** Argv)
     if (!FRHI::Init(Window ? Window->CreateGLContext() : CreateHeadlessGLContext()))
     {
         std::fprintf(stderr, "Stravik: no OpenGL 3.3 core device to render with\n");
+        Loop.Exit();
         return 1;
     }
     StartRenderingThread();
-
     FViewport Viewport(Window ? Window->GetSize() : RequestedSize);
+
+    if (Loop.Init() != 0)
+    {
+        std::fprintf(stderr, "Stravik: the engine could not start\n");
+        Loop.Exit();
+        FRHI::Shutdown();
+        return 1;
+    }
+    ApplyUserSettings(Window.get(), Viewport, *Options);
+    const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
+        if (Window) Window->SetWindowMode(Mode, Resolution);
+        ApplyUserSettings(Window.get(), Viewport, *Options);
+    });
+    if (!Window && GEngine && GEngine->GetMaxTickRate() <= 0.0f)
+    {
+        if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
+    }
+    FLogOutputDevice ConsoleOutput;
+    for (const std::string& Command : Options->ExecCommands)
+    {
+        if (!IConsoleManager::Get().ProcessUserConsoleInput(Command.c_str(), ConsoleOutput, GameWorld()))
+        {
+            UE_LOG(LogStravik, Warning, "Unknown console command: %s", Command.c_str());
+        }
+    }
     if (Window)
     {
-        Window->OnCloseRequested = [] { GQuitRequested = true; };
+        Window->OnCloseRequested = [] { FEngineLoop::RequestEngineExit("window closed"); };
     }
 
+    const std::optional<int64_t> Frames = Options->Frames ? Options->Frames
+                                          : (!Window && !Options->Seconds ? std::optional<int64_t>(DefaultHeadlessFrames) : std::nullopt);
     const double Start = FPlatformTime::Seconds();
-    for (int64_t Frame = 0; !GQuitRequested; ++Frame)
+    while (!FEngineLoop::IsEngineExitRequested())
     {
-        if (Options->Frames && Frame >= *Options->Frames) break;
+        if (Frames && static_cast<int64_t>(Loop.GetFrameCount()) >= *Frames) break;
         if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
         if (Window)
         {
@@ -84,19 +144,17 @@ int main(int Argc, char** Argv)
                 return false;
             });
         }
-        ENQUEUE_RENDER_COMMAND(DrawViewport)([&Viewport](FRHICommandListImmediate& RHICmdList) {
-            Viewport.BeginFrame();
-            RHICmdList.SetRenderTarget(Viewport.GetSceneTarget().get());
-            RHICmdList.Clear(FLinearColor(0.02f, 0.02f, 0.03f, 1.0f), 1.0f);
-            Viewport.ComposeFrame();
-            Viewport.Present(*FRHI::GetContext());
-        });
-        FlushRenderingCommands();
+        Loop.Tick();
+        FGameViewRenderer::DrawFrame(GameWorld(), Viewport);
     }
     FlushRenderingCommands();
+    UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
+           FPlatformTime::Seconds() - Start);
 
     int ExitCode = 0;
     if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
+    UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
+    Loop.Exit();
     FRHI::Shutdown();
     Window.reset();
     return ExitCode;

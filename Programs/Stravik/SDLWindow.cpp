@@ -29,7 +29,7 @@ namespace
         SDL_GLContext Context;
     };
 
-    Uint32 FullscreenFlags(EWindowMode Mode)
+    Uint32 FullscreenFlags(EWindowMode::Type Mode)
     {
         switch (Mode)
         {
@@ -41,7 +41,7 @@ namespace
     }
 }
 
-std::unique_ptr<FSDLWindow> FSDLWindow::Create(const std::string& Title, FIntPoint Size, EWindowMode Mode)
+std::unique_ptr<FSDLWindow> FSDLWindow::Create(const std::string& Title, FIntPoint Size, EWindowMode::Type Mode)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
@@ -124,7 +124,7 @@ void FSDLWindow::MoveTo(FIntPoint Position)
     SDL_SetWindowPosition(Window, Position.X, Position.Y);
 }
 
-void FSDLWindow::SetWindowMode(EWindowMode NewMode, FIntPoint Size)
+void FSDLWindow::SetWindowMode(EWindowMode::Type NewMode, FIntPoint Size)
 {
     Mode = NewMode;
     SDL_SetWindowFullscreen(Window, FullscreenFlags(NewMode));

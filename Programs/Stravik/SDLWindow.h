@@ -9,6 +9,7 @@
 // The context may be made current on another thread (the rendering thread);
 // events are pumped on the thread that made the window.
 
+#include "Engine/GameUserSettings.h"
 #include "Math/IntPoint.h"
 #include "Render/RHI/GLContext.h"
 
@@ -19,19 +20,11 @@
 union SDL_Event;
 struct SDL_Window;
 
-// The engine's window modes, by their stored numbers.
-enum class EWindowMode : int32_t
-{
-    Fullscreen = 0,
-    WindowedFullscreen = 1,
-    Windowed = 2,
-};
-
 class FSDLWindow
 {
 public:
     // Null (with the reason logged) when there is no display or no GL 3.3 core.
-    static std::unique_ptr<FSDLWindow> Create(const std::string& Title, FIntPoint Size, EWindowMode Mode);
+    static std::unique_ptr<FSDLWindow> Create(const std::string& Title, FIntPoint Size, EWindowMode::Type Mode);
     ~FSDLWindow();
     FSDLWindow(const FSDLWindow&) = delete;
     FSDLWindow& operator=(const FSDLWindow&) = delete;
@@ -48,13 +41,13 @@ public:
     FIntPoint GetPosition() const;
     void MoveTo(FIntPoint Position);
     // Applies the mode and, for the windowed modes, the size (windowed full screen covers its display).
-    void SetWindowMode(EWindowMode Mode, FIntPoint Size);
-    EWindowMode GetWindowMode() const { return Mode; }
+    void SetWindowMode(EWindowMode::Type Mode, FIntPoint Size);
+    EWindowMode::Type GetWindowMode() const { return Mode; }
     SDL_Window* GetNative() const { return Window; }
 
 private:
     FSDLWindow() = default;
     SDL_Window* Window = nullptr;
     void* Context = nullptr;
-    EWindowMode Mode = EWindowMode::Windowed;
+    EWindowMode::Type Mode = EWindowMode::Windowed;
 };

@@ -62,6 +62,11 @@ bool FRHI::IsInitialized()
     return GInitialized;
 }
 
+bool FRHI::CanCallGL()
+{
+    return GInitialized && IsInRenderingThread();
+}
+
 IGLContext* FRHI::GetContext()
 {
     return GContext.get();

@@ -39,6 +39,8 @@ public:
     // Changes each Init, so objects can tell whether the device that made them still lives.
     static uint32_t GetGeneration();
     static const std::string& GetRendererName();
+    // GL may be called here and now: a device exists and this is its rendering thread.
+    static bool CanCallGL();
 
     // Deletes a GL object of this generation: now on the rendering thread,
     // else by a render command. Nothing when its device has gone.

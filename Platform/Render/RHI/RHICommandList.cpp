@@ -26,6 +26,7 @@ void FRHICommandListImmediate::EnsureDeviceObjects()
 
 void FRHICommandListImmediate::SetRenderTarget(const FRHIRenderTarget* Target, FIntPoint DefaultSize)
 {
+    if (!FRHI::CanCallGL() || (Target && !Target->IsUsable())) return;
     EnsureDeviceObjects();
     if (Target)
     {
@@ -47,6 +48,7 @@ void FRHICommandListImmediate::SetRenderTarget(const FRHIRenderTarget* Target, F
 
 void FRHICommandListImmediate::Clear(std::optional<FLinearColor> Color, std::optional<float> Depth)
 {
+    if (!FRHI::CanCallGL()) return;
     GLbitfield Mask = 0;
     if (Color)
     {
@@ -65,11 +67,13 @@ void FRHICommandListImmediate::Clear(std::optional<FLinearColor> Color, std::opt
 
 void FRHICommandListImmediate::SetViewport(const FIntRect& Rect)
 {
+    if (!FRHI::CanCallGL()) return;
     glViewport(Rect.Min.X, Rect.Min.Y, Rect.Width(), Rect.Height());
 }
 
 void FRHICommandListImmediate::SetScissor(std::optional<FIntRect> Rect)
 {
+    if (!FRHI::CanCallGL()) return;
     if (!Rect)
     {
         glDisable(GL_SCISSOR_TEST);
@@ -81,6 +85,7 @@ void FRHICommandListImmediate::SetScissor(std::optional<FIntRect> Rect)
 
 void FRHICommandListImmediate::SetPipelineState(const FRHIPipelineState& State)
 {
+    if (!FRHI::CanCallGL()) return;
     switch (State.Blend)
     {
     case ERHIBlend::Opaque: glDisable(GL_BLEND); break;
@@ -115,6 +120,7 @@ void FRHICommandListImmediate::SetPipelineState(const FRHIPipelineState& State)
 
 void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices)
 {
+    if (!Buffers.IsUsable()) return;
     if (NumIndices <= 0 || FirstIndex < 0 || FirstIndex + NumIndices > Buffers.GetNumIndices()) return;
     glBindVertexArray(Buffers.GetVertexArray());
     glDrawElements(GL_TRIANGLES, NumIndices, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(FirstIndex) * sizeof(uint32_t)));
@@ -123,6 +129,7 @@ void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32
 
 uint32_t FRHICommandListImmediate::GetSampler(TextureFilter Filter, TextureAddress Address)
 {
+    if (!FRHI::CanCallGL()) return 0;
     EnsureDeviceObjects();
     uint32_t& Sampler = Samplers[Filter][Address];
     if (Sampler) return Sampler;
@@ -139,6 +146,7 @@ uint32_t FRHICommandListImmediate::GetSampler(TextureFilter Filter, TextureAddre
 void FRHICommandListImmediate::DrawTexturedRect(const FRHITexture& Source, float U0, float V0, float U1, float V1, const FIntRect& Dest,
                                                 TextureFilter Filter, TextureAddress Address, const FLinearColor& Tint)
 {
+    if (!Source.IsUsable()) return;
     const FRHIShaderProgram* Program = FGlobalShaders::Get(EGlobalShader::Screen);
     if (!Program || TargetSize.X <= 0 || TargetSize.Y <= 0) return;
     EnsureDeviceObjects();
@@ -163,6 +171,7 @@ void FRHICommandListImmediate::DrawTexturedRect(const FRHITexture& Source, float
 
 void FRHICommandListImmediate::CopyRenderTarget(const FRHIRenderTarget& Source, const FRHIRenderTarget& Dest)
 {
+    if (!Source.IsUsable() || !Dest.IsUsable()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Source.GetFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Dest.GetFramebuffer());
     const bool bSameSize = Source.GetSizeXY() == Dest.GetSizeXY();
@@ -174,6 +183,7 @@ void FRHICommandListImmediate::CopyRenderTarget(const FRHIRenderTarget& Source, 
 
 void FRHICommandListImmediate::BlitToDefaultFramebuffer(const FRHIRenderTarget& Source, FIntPoint Size)
 {
+    if (!Source.IsUsable()) return;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_FRAMEBUFFER_SRGB);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Source.GetFramebuffer());

@@ -7,6 +7,7 @@
 
 std::shared_ptr<FRHIMeshBuffers> FRHIMeshBuffers::Create(const std::vector<FRHIVertex>& Vertices, const std::vector<uint32_t>& Indices)
 {
+    if (!FRHI::CanCallGL()) return nullptr;
     std::shared_ptr<FRHIMeshBuffers> Mesh(new FRHIMeshBuffers());
     Mesh->Generation = FRHI::GetGeneration();
     glGenVertexArrays(1, &Mesh->VertexArray);
@@ -39,8 +40,14 @@ FRHIMeshBuffers::~FRHIMeshBuffers()
     FRHI::ReleaseGLObject(EGLObjectKind::Buffer, IndexBuffer, Generation);
 }
 
+bool FRHIMeshBuffers::IsUsable() const
+{
+    return Generation == FRHI::GetGeneration() && FRHI::CanCallGL();
+}
+
 void FRHIMeshBuffers::Update(const std::vector<FRHIVertex>& Vertices, const std::vector<uint32_t>& Indices)
 {
+    if (!IsUsable()) return;
     glBindVertexArray(VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, VertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size() * sizeof(FRHIVertex)), Vertices.data(), GL_DYNAMIC_DRAW);

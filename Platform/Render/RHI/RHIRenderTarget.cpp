@@ -40,6 +40,11 @@ FRHIRenderTarget::~FRHIRenderTarget()
     FRHI::ReleaseGLObject(EGLObjectKind::Renderbuffer, DepthName, Generation);
 }
 
+bool FRHIRenderTarget::IsUsable() const
+{
+    return Generation == FRHI::GetGeneration() && FRHI::CanCallGL();
+}
+
 bool FRHIRenderTarget::ReadPixels(std::vector<FColor>& Out) const
 {
     return ReadPixels(Out, FIntRect(0, 0, GetWidth(), GetHeight()));
@@ -48,7 +53,7 @@ bool FRHIRenderTarget::ReadPixels(std::vector<FColor>& Out) const
 bool FRHIRenderTarget::ReadPixels(std::vector<FColor>& Out, const FIntRect& Rect) const
 {
     Out.clear();
-    if (Rect.Min.X < 0 || Rect.Min.Y < 0 || Rect.Max.X > GetWidth() || Rect.Max.Y > GetHeight() || Rect.Area() <= 0) return false;
+    if (!IsUsable() || Rect.Min.X < 0 || Rect.Min.Y < 0 || Rect.Max.X > GetWidth() || Rect.Max.Y > GetHeight() || Rect.Area() <= 0) return false;
     Out.resize(static_cast<size_t>(Rect.Area()));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -59,6 +64,8 @@ bool FRHIRenderTarget::ReadPixels(std::vector<FColor>& Out, const FIntRect& Rect
 
 bool FRHIRenderTarget::ReadLinearColorPixels(std::vector<FLinearColor>& Out) const
 {
+    Out.clear();
+    if (!IsUsable()) return false;
     const FRHITextureDesc& Desc = Texture->GetDesc();
     if (IsSRGBStorage(Desc.Format, Desc.bSRGB))
     {

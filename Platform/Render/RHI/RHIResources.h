@@ -49,6 +49,8 @@ public:
     int32_t GetHeight() const { return Desc.Height; }
     FIntPoint GetSizeXY() const { return {Desc.Width, Desc.Height}; }
     uint32_t GetGLName() const { return Name; }
+    // Its device lives and GL may be called.
+    bool IsUsable() const;
 
     // Replaces mip 0 (whole texture).
     void Update(const void* Mip0);
@@ -82,6 +84,7 @@ public:
     FIntPoint GetSizeXY() const { return Texture->GetSizeXY(); }
     bool HasDepth() const { return DepthName != 0; }
     uint32_t GetFramebuffer() const { return Framebuffer; }
+    bool IsUsable() const;
 
     // Top row first. 8-bit: the stored bytes (sRGB-encoded when the target is sRGB).
     bool ReadPixels(std::vector<FColor>& Out) const;
@@ -122,6 +125,7 @@ public:
     uint32_t GetVertexArray() const { return VertexArray; }
     int32_t GetNumIndices() const { return NumIndices; }
     int32_t GetNumVertices() const { return NumVertices; }
+    bool IsUsable() const;
 
 private:
     FRHIMeshBuffers() = default;

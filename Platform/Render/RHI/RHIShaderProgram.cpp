@@ -28,6 +28,7 @@ namespace
 
 std::shared_ptr<FRHIShaderProgram> FRHIShaderProgram::Create(std::string_view Name, std::string_view VertexSource, std::string_view PixelSource)
 {
+    if (!FRHI::CanCallGL()) return nullptr;
     std::shared_ptr<FRHIShaderProgram> Result(new FRHIShaderProgram());
     Result->Name = std::string(Name);
     const GLuint Vertex = CompileStage(GL_VERTEX_SHADER, VertexSource, Result->Name);
@@ -70,11 +71,13 @@ FRHIShaderProgram::~FRHIShaderProgram()
 
 void FRHIShaderProgram::Bind() const
 {
+    if (Generation != FRHI::GetGeneration() || !FRHI::CanCallGL()) return;
     glUseProgram(Program);
 }
 
 int32_t FRHIShaderProgram::GetUniform(const char* Uniform) const
 {
+    if (Generation != FRHI::GetGeneration() || !FRHI::CanCallGL()) return -1;
     auto Found = Uniforms.find(Uniform);
     if (Found != Uniforms.end()) return Found->second;
     const int32_t Location = glGetUniformLocation(Program, Uniform);

@@ -44,6 +44,7 @@ namespace
 
 std::shared_ptr<FRHITexture> FRHITexture::Create(const FRHITextureDesc& Desc, const void* Mip0)
 {
+    if (!FRHI::CanCallGL()) return nullptr;
     const FGLFormat Format = GLFormatOf(Desc.Format, Desc.bSRGB);
     if (Desc.Width < 1 || Desc.Height < 1 || Desc.Width > MaxTextureSize || Desc.Height > MaxTextureSize || !Format.Internal)
     {
@@ -76,9 +77,14 @@ void FRHITexture::Update(const void* Mip0)
     UpdateRegion(FIntRect(0, 0, Desc.Width, Desc.Height), Mip0);
 }
 
+bool FRHITexture::IsUsable() const
+{
+    return Generation == FRHI::GetGeneration() && FRHI::CanCallGL();
+}
+
 bool FRHITexture::UpdateRegion(const FIntRect& Rect, const void* Pixels)
 {
-    if (!Pixels || Rect.Min.X < 0 || Rect.Min.Y < 0 || Rect.Max.X > Desc.Width || Rect.Max.Y > Desc.Height || Rect.Width() <= 0 ||
+    if (!IsUsable() || !Pixels || Rect.Min.X < 0 || Rect.Min.Y < 0 || Rect.Max.X > Desc.Width || Rect.Max.Y > Desc.Height || Rect.Width() <= 0 ||
         Rect.Height() <= 0)
     {
         return false;
@@ -94,6 +100,7 @@ void FRHITexture::SetSampler(TextureFilter Filter, TextureAddress AddressX, Text
     Desc.Filter = Filter;
     Desc.AddressX = AddressX;
     Desc.AddressY = AddressY;
+    if (!IsUsable()) return;
     glBindTexture(GL_TEXTURE_2D, Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(Filter, Desc.bMips, true));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(Filter, Desc.bMips, false));
@@ -103,13 +110,15 @@ void FRHITexture::SetSampler(TextureFilter Filter, TextureAddress AddressX, Text
 
 void FRHITexture::GenerateMips()
 {
-    if (!Desc.bMips) return;
+    if (!Desc.bMips || !IsUsable()) return;
     glBindTexture(GL_TEXTURE_2D, Name);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool FRHITexture::ReadPixels(std::vector<FColor>& Out) const
 {
+    Out.clear();
+    if (!IsUsable()) return false;
     Out.assign(static_cast<size_t>(Desc.Width) * Desc.Height, FColor());
     glBindTexture(GL_TEXTURE_2D, Name);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, Out.data());

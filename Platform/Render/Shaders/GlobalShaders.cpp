@@ -16,6 +16,7 @@ namespace
 
 const FRHIShaderProgram* FGlobalShaders::Get(EGlobalShader Shader)
 {
+    if (!FRHI::CanCallGL()) return nullptr;
     static std::array<FCachedProgram, static_cast<size_t>(EGlobalShader::Count)> Cache;
     FCachedProgram& Entry = Cache[static_cast<size_t>(Shader)];
     if (Entry.Generation != FRHI::GetGeneration())

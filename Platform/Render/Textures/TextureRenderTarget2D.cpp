@@ -46,6 +46,7 @@ void UTextureRenderTarget2D::BindMembers(TClassBuilder<UTextureRenderTarget2D>& 
 {
     B.Property<&UTextureRenderTarget2D::SizeX>("SizeX", CPF_Edit | CPF_BlueprintVisible);
     B.Property<&UTextureRenderTarget2D::SizeY>("SizeY", CPF_Edit | CPF_BlueprintVisible);
+    B.Property<&UTextureRenderTarget2D::ClearColor>("ClearColor", CPF_Edit | CPF_BlueprintVisible);
     B.Property<&UTextureRenderTarget2D::bForceLinearGamma>("bForceLinearGamma", CPF_Edit);
     B.Property<&UTextureRenderTarget2D::bAutoGenerateMips>("bAutoGenerateMips", CPF_Edit);
 }

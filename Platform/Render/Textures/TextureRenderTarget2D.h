@@ -12,6 +12,7 @@
 // or RTF_RGBA8 without sRGB; float targets are linear.
 
 #include "Math/Color.h"
+#include "Object/MathStructs.h"
 #include "Render/Textures/Texture.h"
 
 enum ETextureRenderTargetFormat : uint8_t

@@ -1,4 +1,4 @@
-#include "Render/Meshes/MeshDescription.h"
+#include "Engine/MeshDescription.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
-#include "Render/Meshes/MeshDescription.h"
+#include "Engine/MeshDescription.h"
+#include "Engine/StaticMesh.h"
+#include "Object/ObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,30 @@ TEST(MeshDescription, RefusesBrokenDescriptions)
     Error.clear();
     EXPECT_FALSE(BuildLOD(Mesh, LOD, Error));
     EXPECT_NE(Error.find("finite"), std::string::npos);
+}
+
+TEST(MeshDescription, BuildsAStaticMeshWithNamedSlotsAndExtendedBounds)
+{
+    UStaticMesh* Mesh = NewObject<UStaticMesh>();
+    const FMeshDescription Description = TwoGroups();
+    std::string Error;
+    ASSERT_TRUE(Mesh->BuildFromMeshDescriptions({&Description}, Error)) << Error;
+    const uint32_t Revision = Mesh->GetRenderRevision();
+    EXPECT_EQ(Mesh->GetNumSections(), 2);
+    EXPECT_EQ(Mesh->GetMaterialIndex("Marco"), 1);
+    EXPECT_EQ(Mesh->GetStaticMaterials()[0].ImportedMaterialSlotName, FName("Pantalla"));
+    EXPECT_EQ(Mesh->GetLODResources()->BinormalSigns.size(), 4u);
+
+    Mesh->SetPositiveBoundsExtension(FVector(10, -5, 0));
+    Mesh->SetNegativeBoundsExtension(FVector(0, 20, 1));
+    Mesh->CalculateExtendedBounds();
+    EXPECT_EQ(Mesh->GetBoundingBox().Max, FVector(110, 50, 0));
+    EXPECT_EQ(Mesh->GetBoundingBox().Min, FVector(0, -20, -1));
+
+    // A broken description leaves the mesh as it was.
+    FMeshDescription Empty;
+    EXPECT_FALSE(Mesh->BuildFromMeshDescriptions({&Empty}, Error));
+    EXPECT_FALSE(Mesh->BuildFromMeshDescriptions({}, Error));
+    EXPECT_EQ(Mesh->GetNumSections(), 2);
+    EXPECT_EQ(Mesh->GetRenderRevision(), Revision);
 }

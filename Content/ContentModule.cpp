@@ -1,0 +1,42 @@
+// The content module: defines the content when the engine starts and offers
+// its map.
+
+#include "ContentNames.h"
+#include "ContentRegistry.h"
+
+#include "Core/ModuleManager.h"
+#include "Engine/GameMaps.h"
+#include "Engine/GameModeBase.h"
+#include "Engine/World.h"
+#include "Object/ObjectGlobals.h"
+
+namespace
+{
+    // The room: the data manager at the origin and the technician's start on
+    // the audience side (-Y), facing the screens (+Y).
+    void PopulateRecinto(UWorld& World)
+    {
+        FActorSpawnParameters Parameters;
+        Parameters.Name = "BP_DataManager";
+        World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::DataManagerClass), &FTransform::Identity, Parameters);
+        World.SpawnActor<APlayerStart>(APlayerStart::StaticClass(), FVector(0.0, -1500.0, 100.0), FRotator(0.0, 90.0, 0.0));
+    }
+
+    class FStravikContentModule : public IModuleInterface
+    {
+    public:
+        void StartupModule() override
+        {
+            FContentRegistry::DefineAll();
+            FGameMapDefinition Map;
+            Map.Path = ContentNames::MainMap;
+            Map.GameModeClass = FindObject<UClass>(nullptr, ContentNames::GameModeClass);
+            Map.Populate = &PopulateRecinto;
+            FGameMaps::Register(std::move(Map));
+        }
+
+        void ShutdownModule() override { FGameMaps::Unregister(ContentNames::MainMap); }
+    };
+}
+
+IMPLEMENT_MODULE(FStravikContentModule, StravikContent);

@@ -1,0 +1,40 @@
+#pragma once
+// ULocalPlayer: the person at this machine. It joins each map through the
+// game mode (SpawnPlayActor), holds its player controller and its
+// local-player subsystems, and knows the size of the viewport it looks
+// through (set by the interface area; 1280 x 720 until then).
+
+#include "Engine/GameInstanceSubsystem.h"
+#include "Math/IntPoint.h"
+
+class APlayerController;
+class UGameInstance;
+class UWorld;
+
+class ULocalPlayer : public UObject
+{
+    DECLARE_CLASS(ULocalPlayer, UObject)
+
+public:
+    static void BindMembers(TClassBuilder<ULocalPlayer>& B);
+
+    APlayerController* PlayerController = nullptr;
+
+    UGameInstance* GetGameInstance() const;
+    UWorld* GetWorld() const override;
+    // A player controller (and a pawn) for this player in World, from its game mode.
+    bool SpawnPlayActor(UWorld* World);
+
+    void PlayerAdded();
+    void PlayerRemoved();
+
+    FIntPoint GetViewportSize() const { return ViewportSize; }
+    void SetViewportSize(FIntPoint InSize) { ViewportSize = InSize; }
+
+    template <class T>
+    T* GetSubsystem() const { return Subsystems.GetSubsystem<T>(); }
+
+private:
+    FObjectSubsystemCollection<ULocalPlayerSubsystem> Subsystems;
+    FIntPoint ViewportSize{1280, 720};
+};

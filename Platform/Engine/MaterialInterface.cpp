@@ -1,0 +1,3 @@
+#include "Engine/MaterialInterface.h"
+
+IMPLEMENT_CLASS(UMaterialInterface, "/Script/Engine", CLASS_Abstract)

@@ -1,0 +1,29 @@
+#pragma once
+// UStaticMeshComponent: a mesh component that shows a UStaticMesh. Its
+// material slots are the mesh's; an override set on the component wins.
+// Bounds are the mesh's box under the component's transform.
+
+#include "Engine/PrimitiveComponent.h"
+#include "Engine/StaticMesh.h"
+
+class UStaticMeshComponent : public UMeshComponent
+{
+    DECLARE_CLASS(UStaticMeshComponent, UMeshComponent)
+
+public:
+    static void BindMembers(TClassBuilder<UStaticMeshComponent>& B);
+
+    // True when the mesh changed.
+    virtual bool SetStaticMesh(UStaticMesh* NewMesh);
+    UStaticMesh* GetStaticMesh() const { return StaticMesh; }
+
+    int32_t GetNumMaterials() const override;
+    UMaterialInterface* GetMaterial(int32_t ElementIndex) const override;
+    int32_t GetMaterialIndex(FName MaterialSlotName) const override;
+    std::vector<FName> GetMaterialSlotNames() const override;
+
+    FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+
+protected:
+    UStaticMesh* StaticMesh = nullptr;
+};
