@@ -170,3 +170,24 @@ TEST_F(FRenderTest, FencesPassOnceTheirWorkIsDone)
     Fence.Clear();
     EXPECT_FALSE(Fence.Poll());
 }
+
+// Other areas' tests run without a device: resources are refused, commands
+// still run, and nothing touches GL.
+TEST(RHIWithoutDevice, RefusesResourcesAndStillRunsCommands)
+{
+    ASSERT_FALSE(FRHI::IsInitialized());
+    EXPECT_FALSE(FRHITexture::Create({4, 4}));
+    EXPECT_FALSE(FRHIRenderTarget::Create({4, 4}, true));
+    EXPECT_FALSE(FRHIMeshBuffers::Create({}, {}));
+    bool bRan = false;
+    ENQUEUE_RENDER_COMMAND(WithoutDevice)([&](FRHICommandListImmediate& RHICmdList) {
+        RHICmdList.SetRenderTarget(nullptr, FIntPoint(4, 4));
+        RHICmdList.Clear(FLinearColor::Red);
+        bRan = true;
+    });
+    FlushRenderingCommands();
+    EXPECT_TRUE(bRan);
+    FRHIGPUFence Fence("NoDevice");
+    Fence.Write();
+    EXPECT_FALSE(Fence.IsWritten());
+}
