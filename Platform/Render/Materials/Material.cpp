@@ -2,6 +2,8 @@
 
 #include "Render/Textures/Texture.h"
 
+#include <cmath>
+
 IMPLEMENT_CLASS(UMaterial, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(UMaterialInstance, "/Script/Engine", CLASS_Abstract)
 IMPLEMENT_CLASS(UMaterialInstanceConstant, "/Script/Engine", CLASS_None)
@@ -306,6 +308,8 @@ FMaterialRenderProxy MakeMaterialRenderProxy(const UMaterialInterface* Material)
         case EMaterialInput::Opacity: Data.Opacity = Value; break;
         case EMaterialInput::FlipU: Data.bFlipU = Value > 0.5f; break;
         case EMaterialInput::FlipV: Data.bFlipV = Value > 0.5f; break;
+        case EMaterialInput::GridStep: Data.GridStep = Value > 0.0f && std::isfinite(Value) ? Value : 0.0f; break;
+        case EMaterialInput::GridOffsetY: Data.GridOffsetY = std::isfinite(Value) ? Value : 0.0f; break;
         default: break;
         }
     }

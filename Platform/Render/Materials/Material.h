@@ -45,6 +45,8 @@ enum class EMaterialInput : uint8_t
     SkyGround,
     SunDirection,
     SunColor,
+    GridStep,         // scalar: floor grid line spacing in cm (0: none)
+    GridOffsetY,      // scalar: the grid's offset along world Y in cm
 };
 
 struct FScalarParameterValue

@@ -43,6 +43,9 @@ struct FMaterialRenderData
     bool bFlipU = false;
     bool bFlipV = false;
     bool bUseVertexColor = false;
+    // A floor grid: lines every GridStep cm along world X and Y (none when 0), offset along Y.
+    float GridStep = 0.0f;
+    float GridOffsetY = 0.0f;
     // Sky gradient inputs.
     FLinearColor SkyZenith = FLinearColor::Black;
     FLinearColor SkyHorizon = FLinearColor::Black;

@@ -36,6 +36,8 @@ namespace
         Program.SetTexture("MaskTexture", 2, Material.MaskTexture.get());
         Program.SetVector2("FlipUV", Material.bFlipU ? 1.0f : 0.0f, Material.bFlipV ? 1.0f : 0.0f);
         Program.SetInt("bVertexColor", Material.bUseVertexColor);
+        Program.SetFloat("GridStep", Material.GridStep);
+        Program.SetFloat("GridOffsetY", Material.GridOffsetY);
         Program.SetVector4("SkyZenith", Material.SkyZenith);
         Program.SetVector4("SkyHorizon", Material.SkyHorizon);
         Program.SetVector4("SkyGround", Material.SkyGround);

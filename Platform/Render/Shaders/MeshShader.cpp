@@ -44,6 +44,8 @@ uniform sampler2D MaskTexture;
 uniform int bMaskTexture;
 uniform vec2 FlipUV;
 uniform int bVertexColor;
+uniform float GridStep;
+uniform float GridOffsetY;
 uniform vec3 CameraPosition;
 uniform vec3 DirectionalLightDirection; // towards the light
 uniform vec3 DirectionalLightColor;
@@ -96,6 +98,15 @@ void main()
     else if (BlendMode == 1 && Alpha < OpacityMaskClip)
     {
         discard;
+    }
+    if (GridStep > 0.0)
+    {
+        // Lines 2 cm wide, darker than the surface.
+        vec2 Cell = (WorldPosition.xy - vec2(0.0, GridOffsetY)) / GridStep;
+        vec2 Distance = abs(fract(Cell + 0.5) - 0.5) * GridStep;
+        float Line = 1.0 - smoothstep(0.5, 1.5, min(Distance.x, Distance.y));
+        Base.rgb *= 1.0 - 0.6 * Line;
+        Emissive *= 1.0 - 0.6 * Line;
     }
     vec3 Color = Emissive;
     if (ShadingModel == 0)

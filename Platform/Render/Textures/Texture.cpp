@@ -38,7 +38,7 @@ void UTexture2D::BindMembers(TClassBuilder<UTexture2D>&)
 {
 }
 
-UTexture2D* UTexture2D::CreateTransient(int32_t SizeX, int32_t SizeY, EPixelFormat Format, FName Name)
+UTexture2D* UTexture2D::CreateTransient(int32_t SizeX, int32_t SizeY, EPixelFormat Format, FName Name, UObject* Outer)
 {
     const int32_t BytesPerPixel = FPixelFormatInfo::BytesPerPixel(Format);
     if (SizeX < 1 || SizeY < 1 || SizeX > 16384 || SizeY > 16384 || BytesPerPixel == 0)
@@ -46,7 +46,7 @@ UTexture2D* UTexture2D::CreateTransient(int32_t SizeX, int32_t SizeY, EPixelForm
         UE_LOG(LogTexture, Warning, "Cannot make a transient %d x %d %s texture", SizeX, SizeY, FPixelFormatInfo::Name(Format));
         return nullptr;
     }
-    UTexture2D* Texture = NewObject<UTexture2D>(GetTransientPackage(), nullptr, Name, RF_Transient);
+    UTexture2D* Texture = NewObject<UTexture2D>(Outer ? Outer : GetTransientPackage(), nullptr, Name, RF_Transient);
     if (!Texture) return nullptr;
     Texture->PlatformData = std::make_unique<FTexturePlatformData>();
     Texture->PlatformData->SizeX = SizeX;

@@ -116,8 +116,10 @@ public:
     TextureAddress AddressX = TA_Wrap;
     TextureAddress AddressY = TA_Wrap;
 
-    // A texture of one mip, its pixels zero; null for a size outside 1..16384 or an unknown format.
-    static UTexture2D* CreateTransient(int32_t SizeX, int32_t SizeY, EPixelFormat Format = PF_B8G8R8A8, FName Name = NAME_None);
+    // A texture of one mip, its pixels zero, inside Outer (the transient
+    // package when null); null for a size outside 1..16384 or an unknown format.
+    static UTexture2D* CreateTransient(int32_t SizeX, int32_t SizeY, EPixelFormat Format = PF_B8G8R8A8, FName Name = NAME_None,
+                                       UObject* Outer = nullptr);
 
     FTexturePlatformData* GetPlatformData() { return PlatformData.get(); }
     const FTexturePlatformData* GetPlatformData() const { return PlatformData.get(); }

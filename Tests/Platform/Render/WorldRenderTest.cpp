@@ -174,3 +174,67 @@ TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
     Capture->CaptureScene();
     EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
 }
+
+TEST_F(FWorldRenderTest, TheContentsMaterialsLoadByPathWithTheParametersTheCodeSets)
+{
+    struct FCase
+    {
+        const char* Path;
+        std::vector<const char*> Scalars;
+        std::vector<const char*> Vectors;
+    };
+    const FCase Cases[] = {
+        {"/Game/Kestrune/Editor/M_RecintoEditor.M_RecintoEditor", {}, {}},
+        {"/Game/Kestrune/Editor/M_RecintoEditorGrid.M_RecintoEditorGrid", {"Paso", "OffY"}, {}},
+        {"/Game/Kestrune/Editor/MI_FantasmaEditor.MI_FantasmaEditor", {}, {}},
+        {"/Game/Kestrune/Escenografia/M_STRV_Cielo.M_STRV_Cielo", {}, {"Cenit", "Horizonte", "Suelo", "SolDir", "SolColor"}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Path);
+        UMaterialInterface* Loaded = LoadObject<UMaterialInterface>(nullptr, Case.Path);
+        ASSERT_NE(Loaded, nullptr);
+        EXPECT_EQ(LoadObject<UMaterialInterface>(nullptr, Case.Path), Loaded);
+        UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Loaded, GetWorld());
+        for (const char* Name : Case.Scalars)
+        {
+            float Value = -1.0f;
+            EXPECT_TRUE(Instance->GetScalarParameterValue(FMaterialParameterInfo(Name), Value)) << Name;
+        }
+        for (const char* Name : Case.Vectors)
+        {
+            FLinearColor Value;
+            EXPECT_TRUE(Instance->GetVectorParameterValue(FMaterialParameterInfo(Name), Value)) << Name;
+        }
+    }
+    EXPECT_NE(LoadObject<UStaticMesh>(nullptr, "/Game/Kestrune/Escenografia/SM_STRV_CieloEsfera.SM_STRV_CieloEsfera"), nullptr);
+    EXPECT_NE(LoadObject<UTexture2D>(nullptr, "/Engine/EngineResources/WhiteSquareTexture.WhiteSquareTexture"), nullptr);
+}
+
+// The sky sphere seen from inside shows the gradient: zenith colour overhead, horizon colour ahead.
+TEST_F(FWorldRenderTest, TheSkyMaterialShadesBySightDirection)
+{
+    UMaterialInstanceDynamic* Sky = UMaterialInstanceDynamic::Create(
+        LoadObject<UMaterialInterface>(nullptr, "/Game/Kestrune/Escenografia/M_STRV_Cielo.M_STRV_Cielo"), GetWorld());
+    ASSERT_NE(Sky, nullptr);
+    Sky->SetVectorParameterValue("Cenit", FLinearColor(0, 0, 1));
+    Sky->SetVectorParameterValue("Horizonte", FLinearColor(1, 0, 0));
+    Sky->SetVectorParameterValue("SolColor", FLinearColor(0, 0, 0));
+    AActor* Sphere = SpawnBox(FVector(5000, 0, 0), Sky);
+    std::vector<UStaticMeshComponent*> Meshes;
+    Sphere->GetComponents(Meshes);
+    Meshes[0]->SetStaticMesh(LoadObject<UStaticMesh>(nullptr, "/Engine/BasicShapes/Sphere.Sphere"));
+    Sphere->SetActorScale3D(FVector(100.0));
+
+    USceneCaptureComponent2D* Capture = SpawnCapture(FVector(5200, 0, 0));
+    // The centre pixel looks half a pixel below the horizon: mostly horizon, a little ground.
+    Capture->CaptureScene();
+    const FColor Ahead = Centre(Capture);
+    EXPECT_GT(Ahead.R, 200);
+    EXPECT_LT(Ahead.B, 80);
+    Capture->GetOwner()->SetActorRotation(FRotator(89.0, 0.0, 0.0));
+    Capture->CaptureScene();
+    const FColor Up = Centre(Capture);
+    EXPECT_GT(Up.B, 240);
+    EXPECT_LT(Up.R, 40);
+}
