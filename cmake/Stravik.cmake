@@ -5,6 +5,10 @@
 # file that nothing references must still run.
 
 set(STRAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# GCC 12 reports "literal" + std::string at -O3 as an overlapping copy (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND STRAVIK_WARNINGS -Wno-restrict)
+endif()
 if(STRAVIK_WERROR)
   list(APPEND STRAVIK_WARNINGS -Werror)
 endif()
