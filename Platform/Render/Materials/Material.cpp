@@ -154,34 +154,45 @@ const UMaterial* UMaterialInstance::GetBaseMaterial() const
     return const_cast<UMaterialInstance*>(this)->GetBaseMaterial();
 }
 
+namespace
+{
+    // The nearest override along the parent chain, else the base material's
+    // default. The depth cap keeps a chain that loops back on itself finite.
+    template <class V, class FOverrides, class FBase>
+    bool FindInChain(const UMaterialInstance* Start, FName Name, V& OutValue, FOverrides Overrides, FBase BaseValue)
+    {
+        const UMaterialInterface* Current = Start;
+        for (int Depth = 0; IsValid(Current) && Depth < 64; ++Depth)
+        {
+            const auto* Instance = Cast<UMaterialInstance>(Current);
+            if (!Instance) return BaseValue(Current, OutValue);
+            if (const auto* Found = FindByName(Overrides(Instance), Name))
+            {
+                OutValue = Found->ParameterValue;
+                return true;
+            }
+            Current = Instance->Parent;
+        }
+        return false;
+    }
+}
+
 bool UMaterialInstance::GetScalarParameterValue(const FMaterialParameterInfo& Info, float& OutValue) const
 {
-    if (const FScalarParameterValue* Found = FindByName(ScalarParameterValues, Info.Name))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return IsValid(Parent) && Parent != this && Parent->GetScalarParameterValue(Info, OutValue);
+    return FindInChain(this, Info.Name, OutValue, [](const UMaterialInstance* I) -> const auto& { return I->ScalarParameterValues; },
+                       [&](const UMaterialInterface* M, float& Out) { return M->GetScalarParameterValue(Info, Out); });
 }
 
 bool UMaterialInstance::GetVectorParameterValue(const FMaterialParameterInfo& Info, FLinearColor& OutValue) const
 {
-    if (const FVectorParameterValue* Found = FindByName(VectorParameterValues, Info.Name))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return IsValid(Parent) && Parent != this && Parent->GetVectorParameterValue(Info, OutValue);
+    return FindInChain(this, Info.Name, OutValue, [](const UMaterialInstance* I) -> const auto& { return I->VectorParameterValues; },
+                       [&](const UMaterialInterface* M, FLinearColor& Out) { return M->GetVectorParameterValue(Info, Out); });
 }
 
 bool UMaterialInstance::GetTextureParameterValue(const FMaterialParameterInfo& Info, UTexture*& OutValue) const
 {
-    if (const FTextureParameterValue* Found = FindByName(TextureParameterValues, Info.Name))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return IsValid(Parent) && Parent != this && Parent->GetTextureParameterValue(Info, OutValue);
+    return FindInChain(this, Info.Name, OutValue, [](const UMaterialInstance* I) -> const auto& { return I->TextureParameterValues; },
+                       [&](const UMaterialInterface* M, UTexture*& Out) { return M->GetTextureParameterValue(Info, Out); });
 }
 
 void UMaterialInstance::GetAllScalarParameterInfo(std::vector<FMaterialParameterInfo>& OutInfo, std::vector<FGuid>& OutIds) const

@@ -238,3 +238,21 @@ TEST_F(FWorldRenderTest, TheSkyMaterialShadesBySightDirection)
     EXPECT_GT(Up.B, 240);
     EXPECT_LT(Up.R, 40);
 }
+
+TEST_F(FWorldRenderTest, InstancesReadThroughTheirParentsAndSurviveALoopInTheChain)
+{
+    auto* Middle = NewObject<UMaterialInstanceConstant>();
+    Middle->Parent = Material;
+    Middle->SetScalarParameterValueEditorOnly("Brillo", 5.0f);
+    UMaterialInstanceDynamic* Top = UMaterialInstanceDynamic::Create(Middle, nullptr);
+    EXPECT_EQ(Top->K2_GetScalarParameterValue("Brillo"), 5.0f);
+    EXPECT_EQ(Top->K2_GetVectorParameterValue("Color"), FLinearColor(1, 0, 0));
+    EXPECT_EQ(Top->GetBaseMaterial(), Material);
+
+    // A chain that loops has no base material and reads nothing, without running away.
+    auto* Loop = NewObject<UMaterialInstanceConstant>();
+    Loop->Parent = Top;
+    Middle->Parent = Loop;
+    EXPECT_EQ(Top->GetBaseMaterial(), nullptr);
+    EXPECT_EQ(Top->K2_GetScalarParameterValue("Color"), 0.0f);
+}
