@@ -4,6 +4,7 @@
 #include "Render/RHI/RHI.h"
 #include "Render/RHI/RHICommandList.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,7 +28,8 @@ namespace
     bool GStopRequested = false;
     std::thread GThread;
     bool GThreadRunning = false;
-    std::thread::id GRenderThreadId;
+    // Read without the lock by every GL call's thread check.
+    std::atomic<std::thread::id> GRenderThreadId;
     thread_local const char* GCurrentCommand = "";
 
     void RunCommand(const char* Name, const FRenderCommandFunction& Function)
@@ -131,8 +133,7 @@ bool IsRenderingThreadRunning()
 
 bool IsInRenderingThread()
 {
-    std::lock_guard Lock(GQueueMutex);
-    return std::this_thread::get_id() == GRenderThreadId;
+    return std::this_thread::get_id() == GRenderThreadId.load();
 }
 
 const char* GetCurrentRenderCommandName()
