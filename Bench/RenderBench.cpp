@@ -72,6 +72,9 @@ namespace
                                                       1920.0f / 1080.0f);
         const std::vector<FViewRenderData> Views = {Data};
         std::vector<FColor> Pixel;
+        // Shaders compile and targets are made on the first frame: keep it out of the timing.
+        FSceneRenderer::RenderViewFamily(Family, Views);
+        Family.RenderTarget->ReadPixels(Pixel, FIntRect(0, 0, 1, 1));
         for (auto _ : State)
         {
             FSceneRenderer::RenderViewFamily(Family, Views);
