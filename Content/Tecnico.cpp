@@ -5,6 +5,7 @@
 #include "ContentRegistry.h"
 
 #include "Engine/CameraComponent.h"
+#include "Engine/Character.h"
 #include "Engine/GameModeBase.h"
 #include "Engine/Pawn.h"
 

@@ -80,6 +80,16 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
     if (RootComponent == Component) RootComponent = nullptr;
 }
 
+void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
+{
+    if (bActorEnableCollision == bNewActorEnableCollision) return;
+    bActorEnableCollision = bNewActorEnableCollision;
+    for (UActorComponent* Component : GetComponents())
+    {
+        if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) Primitive->UpdateBodySettings();
+    }
+}
+
 void AActor::RegisterAllComponents()
 {
     UWorld* World = GetWorld();

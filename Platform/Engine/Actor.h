@@ -103,7 +103,8 @@ public:
     // Visibility, collision, tags
     virtual void SetActorHiddenInGame(bool bNewHidden);
     bool IsHidden() const { return bHidden; }
-    void SetActorEnableCollision(bool bNewActorEnableCollision) { bActorEnableCollision = bNewActorEnableCollision; }
+    // Off: none of its components' bodies answer queries (their own settings are kept).
+    void SetActorEnableCollision(bool bNewActorEnableCollision);
     bool GetActorEnableCollision() const { return bActorEnableCollision; }
     bool ActorHasTag(FName Tag) const;
 

@@ -1,6 +1,7 @@
 #include "Engine/GameplayStatics.h"
 
 #include "Engine/ActorIterator.h"
+#include "Engine/Character.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameModeBase.h"
 #include "Engine/Pawn.h"

@@ -1,7 +1,9 @@
 #pragma once
-// FHitResult: what a trace or a sweep hit. Filled by the collision area;
-// movement here does not sweep, so moves report no hit.
+// FHitResult: what a trace or a sweep hit, made from the collision scene's
+// hit (the actor and component held weakly). Moves here do not sweep, so
+// they report no hit.
 
+#include "Collision/CollisionHit.h"
 #include "Math/Vector.h"
 #include "Object/WeakObjectPtr.h"
 
@@ -25,6 +27,9 @@ struct FHitResult
     float PenetrationDepth = 0.0f;
     TWeakObjectPtr<AActor> HitActor;
     TWeakObjectPtr<UPrimitiveComponent> Component;
+
+    FHitResult() = default;
+    explicit FHitResult(const FCollisionHit& Hit);
 
     AActor* GetActor() const;
     UPrimitiveComponent* GetComponent() const;

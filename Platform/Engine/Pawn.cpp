@@ -5,7 +5,6 @@
 #include "Engine/SceneComponent.h"
 
 IMPLEMENT_CLASS(APawn, "/Script/Engine", CLASS_None)
-IMPLEMENT_CLASS(ACharacter, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(AController, "/Script/Engine", CLASS_None)
 
 void APawn::BindMembers(TClassBuilder<APawn>& B)
@@ -99,12 +98,6 @@ void APawn::Destroyed()
 {
     if (Controller) Controller->UnPossess();
     Super::Destroyed();
-}
-
-ACharacter::ACharacter()
-{
-    CollisionCylinder = CreateDefaultSubobject<USceneComponent>("CollisionCylinder");
-    SetRootComponent(CollisionCylinder);
 }
 
 void AController::BindMembers(TClassBuilder<AController>& B)

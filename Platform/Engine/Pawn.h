@@ -3,15 +3,11 @@
 // (BaseEyeHeight above its place) turned by the controller's rotation, or
 // its first active camera. Movement input is gathered here (ignored while
 // its player controller ignores move input) for a movement component to
-// consume.
-// ACharacter: a pawn that walks. The capsule and the movement come with the
-// collision area; until then its root is a plain scene component named
-// "CollisionCylinder", where the capsule will be.
+// consume (ACharacter, in Engine/Character.h, is the pawn that walks).
 
 #include "Engine/Actor.h"
 
 class AController;
-class USceneComponent;
 
 class APawn : public AActor
 {
@@ -52,15 +48,4 @@ private:
     AController* Controller = nullptr;
     FVector ControlInputVector;
     FVector LastControlInputVector;
-};
-
-class ACharacter : public APawn
-{
-    DECLARE_CLASS(ACharacter, APawn)
-
-public:
-    ACharacter();
-
-private:
-    USceneComponent* CollisionCylinder = nullptr;
 };

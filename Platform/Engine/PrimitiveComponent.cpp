@@ -1,5 +1,8 @@
 #include "Engine/PrimitiveComponent.h"
 
+#include "Engine/Actor.h"
+#include "Engine/World.h"
+
 IMPLEMENT_CLASS(UPrimitiveComponent, "/Script/Engine", CLASS_Abstract)
 IMPLEMENT_CLASS(UMeshComponent, "/Script/Engine", CLASS_Abstract)
 
@@ -26,30 +29,30 @@ void UPrimitiveComponent::SetMaterialByName(FName MaterialSlotName, UMaterialInt
 
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 {
-    if (NewType == CollisionEnabled) return;
+    if (NewType > ECollisionEnabled::QueryAndProbe || NewType == CollisionEnabled) return;
     CollisionEnabled = NewType;
-    MarkCustom();
+    CollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 {
     if (Channel >= ECC_MAX || Channel == ObjectType) return;
     ObjectType = Channel;
-    MarkCustom();
+    CollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
 {
     if (Channel >= ECC_MAX || NewResponse >= ECR_MAX || Responses.GetResponse(Channel) == NewResponse) return;
     Responses.SetResponse(Channel, NewResponse);
-    MarkCustom();
+    CollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
 {
     if (NewResponse >= ECR_MAX) return;
     Responses.SetAllChannels(NewResponse);
-    MarkCustom();
+    CollisionSettingsChanged();
 }
 
 bool UPrimitiveComponent::SetCollisionProfileName(FName ProfileName)
@@ -60,7 +63,74 @@ bool UPrimitiveComponent::SetCollisionProfileName(FName ProfileName)
     ObjectType = Profile->ObjectType;
     Responses = Profile->Responses;
     CollisionProfileName = Profile->Name;
+    UpdateBodySettings();
     return true;
+}
+
+FBodyCollisionSettings UPrimitiveComponent::GetBodyCollisionSettings() const
+{
+    FBodyCollisionSettings Settings;
+    const AActor* Owner = GetOwner();
+    Settings.CollisionEnabled = Owner && !Owner->GetActorEnableCollision() ? ECollisionEnabled::NoCollision : CollisionEnabled;
+    Settings.ObjectType = ObjectType;
+    Settings.Responses = Responses;
+    return Settings;
+}
+
+void UPrimitiveComponent::CreatePhysicsState()
+{
+    if (BodyId != 0 || !IsRegistered()) return;
+    UWorld* World = GetWorld();
+    UBodySetup* Setup = GetBodySetup();
+    if (!World || !Setup) return;
+    const std::shared_ptr<FCollisionScene>& Scene = World->GetCollisionScene();
+    BodyId = Scene->AddBody(Setup->GetCollisionGeometry(), GetComponentTransform(), GetBodyCollisionSettings(), GetOwner(), this);
+    BodyScene = Scene;
+}
+
+void UPrimitiveComponent::DestroyPhysicsState()
+{
+    if (BodyId == 0) return;
+    if (const std::shared_ptr<FCollisionScene> Scene = BodyScene.lock()) Scene->RemoveBody(BodyId);
+    BodyId = 0;
+    BodyScene.reset();
+}
+
+void UPrimitiveComponent::RecreatePhysicsState()
+{
+    DestroyPhysicsState();
+    CreatePhysicsState();
+}
+
+void UPrimitiveComponent::UpdateBodySettings()
+{
+    if (BodyId == 0) return;
+    if (const std::shared_ptr<FCollisionScene> Scene = BodyScene.lock()) Scene->SetBodySettings(BodyId, GetBodyCollisionSettings());
+}
+
+void UPrimitiveComponent::OnRegister()
+{
+    Super::OnRegister();
+    CreatePhysicsState();
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+    DestroyPhysicsState();
+    Super::OnUnregister();
+}
+
+void UPrimitiveComponent::OnUpdateTransform(ETeleportType Teleport)
+{
+    Super::OnUpdateTransform(Teleport);
+    if (BodyId == 0) return;
+    if (const std::shared_ptr<FCollisionScene> Scene = BodyScene.lock()) Scene->SetBodyTransform(BodyId, GetComponentTransform());
+}
+
+void UPrimitiveComponent::BeginDestroy()
+{
+    DestroyPhysicsState();
+    Super::BeginDestroy();
 }
 
 void UMeshComponent::BindMembers(TClassBuilder<UMeshComponent>& B)

@@ -1,12 +1,21 @@
 #pragma once
 // UPrimitiveComponent: a scene component that can be drawn and collided
-// with. Here it holds the settings as values (collision, shadow, custom
-// depth, sort priority, scene-capture visibility); the render and collision
-// areas read them. Materials are reached through GetMaterial /
-// GetNumMaterials, which meshes override.
+// with. It holds the settings as values (collision, shadow, custom depth,
+// sort priority, scene-capture visibility); the render area reads them.
+// Materials are reached through GetMaterial / GetNumMaterials, which meshes
+// override.
+//
+// Collision: while registered in a world, a component with a body setup
+// (GetBodySetup: its mesh's, or its shape's) has a body in the world's
+// collision scene, made from the geometry the setup had cooked then and kept
+// in step with the component's world transform and collision settings (an
+// actor with collision disabled has bodies that answer nothing).
+// RecreatePhysicsState remakes the body, taking newly cooked geometry.
 // UMeshComponent adds per-slot material overrides: an override wins over the
 // mesh's own material of that slot.
 
+#include "Collision/CollisionScene.h"
+#include "Engine/BodySetup.h"
 #include "Engine/CollisionTypes.h"
 #include "Engine/MaterialInterface.h"
 #include "Engine/SceneComponent.h"
@@ -64,8 +73,34 @@ public:
     bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
     bool CanCharacterStepUpOn = true;
 
+    // Physics state
+    virtual UBodySetup* GetBodySetup() { return nullptr; }
+    // Makes the body when registered in a world and there is none yet.
+    void CreatePhysicsState();
+    void DestroyPhysicsState();
+    void RecreatePhysicsState();
+    bool IsPhysicsStateCreated() const { return BodyId != 0; }
+    // Pushes the collision settings (and the owner's collision switch) to the body.
+    void UpdateBodySettings();
+
+    void BeginDestroy() override;
+
+protected:
+    void OnRegister() override;
+    void OnUnregister() override;
+    void OnUpdateTransform(ETeleportType Teleport) override;
+
 private:
-    void MarkCustom() { CollisionProfileName = FCollisionProfile::CustomCollisionProfileName; }
+    // A setting changed by hand: the profile becomes "Custom" and the body follows.
+    void CollisionSettingsChanged()
+    {
+        CollisionProfileName = FCollisionProfile::CustomCollisionProfileName;
+        UpdateBodySettings();
+    }
+    FBodyCollisionSettings GetBodyCollisionSettings() const;
+
+    std::weak_ptr<FCollisionScene> BodyScene;
+    FCollisionBodyId BodyId = 0;
 
     ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
     ECollisionChannel ObjectType = ECC_WorldStatic;

@@ -1,6 +1,7 @@
 #include "Engine/StaticMesh.h"
 
 #include "Core/StringUtil.h"
+#include "Object/ObjectGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,12 @@ void FStaticMaterial::BindMembers(TStructBuilder<FStaticMaterial>& B)
 void UStaticMesh::BindMembers(TClassBuilder<UStaticMesh>& B)
 {
     B.Property<&UStaticMesh::StaticMaterials>("StaticMaterials", CPF_Edit | CPF_BlueprintVisible);
+    B.Property<&UStaticMesh::BodySetup>("BodySetup", CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+}
+
+void UStaticMesh::CreateBodySetup()
+{
+    if (!BodySetup) BodySetup = NewObject<UBodySetup>(this, UBodySetup::StaticClass(), "BodySetup");
 }
 
 namespace
@@ -101,6 +108,8 @@ bool UStaticMesh::BuildFromRawData(const FStaticMeshRawData& Raw, std::string& O
     BoundingBox = Box;
     LOD0 = std::move(Built);
     bHasLOD = true;
+    CreateBodySetup();
+    BodySetup->InvalidatePhysicsData();
     ++RenderRevision;
     return true;
 }

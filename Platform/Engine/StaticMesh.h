@@ -20,7 +20,12 @@
 // BuildFromMeshDescriptions makes one section per polygon group and names
 // each slot after its group. Bounds extensions grow the bounds beyond the
 // vertices (a cut screen keeps the bounds of the whole screen).
+//
+// Its collision is its body setup (made by the first build, or by
+// CreateBodySetup): the triangles of LOD 0, cooked when a component's body
+// first needs them; a new build drops what was cooked.
 
+#include "Engine/BodySetup.h"
 #include "Engine/MaterialInterface.h"
 #include "Engine/MeshDescription.h"
 #include "Math/Box.h"
@@ -107,6 +112,9 @@ public:
     // The slot of that name (case-blind), -1 when missing.
     int32_t GetMaterialIndex(FName MaterialSlotName) const;
 
+    UBodySetup* GetBodySetup() const { return BodySetup; }
+    void CreateBodySetup();
+
     // Invalid until built. Both include the bounds extensions.
     FBox GetBoundingBox() const;
     FBoxSphereBounds GetBounds() const;
@@ -121,6 +129,7 @@ public:
 
 private:
     std::vector<FStaticMaterial> StaticMaterials;
+    UBodySetup* BodySetup = nullptr;
     FStaticMeshLODResources LOD0;
     FBox BoundingBox;
     bool bHasLOD = false;

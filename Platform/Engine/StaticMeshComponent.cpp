@@ -14,6 +14,7 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
     if (NewMesh == StaticMesh) return false;
     StaticMesh = NewMesh;
     UpdateBounds();
+    if (IsRegistered()) RecreatePhysicsState();
     return true;
 }
 

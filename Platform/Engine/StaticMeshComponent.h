@@ -1,7 +1,8 @@
 #pragma once
 // UStaticMeshComponent: a mesh component that shows a UStaticMesh. Its
 // material slots are the mesh's; an override set on the component wins.
-// Bounds are the mesh's box under the component's transform.
+// Bounds are the mesh's box under the component's transform; its collision
+// is the mesh's body setup, and a new mesh remakes its body.
 
 #include "Engine/PrimitiveComponent.h"
 #include "Engine/StaticMesh.h"
@@ -23,6 +24,7 @@ public:
     std::vector<FName> GetMaterialSlotNames() const override;
 
     FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+    UBodySetup* GetBodySetup() override { return StaticMesh ? StaticMesh->GetBodySetup() : nullptr; }
 
 protected:
     UStaticMesh* StaticMesh = nullptr;

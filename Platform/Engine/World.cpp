@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 
+#include "Collision/CollisionScene.h"
 #include "Core/Logging.h"
 #include "Core/StringUtil.h"
 #include "Engine/Engine.h"
@@ -27,7 +28,9 @@ void UWorld::BindMembers(TClassBuilder<UWorld>& B)
     B.Property<&UWorld::AuthorityGameMode>("AuthorityGameMode", CPF_Transient);
 }
 
-UWorld::UWorld() : TimerManager(std::make_unique<FTimerManager>()), TickTaskManager(std::make_unique<FTickTaskManager>())
+UWorld::UWorld()
+    : CollisionScene(std::make_shared<FCollisionScene>()), TimerManager(std::make_unique<FTimerManager>()),
+      TickTaskManager(std::make_unique<FTickTaskManager>())
 {
 }
 

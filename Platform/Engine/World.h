@@ -21,10 +21,18 @@
 // transform that is not finite, a required name that is taken, or a world
 // being torn down. Collision handling is accepted but not yet applied: every
 // spawn goes ahead.
+//
+// Collision: the world's collision scene holds the bodies of its registered
+// primitive components; the queries (line traces, sweeps, overlap tests,
+// with the engine's names) run over it and answer as Collision/CollisionScene.h
+// says, their hits naming the actor and component met.
 
+#include "Collision/CollisionQueryParams.h"
+#include "Collision/CollisionShape.h"
 #include "Core/Delegate.h"
 #include "Engine/Actor.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Engine/TickFunction.h"
 #include "Engine/TimerManager.h"
@@ -37,6 +45,7 @@
 #include <vector>
 
 class AGameModeBase;
+class FCollisionScene;
 class APawn;
 class APlayerController;
 class UGameInstance;
@@ -160,6 +169,27 @@ public:
     // The viewport client of this world's context; the interface area sets it.
     UGameViewportClient* GetGameViewport() const;
 
+    // Collision
+    const std::shared_ptr<FCollisionScene>& GetCollisionScene() const { return CollisionScene; }
+    bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+                                  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                  const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    bool LineTraceMultiByChannel(std::vector<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+                                 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                 const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                     const FCollisionObjectQueryParams& ObjectQueryParams,
+                                     const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+    bool LineTraceMultiByObjectType(std::vector<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+                                    const FCollisionObjectQueryParams& ObjectQueryParams,
+                                    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+    bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+                              const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                              const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+    bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+                                      const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                      const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
     // Subsystems
     UWorldSubsystem* GetSubsystemBase(const UClass* SubsystemClass) const { return static_cast<UWorldSubsystem*>(Subsystems.GetSubsystemInternal(SubsystemClass)); }
     template <class T>
@@ -177,6 +207,7 @@ private:
         return Cast<T>(Actor);
     }
 
+    std::shared_ptr<FCollisionScene> CollisionScene;
     std::unique_ptr<FTimerManager> TimerManager;
     std::unique_ptr<FTickTaskManager> TickTaskManager;
     FObjectSubsystemCollection<UWorldSubsystem> Subsystems;

@@ -2,6 +2,7 @@
 
 #include "Core/CaseBlind.h"
 #include "Engine/CameraComponent.h"
+#include "Engine/Character.h"
 #include "Engine/GameModeBase.h"
 #include "Engine/Pawn.h"
 #include "Engine/PlayerController.h"
