@@ -12,10 +12,12 @@
 
 namespace
 {
-    // The room: the data manager at the origin and the technician's start on
-    // the audience side (-Y), facing the screens (+Y).
+    // The room: its floor and the data manager at the origin, and the
+    // technician's start on the audience side (-Y), facing the screens (+Y).
     void PopulateRecinto(UWorld& World)
     {
+        const FTransform FloorBelowOrigin(FVector(0.0, 0.0, -10.0));
+        World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::FloorClass), &FloorBelowOrigin);
         FActorSpawnParameters Parameters;
         Parameters.Name = "BP_DataManager";
         World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::DataManagerClass), &FTransform::Identity, Parameters);

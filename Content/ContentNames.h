@@ -11,6 +11,9 @@ namespace ContentNames
     // The pawn the user walks or flies as, with its camera "Camara".
     inline constexpr const char* TechnicianClass = "/Game/Kestrune/Blueprints/BP_Tecnico.BP_Tecnico_C";
     inline constexpr const char* GameModeClass = "/Game/Kestrune/Blueprints/BP_GameMode.BP_GameMode_C";
+    // The room's floor (asset path; its class is "BP_Suelo_C").
+    inline constexpr const char* FloorAsset = "/Game/Kestrune/Blueprints/BP_Suelo";
+    inline constexpr const char* FloorClass = "/Game/Kestrune/Blueprints/BP_Suelo.BP_Suelo_C";
     // The map the program opens: the room with the data manager and the technician's start.
     inline constexpr const char* MainMap = "/Game/Kestrune/Maps/Recinto";
 }

@@ -3,6 +3,7 @@
 #include "Core/CaseBlind.h"
 #include "Engine/CameraComponent.h"
 #include "Engine/Character.h"
+#include "Engine/CharacterMovementComponent.h"
 #include "Engine/GameModeBase.h"
 #include "Engine/Pawn.h"
 #include "Engine/PlayerController.h"
@@ -110,4 +111,14 @@ TEST_F(FContentTest, PlayerIsTheTechnicianWithItsCamera)
     EXPECT_TRUE(Camera->GetComponentLocation().Equals(FVector(0.0, -1500.0, 164.0)));
     EXPECT_EQ(GetPlayerController()->GetViewTarget(), Pawn);
     EXPECT_EQ(Cast<AGameModeBase>(GetWorld()->GetAuthGameMode())->GetClass()->GetName(), "BP_GameMode_C");
+}
+
+TEST_F(FContentTest, TechnicianStandsOnTheRoomFloor)
+{
+    auto* Technician = Cast<ACharacter>(GetPawn());
+    ASSERT_NE(Technician, nullptr);
+    AdvanceTime(3.0, 1.0 / 60.0);
+    EXPECT_TRUE(Technician->GetCharacterMovement()->IsMovingOnGround());
+    // The capsule's half height above the floor's top face at Z 0.
+    EXPECT_NEAR(Technician->GetActorLocation().Z, 88.0, 3.0);
 }

@@ -45,8 +45,8 @@ namespace
         return Mesh;
     }
 
-    // Far from the technician's start.
-    const FVector Away(5000.0, 5000.0, 0.0);
+    // Far from the technician's start, and high above the room's floor.
+    const FVector Away(5000.0, 5000.0, 5000.0);
 
     class FWorldCollisionTest : public FEngineTest
     {
@@ -80,7 +80,7 @@ TEST_F(FWorldCollisionTest, BodiesFollowTheirComponents)
     ASSERT_TRUE(TraceDown(Hit));
     EXPECT_EQ(Hit.GetActor(), Floor);
     EXPECT_EQ(Hit.GetComponent(), Floor->Mesh);
-    EXPECT_NEAR(Hit.ImpactPoint.Z, 0.0, 1e-4);
+    EXPECT_NEAR(Hit.ImpactPoint.Z, Away.Z, 1e-4);
     EXPECT_NEAR(Hit.Distance, 1000.0f, 1e-2f);
     // A mesh without simple shapes answers only complex traces by default.
     EXPECT_FALSE(TraceDown(Hit, ECC_Visibility, false));
@@ -88,7 +88,7 @@ TEST_F(FWorldCollisionTest, BodiesFollowTheirComponents)
 
     Floor->SetActorLocation(Away + FVector(0.0, 0.0, 200.0));
     ASSERT_TRUE(TraceDown(Hit));
-    EXPECT_NEAR(Hit.ImpactPoint.Z, 200.0, 1e-4);
+    EXPECT_NEAR(Hit.ImpactPoint.Z, Away.Z + 200.0, 1e-4);
 
     struct FCase
     {
@@ -133,15 +133,15 @@ TEST_F(FWorldCollisionTest, ShapesAnswerSweepsAndOverlaps)
     FHitResult Hit;
     ASSERT_TRUE(SweepDown(Hit));
     EXPECT_EQ(Hit.GetComponent(), Actor->Box);
-    EXPECT_NEAR(Hit.Location.Z, 70.0, 1e-3);
+    EXPECT_NEAR(Hit.Location.Z, Away.Z + 70.0, 1e-3);
     EXPECT_TRUE(Hit.ImpactNormal.Equals(FVector::UpVector, 1e-9));
 
     Actor->Box->SetBoxExtent(FVector(100.0, 100.0, 150.0));
     ASSERT_TRUE(SweepDown(Hit));
-    EXPECT_NEAR(Hit.Location.Z, 170.0, 1e-3);
+    EXPECT_NEAR(Hit.Location.Z, Away.Z + 170.0, 1e-3);
     Actor->SetActorScale3D(FVector(1.0, 1.0, 2.0));
     ASSERT_TRUE(SweepDown(Hit));
-    EXPECT_NEAR(Hit.Location.Z, 320.0, 1e-3);
+    EXPECT_NEAR(Hit.Location.Z, Away.Z + 320.0, 1e-3);
     EXPECT_TRUE(Actor->Box->GetScaledBoxExtent().Equals(FVector(100.0, 100.0, 300.0)));
 
     const FCollisionShape Capsule = FCollisionShape::MakeCapsule(34.0, 88.0);
