@@ -5,8 +5,10 @@
 namespace
 {
     // Decodes one code point at Pos and advances Pos; an invalid sequence
-    // yields its first byte as a code point of its own (above the Unicode range
-    // so it never equals a real letter).
+    // (overlong forms and code points above U+10FFFF included) yields its
+    // first byte as a code point of its own (above the Unicode range so it
+    // never equals a real letter). So every character keeps its encoded
+    // length, which folding preserves too.
     char32_t Next(std::string_view Text, size_t& Pos)
     {
         const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
@@ -17,10 +19,10 @@ namespace
             return Lead;
         }
         int Length = 0;
-        char32_t Code = 0;
-        if ((Lead & 0xE0) == 0xC0) { Length = 2; Code = Lead & 0x1F; }
-        else if ((Lead & 0xF0) == 0xE0) { Length = 3; Code = Lead & 0x0F; }
-        else if ((Lead & 0xF8) == 0xF0) { Length = 4; Code = Lead & 0x07; }
+        char32_t Code = 0, Min = 0;
+        if ((Lead & 0xE0) == 0xC0) { Length = 2; Code = Lead & 0x1F; Min = 0x80; }
+        else if ((Lead & 0xF0) == 0xE0) { Length = 3; Code = Lead & 0x0F; Min = 0x800; }
+        else if ((Lead & 0xF8) == 0xF0) { Length = 4; Code = Lead & 0x07; Min = 0x10000; }
         if (Length == 0 || Pos + Length > Text.size())
         {
             ++Pos;
@@ -36,6 +38,11 @@ namespace
             }
             Code = (Code << 6) | (C & 0x3F);
         }
+        if (Code < Min || Code > 0x10FFFF)
+        {
+            ++Pos;
+            return 0x110000u + Lead;
+        }
         Pos += Length;
         return Code;
     }
@@ -50,6 +57,18 @@ namespace
         if (C == 0x178) return 0xFF;
         if (C >= 0x179 && C <= 0x17E && (C % 2) == 1) return C + 1;
         return C;
+    }
+
+    // The folded code point at Pos, advancing Pos; ASCII without decoding.
+    char32_t NextFolded(std::string_view Text, size_t& Pos)
+    {
+        const unsigned char Byte = static_cast<unsigned char>(Text[Pos]);
+        if (Byte < 0x80)
+        {
+            ++Pos;
+            return (Byte >= 'A' && Byte <= 'Z') ? Byte + 32 : Byte;
+        }
+        return FoldCode(Next(Text, Pos));
     }
 
     void Append(std::string& Out, char32_t C)
@@ -106,8 +125,8 @@ namespace CaseBlind
         size_t I = 0, J = 0;
         while (I < A.size() && J < B.size())
         {
-            const char32_t CA = FoldCode(Next(A, I));
-            const char32_t CB = FoldCode(Next(B, J));
+            const char32_t CA = NextFolded(A, I);
+            const char32_t CB = NextFolded(B, J);
             if (CA != CB) return CA < CB ? -1 : 1;
         }
         if (I < A.size()) return 1;
@@ -121,7 +140,7 @@ namespace CaseBlind
         while (J < Prefix.size())
         {
             if (I >= Text.size()) return false;
-            if (FoldCode(Next(Text, I)) != FoldCode(Next(Prefix, J))) return false;
+            if (NextFolded(Text, I) != NextFolded(Prefix, J)) return false;
         }
         return true;
     }
@@ -155,7 +174,7 @@ namespace CaseBlind
         size_t H = 1469598103934665603ull;
         for (size_t Pos = 0; Pos < Text.size();)
         {
-            const char32_t C = FoldCode(Next(Text, Pos));
+            const char32_t C = NextFolded(Text, Pos);
             H ^= C;
             H *= 1099511628211ull;
         }

@@ -3,7 +3,7 @@
 //
 // Text is UTF-8. Letters fold to lower case for ASCII, Latin-1 and Latin
 // Extended-A (so "Ñandú" matches "ÑANDÚ"); every other code point compares as
-// it is. Invalid UTF-8 bytes compare as single bytes.
+// it is. Invalid UTF-8 bytes (overlong forms included) compare as single bytes.
 
 #include <cstddef>
 #include <map>
@@ -18,7 +18,9 @@ namespace CaseBlind
     std::string Fold(std::string_view Text);
 
     int Compare(std::string_view A, std::string_view B);
-    inline bool Equals(std::string_view A, std::string_view B) { return Compare(A, B) == 0; }
+    // Folding keeps every character's encoded length, so texts of other byte
+    // lengths are never equal.
+    inline bool Equals(std::string_view A, std::string_view B) { return A.size() == B.size() && Compare(A, B) == 0; }
     bool StartsWith(std::string_view Text, std::string_view Prefix);
     bool EndsWith(std::string_view Text, std::string_view Suffix);
     // Byte offset of the first case-blind occurrence of Needle, or npos.

@@ -66,9 +66,11 @@ public:
 
 private:
     static constexpr size_t NoMember = static_cast<size_t>(-1);
-    // Small objects are searched in order; larger ones keep an index so that
-    // a document with many keys cannot make reading quadratic.
-    static constexpr size_t IndexFrom = 16;
+    // Objects of up to a few dozen members (a venue's slice records among
+    // them) are searched in order, which costs less than keeping an index;
+    // larger ones keep an index so that a document with many keys cannot make
+    // reading quadratic.
+    static constexpr size_t IndexFrom = 64;
 
     size_t Find(std::string_view Key) const;
     void Reindex();

@@ -31,8 +31,15 @@ namespace pugi
 class FXmlAttribute
 {
 public:
+    // A null attribute (IsValid() false) ends a walk over an element's attributes.
+    bool IsValid() const { return Attribute_ != nullptr; }
+    explicit operator bool() const { return IsValid(); }
+
     std::string_view GetTag() const;
     std::string_view GetValue() const;
+    // The element's next attribute, without copying the list:
+    //   for (FXmlAttribute A = Node.GetFirstAttribute(); A; A = A.GetNextAttribute())
+    FXmlAttribute GetNextAttribute() const;
 
 private:
     friend class FXmlNode;
@@ -58,6 +65,8 @@ public:
     std::string_view GetAttribute(std::string_view Name) const;
     // Every attribute in document order, repeated names included.
     std::vector<FXmlAttribute> GetAttributes() const;
+    // The first of them (null when there is none); see FXmlAttribute::GetNextAttribute.
+    FXmlAttribute GetFirstAttribute() const;
 
     // Element children in document order.
     std::vector<FXmlNode> GetChildrenNodes() const;

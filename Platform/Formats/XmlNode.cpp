@@ -24,6 +24,11 @@ std::string_view FXmlAttribute::GetValue() const
     return pugi::xml_attribute(Attribute_).value();
 }
 
+FXmlAttribute FXmlAttribute::GetNextAttribute() const
+{
+    return FXmlAttribute(pugi::xml_attribute(Attribute_).next_attribute().internal_object());
+}
+
 std::string_view FXmlNode::GetTag() const
 {
     return pugi::xml_node(Node_).name();
@@ -58,6 +63,11 @@ std::vector<FXmlAttribute> FXmlNode::GetAttributes() const
         Attributes.push_back(FXmlAttribute(Attribute.internal_object()));
     }
     return Attributes;
+}
+
+FXmlAttribute FXmlNode::GetFirstAttribute() const
+{
+    return FXmlAttribute(pugi::xml_node(Node_).first_attribute().internal_object());
 }
 
 std::vector<FXmlNode> FXmlNode::GetChildrenNodes() const

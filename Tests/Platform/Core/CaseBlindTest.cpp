@@ -15,10 +15,13 @@ TEST(CaseBlind, FoldsAsciiAndLatinLetters)
         {"", "", true},
         {"\xff", "\xfe", false},   // invalid bytes stay distinct
         {"×", "÷", false},         // not a letter pair
+        {"\xc1\x81", "a", false},  // an overlong "A" is no letter
+        {"\xf4\x90\x82\x80", "\x80", false},  // beyond U+10FFFF: four invalid bytes
     };
     for (const Case& C : Cases)
     {
         EXPECT_EQ(CaseBlind::Equals(C.A, C.B), C.Equal) << C.A << " vs " << C.B;
+        EXPECT_EQ(CaseBlind::Compare(C.A, C.B) == 0, C.Equal) << C.A << " vs " << C.B;
         if (C.Equal)
         {
             EXPECT_EQ(CaseBlind::Hash(C.A), CaseBlind::Hash(C.B)) << C.A;

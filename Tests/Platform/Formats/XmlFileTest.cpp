@@ -59,6 +59,13 @@ TEST(XmlFile, ReadsPresetTree)
     }
     EXPECT_EQ(Attributes, (std::vector<std::pair<std::string, std::string>>{
                               {"uniqueId", "2001"}, {"name", "Slice 1"}, {"name", "Repetido"}, {"NAME", "Otro"}}));
+    // The same walk without a copy of the list.
+    std::vector<std::pair<std::string, std::string>> Walked;
+    for (FXmlAttribute Attribute = Slice.GetFirstAttribute(); Attribute; Attribute = Attribute.GetNextAttribute())
+    {
+        Walked.emplace_back(Attribute.GetTag(), Attribute.GetValue());
+    }
+    EXPECT_EQ(Walked, Attributes);
 
     const std::vector<FXmlNode> Vertices = Slice.FindChildNode("InputRect").GetChildrenNodes();
     ASSERT_EQ(Vertices.size(), 4u);
@@ -72,6 +79,7 @@ TEST(XmlFile, ReadsPresetTree)
     EXPECT_EQ(None.GetTag(), "");
     EXPECT_EQ(None.GetAttribute("x"), "");
     EXPECT_TRUE(None.GetAttributes().empty());
+    EXPECT_FALSE(None.GetFirstAttribute());
     EXPECT_FALSE(None.FindChildNode("x"));
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+// Reading single elements of a Resolume Advanced Output preset: attributes,
+// numbers, parameters, vertices, rectangles, mask outlines and output device
+// sizes. Both passes of the preset reader build on these.
+//
+// Tags and attribute names compare ignoring ASCII letter case, and of several
+// attributes with one name the first counts. The exceptions (exact parameter
+// names, the exact "OutputDevice" prefix) are named where they apply.
+//
+// Numbers: optional sign, digits with an optional "." (a "," reads as "."),
+// at least one digit, optional exponent; blanks around are ignored. "12px",
+// "0x1A", "1e", ".", "inf" and values beyond the double range are no number.
+
+#include "Formats/XmlFile.h"
+#include "Math/Vector2D.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct RectResolume
+{
+    bool Valid = false;
+    double X = 0.0;
+    double Y = 0.0;
+    double Width = 0.0;
+    double Height = 0.0;
+    // Radians; 0 when the element gives none.
+    double Orientation = 0.0;
+    std::vector<FVector2D> Vertices;
+};
+
+struct TamanoResolume
+{
+    double Ancho = 0.0;
+    double Alto = 0.0;
+};
+
+struct CajaVerticesResolume
+{
+    double MinX = 0.0;
+    double MinY = 0.0;
+    double MaxX = 0.0;
+    double MaxY = 0.0;
+    size_t Cuenta = 0;
+};
+
+bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag);
+// The value of the first attribute of that name; nothing when absent.
+std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre);
+
+std::optional<double> NumeroResolume(std::string_view Texto);
+std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_view Nombre);
+// The leading whole number of a text (blanks, sign, digits), saturated; 0 when there is none.
+int32_t EnteroInicialResolume(std::string_view Texto);
+// The leading decimal digits of a text as a whole number, saturated at INT64_MAX; 0 when there are none.
+int64_t DigitosInicialesResolume(std::string_view Texto);
+
+// A "param" of a direct "params" child: group and parameter names compare ignoring case.
+std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro);
+// The same with group and parameter names compared exactly; "" when absent.
+std::string_view ParamResolumeExacto(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro);
+
+// Appends the numeric "v" points below the element; a "v" is not searched further.
+void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos);
+// Box and count of every numeric "v" below the element, at any depth.
+CajaVerticesResolume CajaDeVertices(const FXmlNode& Elemento);
+// An "inputrect" or "outputrect": its vertex box, else its x/left, y/top, w/width, h/height.
+RectResolume LeerRectResolume(const FXmlNode& Elemento);
+// The points of the first "contour" or "outputcontour" with "points" below the element.
+void LeerContornoResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos);
+// Width and height of the first element below whose tag begins with "OutputDevice" (exact case).
+std::optional<TamanoResolume> TamanoOutputDevice(const FXmlNode& Elemento);

@@ -1,0 +1,3 @@
+#include "StravikLog.h"
+
+DEFINE_LOG_CATEGORY(LogStravik);
