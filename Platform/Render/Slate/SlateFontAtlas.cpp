@@ -40,10 +40,15 @@ bool FSlateFontAtlas::Reserve(int32_t Width, int32_t Height, int32_t& OutX, int3
     return true;
 }
 
-std::optional<FAtlasedGlyph> FSlateFontAtlas::FindOrAdd(const FSlateFontInfo& Font, char32_t Character, float Scale)
+const FRHITexture* FSlateFontAtlas::GetTexture()
 {
     if (!Texture || Generation != FRHI::GetGeneration()) Flush();
-    if (!Texture) return std::nullopt;
+    return Texture.get();
+}
+
+std::optional<FAtlasedGlyph> FSlateFontAtlas::FindOrAdd(const FSlateFontInfo& Font, char32_t Character, float Scale)
+{
+    if (!GetTexture()) return std::nullopt;
     const FKey Key{Font.FontObject, Font.TypefaceFontName.ToString(), static_cast<int32_t>(std::lround(Font.Size * 64.0f)),
                    static_cast<int32_t>(std::lround(Scale * 1024.0f)), Character};
     if (auto Found = Glyphs.find(Key); Found != Glyphs.end()) return Found->second;

@@ -30,7 +30,8 @@ public:
 
     // Null glyph (nothing to draw) for a space or a character the font cannot draw.
     std::optional<FAtlasedGlyph> FindOrAdd(const FSlateFontInfo& Font, char32_t Character, float Scale);
-    const FRHITexture* GetTexture() const { return Texture.get(); }
+    // Made on first use (and again for a new device).
+    const FRHITexture* GetTexture();
     // Times the atlas filled up and started again.
     int32_t GetFlushCount() const { return Flushes; }
 

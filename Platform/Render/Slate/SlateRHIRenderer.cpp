@@ -51,10 +51,9 @@ namespace
     }
 }
 
-FSlatePaintList FSlatePaintList::FromElements(const FSlateWindowElementList& List)
+FSlatePaintList FSlatePaintList::FromElements(const std::vector<FSlateDrawElement>& Elements)
 {
     FSlatePaintList Paint;
-    const std::vector<FSlateDrawElement>& Elements = List.GetDrawElements();
     std::vector<size_t> Order(Elements.size());
     std::iota(Order.begin(), Order.end(), 0);
     std::stable_sort(Order.begin(), Order.end(), [&](size_t A, size_t B) { return Elements[A].Layer < Elements[B].Layer; });

@@ -29,7 +29,8 @@ struct FSlatePaintList
     // One per element: the texture its brush draws (null: solid colour).
     std::vector<std::shared_ptr<const FTextureResource>> Textures;
 
-    static FSlatePaintList FromElements(const FSlateWindowElementList& List);
+    static FSlatePaintList FromElements(const FSlateWindowElementList& List) { return FromElements(List.GetDrawElements()); }
+    static FSlatePaintList FromElements(const std::vector<FSlateDrawElement>& Elements);
 };
 
 class FSlateRHIRenderer
