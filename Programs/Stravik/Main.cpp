@@ -1,5 +1,5 @@
 // The Stravik program: the engine loop with a window (or headless), the 3D
-// view drawn each frame, the command line.
+// view and the user interface over it each frame, the command line.
 //
 //   Stravik [--headless] [--frames N] [--seconds S] [--window WxH]
 //           [--screenshot FILE] [--exec "command"]...
@@ -16,8 +16,13 @@
 #include "Render/RHI/RHI.h"
 #include "Render/RenderingThread.h"
 #include "Render/Scene/GameViewRenderer.h"
+#include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
+#include "SDLInput.h"
 #include "SDLWindow.h"
+#include "Slate/Application/SlateApplication.h"
+#include "Slate/Widgets/SWindow.h"
+#include "Viewport/GameViewportClient.h"
 
 #include <SDL2/SDL.h>
 
@@ -46,23 +51,98 @@ namespace
         return (X11 && *X11) || (Wayland && *Wayland);
     }
 
-    UWorld* GameWorld()
+    FWorldContext* GameContext()
     {
         if (!GEngine) return nullptr;
         for (const auto& Context : GEngine->GetWorldContexts())
         {
-            if (Context->WorldType == EWorldType::Game && Context->World()) return Context->World();
+            if (Context->WorldType == EWorldType::Game && Context->World()) return Context.get();
         }
         return nullptr;
     }
 
-    // The user's window settings, applied to the window and the device.
-    void ApplyUserSettings(FSDLWindow* Window, FViewport& Viewport, const FProgramOptions& Options)
+    UWorld* GameWorld()
+    {
+        FWorldContext* Context = GameContext();
+        return Context ? Context->World() : nullptr;
+    }
+
+    FIntPoint ToIntPoint(const FVector2D& Size)
+    {
+        return FIntPoint(static_cast<int32_t>(Size.X + 0.5), static_cast<int32_t>(Size.Y + 0.5));
+    }
+
+    // The interface's window and the game's viewport client in it; the native
+    // window (if any) follows the interface window's moves, sizes and modes.
+    struct FProgramUI
+    {
+        std::shared_ptr<SWindow> Window;
+        UGameViewportClient* ViewportClient = nullptr;
+
+        void Start(FSDLWindow* Native, FViewport& Viewport)
+        {
+            FSlateApplication::Create();
+            const FIntPoint Size = Viewport.GetSizeXY();
+            FSlateApplication::Get().SetDisplayMetrics(Native ? FSDLWindow::QueryDisplayMetrics()
+                                                              : FDisplayMetrics::MakeSingleMonitor(Size.X, Size.Y, 0));
+            Window = FSlateApplication::Get().AddWindow(SNew(SWindow).Title("Stravik").ClientSize(FVector2D(Size.X, Size.Y)));
+            Window->SetWindowMode(Native ? Native->GetWindowMode() : EWindowMode::Windowed);
+            if (Native)
+            {
+                const FIntPoint Position = Native->GetPosition();
+                Window->MoveWindowTo(FVector2D(Position.X, Position.Y));
+            }
+            Window->GetOnWindowChanged().AddLambda([Native, &Viewport](SWindow& Changed) {
+                const FIntPoint NewSize = ToIntPoint(Changed.GetSizeInScreen());
+                if (Native)
+                {
+                    if (Native->GetWindowMode() != Changed.GetWindowMode() || Native->GetSize() != NewSize)
+                    {
+                        Native->SetWindowMode(Changed.GetWindowMode(), NewSize);
+                    }
+                    const FIntPoint Position = ToIntPoint(Changed.GetPositionInScreen());
+                    if (Changed.GetWindowMode() == EWindowMode::Windowed && Native->GetPosition() != Position) Native->MoveTo(Position);
+                }
+                Viewport.Resize(Native ? Native->GetSize() : NewSize);
+            });
+            Window->SetOnWindowClosed(SWindow::FOnWindowEvent::CreateLambda(
+                [](const std::shared_ptr<SWindow>&) { FEngineLoop::RequestEngineExit("window closed"); }));
+            if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
+        }
+
+        void Stop()
+        {
+            if (ViewportClient) ViewportClient->MarkAsGarbage();
+            ViewportClient = nullptr;
+            Window.reset();
+            if (FSlateApplication::IsInitialized()) FSlateApplication::Shutdown();
+        }
+
+        // Lays out and paints the interface; the painting of its pixels for the frame.
+        FUIPaintFunction Paint()
+        {
+            if (!FSlateApplication::IsInitialized() || !Window) return nullptr;
+            FSlateApplication::Get().Tick();
+            const FSlateWindowElementList* Elements = FSlateApplication::Get().GetDrawElements(*Window);
+            if (!Elements) return nullptr;
+            auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
+            return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) {
+                FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List);
+            };
+        }
+    };
+
+    // The user's settings for the window and the device.
+    void ApplyUserSettings(FProgramUI& UI, const FProgramOptions& Options)
     {
         UGameUserSettings* Settings = GEngine ? GEngine->GetGameUserSettings() : nullptr;
         if (!Settings) return;
-        if (Window && !Options.WindowSize) Window->SetWindowMode(Settings->GetFullscreenMode(), Settings->GetScreenResolution());
-        if (Window) Viewport.Resize(Window->GetSize());
+        if (UI.Window && !Options.WindowSize)
+        {
+            const FIntPoint Resolution = Settings->GetScreenResolution();
+            UI.Window->SetWindowMode(Settings->GetFullscreenMode());
+            UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
+        }
         const bool bVSync = Settings->IsVSyncEnabled();
         ENQUEUE_RENDER_COMMAND(SetSwapInterval)([bVSync](FRHICommandListImmediate&) {
             if (IGLContext* Context = FRHI::GetContext()) Context->SetSwapInterval(bVSync ? 1 : 0);
@@ -86,17 +166,17 @@ int main(int Argc, char** Argv)
     std::signal(SIGTERM, RequestQuit);
 
     const FIntPoint RequestedSize = Options->WindowSize.value_or(FIntPoint(1280, 720));
-    std::unique_ptr<FSDLWindow> Window;
-    if (!Options->bHeadless && HasDisplay()) Window = FSDLWindow::Create("Stravik", RequestedSize, EWindowMode::Windowed);
-    if (!Window) UE_LOG(LogStravik, Log, "Running headless at %d x %d", RequestedSize.X, RequestedSize.Y);
-    if (!FRHI::Init(Window ? Window->CreateGLContext() : CreateHeadlessGLContext()))
+    std::unique_ptr<FSDLWindow> Native;
+    if (!Options->bHeadless && HasDisplay()) Native = FSDLWindow::Create("Stravik", RequestedSize, EWindowMode::Windowed);
+    if (!Native) UE_LOG(LogStravik, Log, "Running headless at %d x %d", RequestedSize.X, RequestedSize.Y);
+    if (!FRHI::Init(Native ? Native->CreateGLContext() : CreateHeadlessGLContext()))
     {
         std::fprintf(stderr, "Stravik: no OpenGL 3.3 core device to render with\n");
         Loop.Exit();
         return 1;
     }
     StartRenderingThread();
-    FViewport Viewport(Window ? Window->GetSize() : RequestedSize);
+    FViewport Viewport(Native ? Native->GetSize() : RequestedSize);
 
     if (Loop.Init() != 0)
     {
@@ -105,12 +185,15 @@ int main(int Argc, char** Argv)
         FRHI::Shutdown();
         return 1;
     }
-    ApplyUserSettings(Window.get(), Viewport, *Options);
+    FProgramUI UI;
+    UI.Start(Native.get(), Viewport);
+    ApplyUserSettings(UI, *Options);
     const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
-        if (Window) Window->SetWindowMode(Mode, Resolution);
-        ApplyUserSettings(Window.get(), Viewport, *Options);
+        if (!UI.Window) return;
+        UI.Window->SetWindowMode(Mode);
+        UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
     });
-    if (!Window && GEngine && GEngine->GetMaxTickRate() <= 0.0f)
+    if (!Native && GEngine && GEngine->GetMaxTickRate() <= 0.0f)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
@@ -122,30 +205,36 @@ int main(int Argc, char** Argv)
             UE_LOG(LogStravik, Warning, "Unknown console command: %s", Command.c_str());
         }
     }
-    if (Window)
+    if (Native)
     {
-        Window->OnCloseRequested = [] { FEngineLoop::RequestEngineExit("window closed"); };
+        // The viewport client decides whether the window may close.
+        Native->OnCloseRequested = [&UI] {
+            if (UI.Window && FSlateApplication::IsInitialized()) FSlateApplication::Get().RequestDestroyWindow(UI.Window);
+            else FEngineLoop::RequestEngineExit("window closed");
+        };
     }
 
     const std::optional<int64_t> Frames = Options->Frames ? Options->Frames
-                                          : (!Window && !Options->Seconds ? std::optional<int64_t>(DefaultHeadlessFrames) : std::nullopt);
+                                          : (!Native && !Options->Seconds ? std::optional<int64_t>(DefaultHeadlessFrames) : std::nullopt);
     const double Start = FPlatformTime::Seconds();
     while (!FEngineLoop::IsEngineExitRequested())
     {
         if (Frames && static_cast<int64_t>(Loop.GetFrameCount()) >= *Frames) break;
         if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
-        if (Window)
+        if (Native)
         {
-            Window->PumpEvents([&](const SDL_Event& Event) {
+            Native->PumpEvents([&](const SDL_Event& Event) {
                 if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 {
+                    if (UI.Window) UI.Window->Resize(FVector2D(Event.window.data1, Event.window.data2));
                     Viewport.Resize(FIntPoint(Event.window.data1, Event.window.data2));
+                    return true;
                 }
-                return false;
+                return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get());
             });
         }
         Loop.Tick();
-        FGameViewRenderer::DrawFrame(GameWorld(), Viewport);
+        FGameViewRenderer::DrawFrame(GameWorld(), Viewport, UI.Paint());
     }
     FlushRenderingCommands();
     UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
@@ -154,8 +243,9 @@ int main(int Argc, char** Argv)
     int ExitCode = 0;
     if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
     UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
+    UI.Stop();
     Loop.Exit();
     FRHI::Shutdown();
-    Window.reset();
+    Native.reset();
     return ExitCode;
 }

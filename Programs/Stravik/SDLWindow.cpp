@@ -4,6 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <string>
+
 DEFINE_LOG_CATEGORY_STATIC(LogWindow, Log, All);
 
 namespace
@@ -122,6 +125,40 @@ FIntPoint FSDLWindow::GetPosition() const
 void FSDLWindow::MoveTo(FIntPoint Position)
 {
     SDL_SetWindowPosition(Window, Position.X, Position.Y);
+}
+
+FDisplayMetrics FSDLWindow::QueryDisplayMetrics()
+{
+    FDisplayMetrics Metrics;
+    const int Count = SDL_GetNumVideoDisplays();
+    for (int Index = 0; Index < Count; ++Index)
+    {
+        SDL_Rect Bounds;
+        SDL_Rect Usable;
+        if (SDL_GetDisplayBounds(Index, &Bounds) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(Index, &Usable) != 0) Usable = Bounds;
+        FMonitorInfo Monitor;
+        const char* Name = SDL_GetDisplayName(Index);
+        Monitor.Name = Name ? Name : "";
+        Monitor.ID = std::to_string(Index);
+        Monitor.NativeWidth = Bounds.w;
+        Monitor.NativeHeight = Bounds.h;
+        Monitor.DisplayRect = {Bounds.x, Bounds.y, Bounds.x + Bounds.w, Bounds.y + Bounds.h};
+        Monitor.WorkArea = {Usable.x, Usable.y, Usable.x + Usable.w, Usable.y + Usable.h};
+        Monitor.bIsPrimary = Index == 0;
+        if (Monitor.bIsPrimary)
+        {
+            Metrics.PrimaryDisplayWidth = Bounds.w;
+            Metrics.PrimaryDisplayHeight = Bounds.h;
+            Metrics.PrimaryDisplayWorkAreaRect = Monitor.WorkArea;
+        }
+        FPlatformRect& Virtual = Metrics.VirtualDisplayRect;
+        if (Metrics.MonitorInfo.empty()) Virtual = Monitor.DisplayRect;
+        Virtual = {std::min(Virtual.Left, Monitor.DisplayRect.Left), std::min(Virtual.Top, Monitor.DisplayRect.Top),
+                   std::max(Virtual.Right, Monitor.DisplayRect.Right), std::max(Virtual.Bottom, Monitor.DisplayRect.Bottom)};
+        Metrics.MonitorInfo.push_back(Monitor);
+    }
+    return Metrics;
 }
 
 void FSDLWindow::SetWindowMode(EWindowMode::Type NewMode, FIntPoint Size)

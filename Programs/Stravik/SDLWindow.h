@@ -12,6 +12,7 @@
 #include "Engine/GameUserSettings.h"
 #include "Math/IntPoint.h"
 #include "Render/RHI/GLContext.h"
+#include "Slate/Application/DisplayMetrics.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void SetWindowMode(EWindowMode::Type Mode, FIntPoint Size);
     EWindowMode::Type GetWindowMode() const { return Mode; }
     SDL_Window* GetNative() const { return Window; }
+
+    // The desktop's monitors (display rectangles and work areas).
+    static FDisplayMetrics QueryDisplayMetrics();
 
 private:
     FSDLWindow() = default;
