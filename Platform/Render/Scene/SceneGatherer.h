@@ -5,7 +5,9 @@
 // they hide (FilterForView).
 //
 // Static mesh components draw their mesh's sections with the component's
-// materials. Directional lights count by their colour times intensity / pi
+// materials. Text render components draw their line of text in the
+// component's Y (right) and Z (up) plane, WorldSize cm to the em, with the
+// default font, unlit and blended over what is behind. Directional lights count by their colour times intensity / pi
 // (the default 3.14 lux gives 1), point lights by colour times intensity /
 // 100 with their attenuation radius, sky lights by colour times intensity.
 
@@ -36,9 +38,26 @@ struct FGatheredBatch
     bool bHiddenInSceneCapture = false;
 };
 
+struct FGatheredText
+{
+    std::string Text;
+    FLinearColor Color;
+    float WorldSize = 26.0f;
+    float XScale = 1.0f;
+    float YScale = 1.0f;
+    uint8_t HorizontalAlignment = 0;
+    uint8_t VerticalAlignment = 2;
+    FMatrix LocalToWorld;
+    int32_t TranslucencySortPriority = 0;
+    int32_t PrimitiveId = -1;
+    bool bVisibleInSceneCaptureOnly = false;
+    bool bHiddenInSceneCapture = false;
+};
+
 struct FGatheredScene
 {
     std::vector<FGatheredBatch> Batches;
+    std::vector<FGatheredText> Texts;
     FSceneLightData Lights;
 
     // Rendering thread: the batches a view draws, with their GPU data.

@@ -1,7 +1,7 @@
 #include "Render/Shaders/GlobalShaders.h"
 
 // UI vertices in window pixels. InNormal.x is the mode: 0 texture times colour,
-// 1 glyph coverage (texture red) times colour, 2 rounded box fill, 3 rounded
+// 1 glyph coverage (texture alpha) times colour, 2 rounded box fill, 3 rounded
 // box outline. For the rounded modes InUV is the position from the box centre
 // and InTangent (half width, half height, corner radius, outline width).
 const char* const ShaderSources::SlateVertex = R"(#version 330 core
@@ -53,7 +53,7 @@ void main()
     }
     if (Mode == 1)
     {
-        OutColor = vec4(Color.rgb, Color.a * texture(Texture, UV).r);
+        OutColor = vec4(Color.rgb, Color.a * texture(Texture, UV).a);
         return;
     }
     float Radius = min(Box.z, min(Box.x, Box.y));

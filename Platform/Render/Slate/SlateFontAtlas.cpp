@@ -17,7 +17,7 @@ void FSlateFontAtlas::Flush()
     ShelfX = 0;
     ShelfY = 0;
     ShelfHeight = 0;
-    std::vector<FColor> Clear(static_cast<size_t>(Size) * Size, FColor(0, 0, 0, 0));
+    std::vector<FColor> Clear(static_cast<size_t>(Size) * Size, FColor(255, 255, 255, 0));
     if (Texture && Generation == FRHI::GetGeneration()) Texture->Update(Clear.data());
     else Texture = FRHITexture::Create({Size, Size, PF_B8G8R8A8, false, TF_Bilinear, TA_Clamp, TA_Clamp}, Clear.data());
     Generation = FRHI::GetGeneration();
@@ -71,7 +71,7 @@ std::optional<FAtlasedGlyph> FSlateFontAtlas::FindOrAdd(const FSlateFontInfo& Fo
     for (size_t I = 0; I < Texels.size(); ++I)
     {
         const uint8_t C = Bitmap->Coverage[I];
-        Texels[I] = FColor(C, C, C, C);
+        Texels[I] = FColor(255, 255, 255, C);
     }
     Texture->UpdateRegion(FIntRect(X, Y, X + Bitmap->Width, Y + Bitmap->Height), Texels.data());
     FAtlasedGlyph Glyph;

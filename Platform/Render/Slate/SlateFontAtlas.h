@@ -30,8 +30,13 @@ public:
 
     // Null glyph (nothing to draw) for a space or a character the font cannot draw.
     std::optional<FAtlasedGlyph> FindOrAdd(const FSlateFontInfo& Font, char32_t Character, float Scale);
-    // Made on first use (and again for a new device).
+    // Made on first use (and again for a new device). White, coverage in alpha.
     const FRHITexture* GetTexture();
+    const FRHITextureRef& GetTextureRef()
+    {
+        GetTexture();
+        return Texture;
+    }
     // Times the atlas filled up and started again.
     int32_t GetFlushCount() const { return Flushes; }
 

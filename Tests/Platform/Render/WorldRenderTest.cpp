@@ -4,6 +4,7 @@
 #include "Engine/CameraTypes.h"
 #include "Engine/PlayerController.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Engine/TextRenderComponent.h"
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "Math/Rotator.h"
@@ -255,4 +256,44 @@ TEST_F(FWorldRenderTest, InstancesReadThroughTheirParentsAndSurviveALoopInTheCha
     Middle->Parent = Loop;
     EXPECT_EQ(Top->GetBaseMaterial(), nullptr);
     EXPECT_EQ(Top->K2_GetScalarParameterValue("Color"), 0.0f);
+}
+
+TEST_F(FWorldRenderTest, TextRenderComponentsDrawTheirTextWhereTheyStand)
+{
+    const FVector Where(1000, 0, 0);
+    AActor* Sign = GetWorld()->SpawnActor(AActor::StaticClass(), &Where);
+    auto* Text = NewObject<UTextRenderComponent>(Sign, UTextRenderComponent::StaticClass(), "Texto");
+    Sign->SetRootComponent(Text);
+    Text->SetText(FText::FromString("HI"));
+    Text->SetTextRenderColor(FColor(255, 0, 0));
+    Text->SetWorldSize(200.0f);
+    Text->SetHorizontalAlignment(EHTA_Center);
+    Text->SetVerticalAlignment(EVRTA_TextCenter);
+    Text->RegisterComponent();
+    Sign->SetActorLocation(Where);
+
+    USceneCaptureComponent2D* Capture = SpawnCapture(Where);
+    Capture->CaptureScene();
+    std::vector<FColor> Pixels;
+    ASSERT_TRUE(Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels));
+    auto RedIn = [&](int X0, int Y0, int X1, int Y1) {
+        int Count = 0;
+        for (int Y = Y0; Y < Y1; ++Y)
+        {
+            for (int X = X0; X < X1; ++X) Count += PixelAt(Pixels, 32, X, Y).R > 100;
+        }
+        return Count;
+    };
+    // A 200 cm em seen from 200 cm fills half the height: the middle rows,
+    // both letters, nothing at the edges.
+    EXPECT_GT(RedIn(4, 8, 16, 24), 6);
+    EXPECT_GT(RedIn(16, 8, 28, 24), 6);
+    EXPECT_EQ(RedIn(0, 0, 32, 4), 0);
+    EXPECT_EQ(RedIn(0, 28, 32, 32), 0);
+
+    // Hidden from the capture, it is gone.
+    Capture->HideComponent(Text);
+    Capture->CaptureScene();
+    ASSERT_TRUE(Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels));
+    EXPECT_EQ(RedIn(0, 0, 32, 32), 0);
 }
