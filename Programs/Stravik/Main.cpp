@@ -214,12 +214,13 @@ int main(int Argc, char** Argv)
         };
     }
 
-    const std::optional<int64_t> Frames = Options->Frames ? Options->Frames
-                                          : (!Native && !Options->Seconds ? std::optional<int64_t>(DefaultHeadlessFrames) : std::nullopt);
+    // Frames to run; 0 runs until the window closes (or the seconds pass).
+    int64_t Frames = Options->Frames.value_or(0);
+    if (Frames == 0 && !Native && !Options->Seconds) Frames = DefaultHeadlessFrames;
     const double Start = FPlatformTime::Seconds();
     while (!FEngineLoop::IsEngineExitRequested())
     {
-        if (Frames && static_cast<int64_t>(Loop.GetFrameCount()) >= *Frames) break;
+        if (Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) >= Frames) break;
         if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
         if (Native)
         {

@@ -198,16 +198,14 @@ void FSlateRHIRenderer::AddElement(const FSlateDrawElement& Element, const FRHIT
             Vertex.Color = Source.Color;
             Vertices.push_back(Vertex);
         }
-        for (SlateIndex Index : Element.Indices)
+        // Whole triangles only: one that names a missing vertex is left out.
+        for (size_t I = 0; I + 2 < Element.Indices.size(); I += 3)
         {
-            if (Index >= Element.Vertices.size()) continue;
-            Indices.push_back(Base + Index);
-            ++Batches.back().NumIndices;
+            const SlateIndex* Corner = &Element.Indices[I];
+            if (Corner[0] >= Element.Vertices.size() || Corner[1] >= Element.Vertices.size() || Corner[2] >= Element.Vertices.size()) continue;
+            for (int J = 0; J < 3; ++J) Indices.push_back(Base + Corner[J]);
+            Batches.back().NumIndices += 3;
         }
-        // Whole triangles only: a dropped index would shift every later one.
-        const uint32_t Extra = Batches.back().NumIndices % 3;
-        Indices.resize(Indices.size() - Extra);
-        Batches.back().NumIndices -= Extra;
         return;
     }
     case ESlateDrawElementType::Box: break;

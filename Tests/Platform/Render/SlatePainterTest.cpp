@@ -107,3 +107,20 @@ TEST_F(FRenderTest, ClippingLayersAndBatchesFollowTheElementList)
     Paint(Many);
     EXPECT_EQ(FSlateRHIRenderer::Get().GetLastDrawCount(), 1);
 }
+
+TEST_F(FRenderTest, CustomVerticesPaintTheirTrianglesAndDropBadIndices)
+{
+    FSlateWindowElementList List;
+    const FSlateColorBrush White(FLinearColor::White);
+    std::vector<FSlateVertex> Vertices(3);
+    Vertices[0].Position = FVector2D(10, 10);
+    Vertices[1].Position = FVector2D(60, 10);
+    Vertices[2].Position = FVector2D(10, 50);
+    for (FSlateVertex& Vertex : Vertices) Vertex.Color = FColor(0, 255, 0);
+    // The first triangle names a vertex that does not exist: it is left out, the second still draws.
+    FSlateDrawElement::MakeCustomVerts(List, 0, &White, Vertices, {0, 2, 7, 0, 1, 2});
+    const std::vector<FColor> Pixels = Paint(List.GetDrawElements());
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 20, 20), FColor(0, 255, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 55, 45), FColor(0, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 5, 5), FColor(0, 0, 0, 255)));
+}
