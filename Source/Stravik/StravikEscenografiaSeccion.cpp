@@ -86,9 +86,11 @@ namespace
     {
         if (!EsArchivoModeloSeguro(Archivo)) return std::string();
         const IFileManager& FM = IFileManager::Get();
+        // Documents written on Windows separate folders with "\".
+        const std::string Relativa = StringUtil::ReplaceAll(Archivo, "\\", "/");
         for (const std::string& Carpeta : Carpetas)
         {
-            const std::string Ruta = Carpeta + "/" + Archivo;
+            const std::string Ruta = Carpeta + "/" + Relativa;
             if (FM.FileExists(Ruta)) return Ruta;
         }
         return std::string();
