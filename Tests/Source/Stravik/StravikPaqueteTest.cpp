@@ -17,7 +17,6 @@ namespace
     const std::string Danado = "This .strv file is damaged or was not made by Stravik.";
     const std::string Comprimido = "This .strv file was compressed by another program. Export it again from Stravik.";
     const std::string Nombre = "This file name cannot go into a .strv file:";
-    using FArbol = std::vector<std::string>;
 
     // A venue with a document and two scenery files, as another tool or ours would pack it.
     std::vector<FMiembroPrueba> Base()

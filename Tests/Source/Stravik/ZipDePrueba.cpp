@@ -92,14 +92,14 @@ void Poner32(std::string& Bytes, size_t Offset, uint32_t Valor)
     for (size_t I = 0; I < 4; ++I) Bytes[Offset + I] = static_cast<char>((Valor >> (8 * I)) & 0xFF);
 }
 
-std::vector<std::string> ListarArbol(const std::string& Carpeta)
+FArbol ListarArbol(const std::string& Carpeta)
 {
     namespace fs = std::filesystem;
-    std::vector<std::string> Entradas;
+    FArbol Entradas;
     std::error_code Error;
     for (auto It = fs::recursive_directory_iterator(Carpeta, Error); !Error && It != fs::recursive_directory_iterator(); It.increment(Error))
     {
-        std::string Relativa = fs::relative(It->path(), Carpeta).generic_string();
+        std::string Relativa = It->path().lexically_relative(Carpeta).generic_string();
         if (It->is_directory() && !It->is_symlink()) Relativa += "/";
         Entradas.push_back(std::move(Relativa));
     }

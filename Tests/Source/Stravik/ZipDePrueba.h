@@ -33,6 +33,8 @@ std::string ZipDePrueba(const std::vector<FMiembroPrueba>& Miembros, std::string
 uint32_t Leer32(const std::string& Bytes, size_t Offset);
 void Poner32(std::string& Bytes, size_t Offset, uint32_t Valor);
 
+using FArbol = std::vector<std::string>;
+
 // Every entry under the folder (relative, "/"-separated, folders ending in
 // "/"), sorted; links are listed, not followed.
-std::vector<std::string> ListarArbol(const std::string& Carpeta);
+FArbol ListarArbol(const std::string& Carpeta);
