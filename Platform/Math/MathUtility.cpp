@@ -15,6 +15,16 @@ namespace
         return A;
     }
 
+    // A fixed pseudo-random gradient in [-1, 1] for each lattice point.
+    double NoiseGradient(int64_t Lattice)
+    {
+        uint32_t Hash = static_cast<uint32_t>(Lattice & 255) * 0x9E3779B1u;
+        Hash ^= Hash >> 15;
+        Hash *= 0x85EBCA77u;
+        Hash ^= Hash >> 13;
+        return static_cast<double>(Hash & 0xFFFF) / 32767.5 - 1.0;
+    }
+
     std::mutex GRandomMutex;
     FRandomStream GRandom(0);
 }
@@ -76,4 +86,15 @@ int32_t FMath::RandRange(int32_t Min, int32_t Max)
 {
     std::lock_guard Lock(GRandomMutex);
     return GRandom.RandRange(Min, Max);
+}
+
+float FMath::PerlinNoise1D(float Value)
+{
+    if (!std::isfinite(Value)) return 0.0f;
+    const double Floor = std::floor(static_cast<double>(Value));
+    const int64_t Lattice = Saturate::ToInt64(Floor);
+    const double X = static_cast<double>(Value) - Floor;
+    const double Fade = X * X * X * (X * (X * 6.0 - 15.0) + 10.0);
+    // Each half contributes at most 0.5, so twice the blend spans [-1, 1].
+    return static_cast<float>(2.0 * Lerp(NoiseGradient(Lattice) * X, NoiseGradient(Lattice + 1) * (X - 1.0), Fade));
 }

@@ -113,6 +113,10 @@ struct FMath
     // Moves Current toward Target at InterpSpeed per second (0 speed jumps to Target).
     static double FInterpTo(double Current, double Target, double DeltaTime, double InterpSpeed);
 
+    // One-dimensional gradient (Perlin) noise: smooth, in [-1, 1], 0 at every
+    // integer, repeating every 256 units; 0 for a non-finite input.
+    static float PerlinNoise1D(float Value);
+
     // Process-wide random numbers: one seeded, deterministic sequence.
     static void RandInit(int32_t Seed);
     // 0 .. 0x7FFFFFFF.

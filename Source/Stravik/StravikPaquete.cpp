@@ -5,8 +5,7 @@
 #include "Core/Guid.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
-#include "StravikLog.h"
-#include "StravikTraducir.h"
+#include "StravikIdioma.h"
 #include "ZipAlmacenado.h"
 
 #include <memory>
@@ -26,7 +25,7 @@ namespace
 
     std::string ConRuta(std::string_view Texto, const std::string& Ruta)
     {
-        return TraducirTexto(Texto) + " " + Ruta;
+        return Traducir(Texto) + " " + Ruta;
     }
 
     // Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF)
@@ -114,8 +113,8 @@ namespace
         switch (Resultado)
         {
         case FEscritorZip::EResultado::FuenteFallida: return ConRuta(TextoModelo, Ruta);
-        case FEscritorZip::EResultado::DemasiadoGrande: return TraducirTexto(TextoGrande);
-        default: return TraducirTexto(TextoNoEscrito);
+        case FEscritorZip::EResultado::DemasiadoGrande: return Traducir(TextoGrande);
+        default: return Traducir(TextoNoEscrito);
         }
     }
 
@@ -145,7 +144,7 @@ namespace
             if (!Escritor) return Fallar(ConRuta(TextoNoEscrito, Final));
             const ECopiaZip Copia = CopiarMiembroZip(Zip, *Salida.Registro, *Escritor);
             if (Copia != ECopiaZip::Hecha) Descartar(*Escritor);
-            if (Copia == ECopiaZip::Danada) return Fallar(TraducirTexto(TextoDanado));
+            if (Copia == ECopiaZip::Danada) return Fallar(Traducir(TextoDanado));
             if (Copia == ECopiaZip::DestinoFallido || !Escritor->Close()) return Fallar(ConRuta(TextoNoEscrito, Final));
         }
 
@@ -183,7 +182,7 @@ bool EmpaquetarVenueConFecha(const std::string& RutaVenue, const std::string& Ru
     IFileManager& FM = IFileManager::Get();
     if (!FM.FileExists(RutaVenue))
     {
-        Error = TraducirTexto(TextoSinGuardar);
+        Error = Traducir(TextoSinGuardar);
         return false;
     }
     const std::string Base = FPaths::GetBaseFilename(RutaVenue);
@@ -226,12 +225,12 @@ bool EmpaquetarVenueConFecha(const std::string& RutaVenue, const std::string& Ru
     }
     if (Fuentes.size() > MaxMiembrosZip)
     {
-        Error = TraducirTexto(TextoMuchos);
+        Error = Traducir(TextoMuchos);
         return false;
     }
     if (VenueDemasiadoGrande(Total))
     {
-        Error = TraducirTexto(TextoGrande);
+        Error = Traducir(TextoGrande);
         return false;
     }
 
@@ -240,7 +239,7 @@ bool EmpaquetarVenueConFecha(const std::string& RutaVenue, const std::string& Ru
     std::unique_ptr<FArchive> Escritor = FM.CreateFileWriter(RutaDestino, FILEWRITE_EvenIfReadOnly);
     if (!Escritor)
     {
-        Error = TraducirTexto(TextoNoEscrito);
+        Error = Traducir(TextoNoEscrito);
         return false;
     }
     FEscritorZip Zip(*Escritor, FechaDos(Local));
@@ -264,7 +263,7 @@ bool EmpaquetarVenueConFecha(const std::string& RutaVenue, const std::string& Ru
     }
     if (!Escritor->Close())
     {
-        Error = TraducirTexto(TextoNoEscrito);
+        Error = Traducir(TextoNoEscrito);
         return false;
     }
     return true;
@@ -288,7 +287,7 @@ std::string NombreLibreVenue(const std::string& Carpeta, const std::string& Base
 
 bool DesempaquetarVenue(const std::string& RutaPaquete, const std::string& CarpetaDestino, std::string& RutaJson, std::string& Error)
 {
-    Error = TraducirTexto(TextoDanado);
+    Error = Traducir(TextoDanado);
     IFileManager& FM = IFileManager::Get();
     const std::unique_ptr<FArchive> Zip = CarpetaDestino.empty() ? nullptr : FM.CreateFileReader(RutaPaquete);
     if (!Zip || Zip->TotalSize() <= 21) return false;
@@ -310,7 +309,7 @@ bool DesempaquetarVenue(const std::string& RutaPaquete, const std::string& Carpe
         if (!Nombre.empty() && (Nombre.back() == '/' || Nombre.back() == '\\')) continue;
         if (Registro.Metodo != 0 || Registro.TamanoComprimido != Registro.Tamano)
         {
-            Error = TraducirTexto(TextoComprimido);
+            Error = Traducir(TextoComprimido);
             return false;
         }
         // Links are never made: a member that is one refuses the package.

@@ -14,11 +14,12 @@
 #include "StravikEscenografiaEstado.h"
 #include "StravikEscenografiaSeccion.h"
 #include "StravikFormasSeccion.h"
+#include "StravikIdioma.h"
 #include "StravikLog.h"
 #include "StravikModelosVenue.h"
 #include "StravikOrigenXML.h"
 #include "StravikPaquete.h"
-#include "StravikTraducir.h"
+#include "UMG/UserWidget.h"
 
 #include <utility>
 
@@ -37,12 +38,6 @@ namespace
     }
 
     const FName PropiedadCarpetaVenues("Ruta_Carpeta_Venues");
-
-    // The content's widgets derive from the engine's user widget class.
-    UClass* ClaseWidgetUsuario()
-    {
-        return FindObject<UClass>(nullptr, "/Script/UMG.UserWidget");
-    }
 
     std::string CarpetaVenuesDe(const UObject* Widget)
     {
@@ -65,7 +60,7 @@ namespace
         std::string RutaJson, Error;
         if (!DesempaquetarVenue(Ruta, Carpeta, RutaJson, Error))
         {
-            MostrarAviso(TraducirTexto("IMPORT VENUE"), Error);
+            MostrarAviso(Traducir("IMPORT VENUE"), Error);
             return false;
         }
         Ruta = std::move(RutaJson);
@@ -145,9 +140,7 @@ std::string CarpetaXMLResolume()
 
 UObject* BuscarCarpetaVenues()
 {
-    UClass* Clase = ClaseWidgetUsuario();
-    if (!Clase) return nullptr;
-    for (UObject* Widget : TObjectRange<UObject>(Clase))
+    for (UUserWidget* Widget : TObjectRange<UUserWidget>())
     {
         if (Widget->IsTemplate()) continue;
         const UWorld* Mundo = Widget->GetWorld();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -166,4 +167,29 @@ TEST(FMath, GlobalRandomIsReproducibleAfterRandInit)
     EXPECT_GE(R1, 0);
     EXPECT_GE(I1, 10);
     EXPECT_LE(I1, 20);
+}
+
+TEST(FMath, PerlinNoiseIsSmoothBoundedAndZeroAtIntegers)
+{
+    float Previous = FMath::PerlinNoise1D(-300.0f);
+    float Lowest = 0.0f;
+    float Highest = 0.0f;
+    for (float X = -300.0f; X <= 300.0f; X += 0.01f)
+    {
+        const float Noise = FMath::PerlinNoise1D(X);
+        EXPECT_LE(std::fabs(Noise), 1.0f) << X;
+        EXPECT_LT(std::fabs(Noise - Previous), 0.05f) << X;
+        Lowest = std::min(Lowest, Noise);
+        Highest = std::max(Highest, Noise);
+        Previous = Noise;
+    }
+    EXPECT_LT(Lowest, -0.3f);
+    EXPECT_GT(Highest, 0.3f);
+    for (float Integer : {-7.0f, 0.0f, 3.0f, 255.0f, 256.0f})
+    {
+        EXPECT_EQ(FMath::PerlinNoise1D(Integer), 0.0f) << Integer;
+    }
+    EXPECT_EQ(FMath::PerlinNoise1D(1.375f), FMath::PerlinNoise1D(257.375f));
+    EXPECT_EQ(FMath::PerlinNoise1D(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(FMath::PerlinNoise1D(std::numeric_limits<float>::infinity()), 0.0f);
 }

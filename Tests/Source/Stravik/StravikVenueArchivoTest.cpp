@@ -17,6 +17,7 @@
 #include "Object/FunctionCall.h"
 #include "Object/RuntimeTypes.h"
 #include "Support/TestFiles/TempDir.h"
+#include "UMG/UserWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +62,12 @@ namespace
         bool operator==(const FEstadoVenue&) const = default;
     };
 
-    // The engine's user widget class stands in, until the interface brings its own.
-    UClass* ClaseWidgetUsuario()
-    {
-        if (UClass* Clase = FindObject<UClass>(nullptr, "/Script/UMG.UserWidget")) return Clase;
-        return DefineRuntimeClass("/Script/UMG", "UserWidget", UObject::StaticClass(), {});
-    }
-
     UClass* ClaseMenuVenues()
     {
         static UClass* Clase = [] {
             std::vector<FRuntimeMember> Miembros;
             Miembros.push_back({"Ruta_Carpeta_Venues", MakePropertyFor<std::string>()});
-            return DefineRuntimeClass("/Game/UI", "WBP_MenuVenues_C", ClaseWidgetUsuario(), std::move(Miembros));
+            return DefineRuntimeClass("/Game/UI", "WBP_MenuVenues_C", UUserWidget::StaticClass(), std::move(Miembros));
         }();
         return Clase;
     }
@@ -105,7 +99,7 @@ namespace
 
         UObject* CrearMenu(const std::string& Carpeta, UObject* Outer)
         {
-            UObject* Menu = NewObject<UObject>(Outer, ClaseMenuVenues());
+            UUserWidget* Menu = NewObject<UUserWidget>(Outer, ClaseMenuVenues());
             SetPropertyByName(Menu, "Ruta_Carpeta_Venues", Carpeta);
             return Menu;
         }

@@ -1,0 +1,138 @@
+#include "EnhancedInput/EnhancedInputSubsystem.h"
+
+#include "Core/Logging.h"
+#include "Object/FunctionCall.h"
+
+#include <algorithm>
+#include <vector>
+
+DEFINE_LOG_CATEGORY_STATIC(LogEnhancedInput, Log, All);
+
+IMPLEMENT_CLASS(UEnhancedInputLocalPlayerSubsystem, "/Script/EnhancedInput", CLASS_None)
+
+void UEnhancedInputLocalPlayerSubsystem::InjectInputForAction(const UInputAction* Action, FInputActionValue RawValue,
+                                                              const std::vector<UObject*>&, const std::vector<UObject*>&)
+{
+    if (!IsValid(Action)) return;
+    Fire(Action, ETriggerEvent::Started, RawValue);
+    Fire(Action, ETriggerEvent::Triggered, RawValue);
+}
+
+uint32_t UEnhancedInputLocalPlayerSubsystem::BindAction(const UInputAction* Action, ETriggerEvent Event, UObject* Object, FName FunctionName)
+{
+    if (!IsValid(Action) || !IsValid(Object) || FunctionName.IsNone()) return 0;
+    FBinding Binding;
+    Binding.Handle = NextHandle++;
+    Binding.Action = Action;
+    Binding.Event = Event;
+    Binding.Object = Object;
+    Binding.FunctionName = FunctionName;
+    Binding.bHasObject = true;
+    Bindings.push_back(std::move(Binding));
+    return Bindings.back().Handle;
+}
+
+uint32_t UEnhancedInputLocalPlayerSubsystem::BindAction(const UInputAction* Action, ETriggerEvent Event, FNativeHandler Handler)
+{
+    if (!IsValid(Action) || !Handler) return 0;
+    FBinding Binding;
+    Binding.Handle = NextHandle++;
+    Binding.Action = Action;
+    Binding.Event = Event;
+    Binding.Native = std::move(Handler);
+    Bindings.push_back(std::move(Binding));
+    return Bindings.back().Handle;
+}
+
+void UEnhancedInputLocalPlayerSubsystem::RemoveBinding(uint32_t Handle)
+{
+    std::erase_if(Bindings, [Handle](const FBinding& B) { return B.Handle == Handle; });
+}
+
+void UEnhancedInputLocalPlayerSubsystem::ClearBindingsForObject(const UObject* Object)
+{
+    std::erase_if(Bindings, [Object](const FBinding& B) { return B.bHasObject && B.Object.Get() == Object; });
+}
+
+int32_t UEnhancedInputLocalPlayerSubsystem::GetNumBindings(const UInputAction* Action) const
+{
+    return static_cast<int32_t>(std::count_if(Bindings.begin(), Bindings.end(), [Action](const FBinding& B) { return B.Action == Action; }));
+}
+
+void UEnhancedInputLocalPlayerSubsystem::Fire(const UInputAction* Action, ETriggerEvent Event, const FInputActionValue& Value)
+{
+    // Handlers may bind and unbind while they run: work on a copy.
+    const std::vector<FBinding> Current = Bindings;
+    for (const FBinding& Binding : Current)
+    {
+        if (Binding.Action != Action || Binding.Event != Event) continue;
+        if (Binding.Native)
+        {
+            Binding.Native(Value);
+            continue;
+        }
+        FFunctionCall Call(Binding.Object.Get(), Binding.FunctionName);
+        if (!Call.IsValid()) continue;
+        const std::vector<FProperty*> Parameters = Call.Parms().GetParameters();
+        if (Parameters.size() == 1 && !Call.Parms().Set(Parameters[0]->GetFName(), Value))
+        {
+            UE_LOG(LogEnhancedInput, Warning, "%s takes a parameter an input action cannot give", Binding.FunctionName.ToString().c_str());
+            continue;
+        }
+        if (Parameters.size() > 1) continue;
+        Call.Invoke();
+    }
+}
+
+void UEnhancedInputLocalPlayerSubsystem::AddMappingContext(const UInputMappingContext* Context, int32_t Priority)
+{
+    if (!IsValid(Context) || HasMappingContext(Context)) return;
+    Contexts.push_back({Context, Priority});
+    std::stable_sort(Contexts.begin(), Contexts.end(), [](const FContextEntry& A, const FContextEntry& B) { return A.Priority > B.Priority; });
+}
+
+void UEnhancedInputLocalPlayerSubsystem::RemoveMappingContext(const UInputMappingContext* Context)
+{
+    std::erase_if(Contexts, [Context](const FContextEntry& E) { return E.Context.Get() == Context; });
+}
+
+bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingContext* Context) const
+{
+    return std::any_of(Contexts.begin(), Contexts.end(), [Context](const FContextEntry& E) { return E.Context.Get() == Context; });
+}
+
+bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, bool bPressed, bool bRepeat)
+{
+    std::vector<const UInputAction*> Fired;
+    const std::vector<FContextEntry> Current = Contexts;
+    for (const FContextEntry& Entry : Current)
+    {
+        const UInputMappingContext* Context = Entry.Context.Get();
+        if (!IsValid(Context)) continue;
+        bool bConsumed = false;
+        for (const FEnhancedActionKeyMapping& Mapping : Context->Mappings)
+        {
+            if (Mapping.Key != Key || !IsValid(Mapping.Action)) continue;
+            if (std::find(Fired.begin(), Fired.end(), Mapping.Action) != Fired.end()) continue;
+            Fired.push_back(Mapping.Action);
+            bConsumed |= Mapping.Action->bConsumeInput;
+        }
+        if (bConsumed) break;
+    }
+    for (const UInputAction* Action : Fired)
+    {
+        if (!bPressed) Fire(Action, ETriggerEvent::Completed, FInputActionValue(false));
+        else
+        {
+            if (!bRepeat) Fire(Action, ETriggerEvent::Started, FInputActionValue(true));
+            Fire(Action, ETriggerEvent::Triggered, FInputActionValue(true));
+        }
+    }
+    return !Fired.empty();
+}
+
+void UEnhancedInputLocalPlayerSubsystem::Deinitialize()
+{
+    Bindings.clear();
+    Contexts.clear();
+}

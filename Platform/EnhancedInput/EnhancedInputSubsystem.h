@@ -1,0 +1,73 @@
+#pragma once
+// UEnhancedInputLocalPlayerSubsystem: the local player's input actions.
+//
+//   auto* Input = Player->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>();
+//   Input->BindAction(CameraAction, ETriggerEvent::Triggered, Controller, "IrACamara1");
+//   Input->InjectInputForAction(CameraAction, FInputActionValue(true));   // runs the bindings now
+//
+// Bindings run an object's reflected function by name (with no parameter,
+// or one FInputActionValue) or a native callable; bindings whose object is
+// gone are skipped. Injected values fire Started and then Triggered. Keys
+// reach actions through mapping contexts (higher priority first; an action
+// that consumes its key stops lower contexts): a press fires Started and
+// Triggered, a repeat Triggered, a release Completed with a false value.
+// The game viewport's key input is handed to InputKey by whoever connects
+// the two (the program, or a test).
+
+#include "EnhancedInput/InputAction.h"
+#include "Engine/GameInstanceSubsystem.h"
+#include "Object/WeakObjectPtr.h"
+
+#include <functional>
+#include <vector>
+
+class UEnhancedInputLocalPlayerSubsystem : public ULocalPlayerSubsystem
+{
+    DECLARE_CLASS(UEnhancedInputLocalPlayerSubsystem, ULocalPlayerSubsystem)
+
+public:
+    using FNativeHandler = std::function<void(const FInputActionValue&)>;
+
+    void InjectInputForAction(const UInputAction* Action, FInputActionValue RawValue, const std::vector<UObject*>& Modifiers = {},
+                              const std::vector<UObject*>& Triggers = {});
+
+    // Returns a handle for RemoveBinding (0 when nothing was bound).
+    uint32_t BindAction(const UInputAction* Action, ETriggerEvent Event, UObject* Object, FName FunctionName);
+    uint32_t BindAction(const UInputAction* Action, ETriggerEvent Event, FNativeHandler Handler);
+    void RemoveBinding(uint32_t Handle);
+    void ClearBindingsForObject(const UObject* Object);
+    int32_t GetNumBindings(const UInputAction* Action) const;
+
+    void AddMappingContext(const UInputMappingContext* Context, int32_t Priority = 0);
+    void RemoveMappingContext(const UInputMappingContext* Context);
+    void ClearAllMappings() { Contexts.clear(); }
+    bool HasMappingContext(const UInputMappingContext* Context) const;
+
+    // A key from the game viewport (bRepeat for a held key's repeats); true when an action took it.
+    bool InputKey(const FKey& Key, bool bPressed, bool bRepeat = false);
+
+    void Deinitialize() override;
+
+private:
+    struct FBinding
+    {
+        uint32_t Handle = 0;
+        const UInputAction* Action = nullptr;
+        ETriggerEvent Event = ETriggerEvent::Triggered;
+        TWeakObjectPtr<UObject> Object;
+        FName FunctionName;
+        FNativeHandler Native;
+        bool bHasObject = false;
+    };
+    struct FContextEntry
+    {
+        TWeakObjectPtr<const UInputMappingContext> Context;
+        int32_t Priority = 0;
+    };
+
+    void Fire(const UInputAction* Action, ETriggerEvent Event, const FInputActionValue& Value);
+
+    std::vector<FBinding> Bindings;
+    std::vector<FContextEntry> Contexts;
+    uint32_t NextHandle = 1;
+};

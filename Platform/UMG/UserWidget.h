@@ -1,0 +1,60 @@
+#pragma once
+// UUserWidget: a widget made of a tree of named widgets, as the content's
+// widget blueprints are.
+//
+//   UMainMenu* Menu = CreateWidget<UMainMenu>(World);       // Initialize runs
+//   Menu->AddToViewport(10);                                 // on the world's game viewport
+//   UButton* Save = Cast<UButton>(Menu->GetWidgetFromName("btn_guardar"));
+//
+// Subclasses build their tree in NativeOnInitialized (or the content fills
+// WidgetTree). AddToViewport puts the Slate widget on the game viewport at
+// the z-order (NativeConstruct runs); RemoveFromParent takes it off
+// (NativeDestruct runs) or out of its panel.
+
+#include "UMG/WidgetTree.h"
+
+class APlayerController;
+class UGameViewportClient;
+
+class UUserWidget : public UWidget
+{
+    DECLARE_CLASS(UUserWidget, UWidget)
+
+public:
+    static void BindMembers(TClassBuilder<UUserWidget>& B);
+
+    UWidgetTree* WidgetTree = nullptr;
+
+    // Makes the tree (once) and runs NativeOnInitialized; true when it ran now.
+    bool Initialize();
+    UWidget* GetWidgetFromName(FName Name) const;
+
+    void AddToViewport(int32_t ZOrder = 0);
+    void RemoveFromParent() override;
+    bool IsInViewport() const;
+
+    void SetOwningPlayer(APlayerController* Player) { OwningPlayer = Player; }
+    APlayerController* GetOwningPlayer() const;
+    UWorld* GetWorld() const override;
+
+    void ReleaseSlateResources(bool bReleaseChildren) override;
+
+protected:
+    virtual void NativeOnInitialized() {}
+    virtual void NativeConstruct() {}
+    virtual void NativeDestruct() {}
+    std::shared_ptr<SWidget> RebuildWidget() override;
+
+private:
+    TWeakObjectPtr<APlayerController> OwningPlayer;
+    TWeakObjectPtr<UGameViewportClient> Viewport;
+    bool bInitialized = false;
+};
+
+// A user widget of Class (or T) for a world, game instance or player controller; null when Class is not a T.
+UUserWidget* CreateWidgetOfClass(UObject* Owner, UClass* Class, FName Name = NAME_None);
+template <class T>
+T* CreateWidget(UObject* Owner, UClass* Class = nullptr, FName Name = NAME_None)
+{
+    return Cast<T>(CreateWidgetOfClass(Owner, Class ? Class : T::StaticClass(), Name));
+}

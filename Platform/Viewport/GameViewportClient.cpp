@@ -1,0 +1,191 @@
+#include "Viewport/GameViewportClient.h"
+
+#include "Core/App.h"
+#include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
+#include "Math/Saturate.h"
+#include "Object/ObjectGlobals.h"
+#include "Slate/Application/SlateApplication.h"
+#include "Slate/Widgets/SOverlay.h"
+#include "Slate/Widgets/SViewport.h"
+#include "Slate/Widgets/SWindow.h"
+
+IMPLEMENT_CLASS(UGameViewportClient, "/Script/Engine", CLASS_None)
+
+UGameViewportClient::~UGameViewportClient()
+{
+    if (const std::shared_ptr<SWindow> Shown = Window.lock())
+    {
+        Shown->GetOnWindowChanged().Remove(WindowChangedHandle);
+        Shown->SetRequestDestroyWindowOverride({});
+        if (Shown->GetContent() == ViewportWidget) Shown->SetContent(nullptr);
+    }
+    if (FWorldContext* Context = FindWorldContext()) Context->GameViewport = nullptr;
+    if (GEngine && GEngine->GameViewport == this) GEngine->GameViewport = nullptr;
+}
+
+FWorldContext* UGameViewportClient::FindWorldContext() const
+{
+    if (!GEngine) return nullptr;
+    for (const std::unique_ptr<FWorldContext>& Context : GEngine->GetWorldContexts())
+    {
+        if (Context && Context->GameViewport == this) return Context.get();
+    }
+    return nullptr;
+}
+
+UGameViewportClient* UGameViewportClient::CreateForWorldContext(FWorldContext& Context, std::shared_ptr<SWindow> InWindow)
+{
+    UGameViewportClient* Client = NewObject<UGameViewportClient>(GEngine ? static_cast<UObject*>(GEngine) : nullptr);
+    Client->Init(Context, Context.OwningGameInstance);
+    if (!InWindow && FSlateApplication::IsInitialized())
+    {
+        InWindow = FSlateApplication::Get().AddWindow(SNew(SWindow).Title(FApp::GetProjectName()));
+    }
+    Client->SetWindow(std::move(InWindow));
+    return Client;
+}
+
+void UGameViewportClient::Init(FWorldContext& Context, UGameInstance* OwningGameInstance)
+{
+    GameInstance = OwningGameInstance;
+    Context.GameViewport = this;
+    if (GEngine && (Context.WorldType == EWorldType::Game || Context.WorldType == EWorldType::PIE)) GEngine->GameViewport = this;
+    BuildViewportWidget();
+}
+
+void UGameViewportClient::BuildViewportWidget()
+{
+    if (ViewportWidget) return;
+    Layers = SNew(SOverlay);
+    // The widget may outlive this client: its handlers hold it weakly.
+    const TWeakObjectPtr<UGameViewportClient> Self(this);
+    ViewportWidget = SNew(SViewport)
+                         .OnKeyDown_Lambda([Self](const FGeometry&, const FKeyEvent& Event) {
+                             return Self.IsValid() ? Self->HandleKey(Event, true) : FReply::Unhandled();
+                         })
+                         .OnKeyUp_Lambda([Self](const FGeometry&, const FKeyEvent& Event) {
+                             return Self.IsValid() ? Self->HandleKey(Event, false) : FReply::Unhandled();
+                         })
+                         .OnKeyChar_Lambda([Self](const FGeometry&, const FCharacterEvent& Event) {
+                             return Self.IsValid() ? Self->HandleChar(Event) : FReply::Unhandled();
+                         })
+                     [
+                         Layers
+                     ];
+    if (FSlateApplication::IsInitialized()) FSlateApplication::Get().RegisterGameViewport(ViewportWidget);
+}
+
+void UGameViewportClient::SetWindow(std::shared_ptr<SWindow> InWindow)
+{
+    if (const std::shared_ptr<SWindow> Old = Window.lock())
+    {
+        Old->GetOnWindowChanged().Remove(WindowChangedHandle);
+        Old->SetRequestDestroyWindowOverride({});
+    }
+    Window = InWindow;
+    if (!InWindow) return;
+    BuildViewportWidget();
+    InWindow->SetContent(ViewportWidget);
+    const TWeakObjectPtr<UGameViewportClient> Self(this);
+    WindowChangedHandle = InWindow->GetOnWindowChanged().AddLambda([Self](SWindow&) {
+        if (Self.IsValid()) Self->SyncPlayerViewportSizes();
+    });
+    InWindow->SetRequestDestroyWindowOverride(SWindow::FOnWindowEvent::CreateLambda([Self](const std::shared_ptr<SWindow>& Closing) {
+        if (Self.IsValid() && !Self->WindowCloseRequested()) return;
+        if (FSlateApplication::IsInitialized()) FSlateApplication::Get().DestroyWindowImmediately(Closing);
+    }));
+    SyncPlayerViewportSizes();
+}
+
+UWorld* UGameViewportClient::GetWorld() const
+{
+    const FWorldContext* Context = FindWorldContext();
+    return Context ? Context->World() : nullptr;
+}
+
+void UGameViewportClient::AddViewportWidgetContent(const std::shared_ptr<SWidget>& Content, int32_t ZOrder)
+{
+    if (!Content || HasViewportWidgetContent(Content)) return;
+    BuildViewportWidget();
+    Layers->AddSlot(std::max(0, ZOrder))[Content];
+}
+
+void UGameViewportClient::RemoveViewportWidgetContent(const std::shared_ptr<SWidget>& Content)
+{
+    if (Layers && Content) Layers->RemoveSlot(Content);
+}
+
+void UGameViewportClient::RemoveAllViewportWidgets()
+{
+    if (Layers) Layers->ClearChildren();
+}
+
+bool UGameViewportClient::HasViewportWidgetContent(const std::shared_ptr<SWidget>& Content) const
+{
+    if (!Layers || !Content) return false;
+    FChildren* Children = Layers->GetChildren();
+    for (int32_t I = 0; I < Children->Num(); ++I)
+    {
+        if (Children->GetChildAt(I) == Content) return true;
+    }
+    return false;
+}
+
+int32_t UGameViewportClient::GetNumViewportWidgets() const
+{
+    return Layers ? Layers->GetNumWidgets() : 0;
+}
+
+void UGameViewportClient::GetViewportSize(FVector2D& OutSize) const
+{
+    const std::shared_ptr<SWindow> Shown = Window.lock();
+    OutSize = Shown ? Shown->GetClientSizeInScreen() : FVector2D::ZeroVector;
+}
+
+float UGameViewportClient::GetDPIScale() const
+{
+    const std::shared_ptr<SWindow> Shown = Window.lock();
+    const float AppScale = FSlateApplication::IsInitialized() ? FSlateApplication::Get().GetApplicationScale() : 1.0f;
+    return (Shown ? Shown->GetDPIScaleFactor() : 1.0f) * AppScale;
+}
+
+bool UGameViewportClient::WindowCloseRequested()
+{
+    return !CloseRequested.IsBound() || CloseRequested.Execute();
+}
+
+void UGameViewportClient::SetInputMode(EInputMode InMode, EMouseLockMode InLock, bool bInHideCursorDuringCapture)
+{
+    InputMode = InMode;
+    MouseLockMode = InLock;
+    bHideCursorDuringCapture = bInHideCursorDuringCapture;
+}
+
+void UGameViewportClient::SyncPlayerViewportSizes()
+{
+    if (!IsValid(GameInstance)) return;
+    FVector2D Size;
+    GetViewportSize(Size);
+    const FIntPoint Pixels(Saturate::ToInt32(Size.X), Saturate::ToInt32(Size.Y));
+    for (ULocalPlayer* Player : GameInstance->GetLocalPlayers())
+    {
+        if (Player) Player->SetViewportSize(Pixels);
+    }
+}
+
+FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
+{
+    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    const EInputEvent Kind = !bPressed ? EInputEvent::Released : (Event.IsRepeat() ? EInputEvent::Repeat : EInputEvent::Pressed);
+    InputKeyEvent.Broadcast(Event.GetKey(), Kind, Event.GetModifierKeys());
+    return FReply::Handled();
+}
+
+FReply UGameViewportClient::HandleChar(const FCharacterEvent& Event)
+{
+    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    InputCharEvent.Broadcast(Event.GetCharacter());
+    return FReply::Handled();
+}
