@@ -186,7 +186,7 @@ bool EmpaquetarVenueConFecha(const std::string& RutaVenue, const std::string& Ru
         return false;
     }
     const std::string Base = FPaths::GetBaseFilename(RutaVenue);
-    if (Base.empty() || !EsNombreEmpaquetable(Base) || Base.find('/') != std::string::npos)
+    if (Base.empty() || !EsNombreEmpaquetable(Base))
     {
         Error = ConRuta(TextoNombre, RutaVenue);
         return false;
