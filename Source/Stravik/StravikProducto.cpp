@@ -5,6 +5,7 @@
 #include "Core/StringUtil.h"
 #include "Engine/GeneralProjectSettings.h"
 #include "StravikEnlaces.h"
+#include "StravikVenueArchivo.h"
 
 #include <climits>
 
@@ -12,9 +13,13 @@ IMPLEMENT_CLASS(UStravikProducto, "/Script/Stravik", CLASS_None)
 
 void UStravikProducto::BindMembers(TClassBuilder<UStravikProducto>& B)
 {
+    constexpr EFunctionFlags Pura = FUNC_BlueprintCallable | FUNC_BlueprintPure;
     B.Function("AbrirDocumentacion", &UStravikProducto::AbrirDocumentacion, {"Tema"});
-    B.Function("CompararVersiones", &UStravikProducto::CompararVersiones, {"A", "B"}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
-    B.Function("VersionApp", &UStravikProducto::VersionApp, {}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
+    B.Function("CarpetaXMLResolume", &CarpetaXMLResolume, {}, Pura);
+    B.Function("CompararVersiones", &UStravikProducto::CompararVersiones, {"A", "B"}, Pura);
+    B.Function("GuardarVenueArchivo", &GuardarVenueArchivo, {"Ruta", "Json"});
+    B.Function("LeerVenueArchivo", &LeerVenueArchivo, {"Ruta", "Json"});
+    B.Function("VersionApp", &UStravikProducto::VersionApp, {}, Pura);
 }
 
 namespace

@@ -1,6 +1,8 @@
 #pragma once
-// UStravikProducto: the product's own facts for the content: the application
-// version, version ordering and the documentation pages.
+// UStravikProducto: the product's own functions for the content: the
+// application version, version ordering, the documentation pages, and the
+// venue load and save entry points with the Resolume presets folder (their
+// bodies are in StravikVenueArchivo.h).
 //
 //   UStravikProducto::VersionApp();                      // "1.2.3" from ProjectVersion 1.2.3.0
 //   UStravikProducto::CompararVersiones("v1.10", "1.9"); // 1
