@@ -6,6 +6,11 @@
 IMPLEMENT_CLASS(UBlueprintFunctionLibrary, "/Script/Engine", CLASS_Abstract)
 IMPLEMENT_CLASS(UBlueprintAsyncActionBase, "/Script/Engine", CLASS_None)
 
+void UBlueprintAsyncActionBase::BindMembers(TClassBuilder<UBlueprintAsyncActionBase>& B)
+{
+    B.Function("Activate", &UBlueprintAsyncActionBase::Activate);
+}
+
 bool UBlueprintAsyncActionBase::RegisterWithGameInstance(const UObject* WorldContextObject)
 {
     const UWorld* World = IsValid(WorldContextObject) ? WorldContextObject->GetWorld() : nullptr;

@@ -12,19 +12,10 @@
 // window mode one of the three, frame-rate limit not negative).
 
 #include "Core/Delegate.h"
+#include "Core/WindowMode.h"
 #include "Engine/Scalability.h"
 #include "Math/IntPoint.h"
 #include "Object/Reflection.h"
-
-namespace EWindowMode
-{
-    enum Type : uint8_t
-    {
-        Fullscreen,
-        WindowedFullscreen,
-        Windowed,
-    };
-}
 
 class UGameUserSettings : public UObject
 {

@@ -44,6 +44,14 @@ namespace
             return Printf("%zu normals for %zu positions", Raw.Normals.size(), NumVertices);
         }
         if (!Raw.UV0.empty() && Raw.UV0.size() != NumVertices) return Printf("%zu UVs for %zu positions", Raw.UV0.size(), NumVertices);
+        if (!Raw.Tangents.empty() && Raw.Tangents.size() != NumVertices)
+        {
+            return Printf("%zu tangents for %zu positions", Raw.Tangents.size(), NumVertices);
+        }
+        if (!Raw.BinormalSigns.empty() && Raw.BinormalSigns.size() != NumVertices)
+        {
+            return Printf("%zu binormal signs for %zu positions", Raw.BinormalSigns.size(), NumVertices);
+        }
         for (size_t Index = 0; Index < NumVertices; ++Index)
         {
             if (!IsFinite(Raw.Positions[Index])) return Printf("position %zu is not finite", Index);
@@ -71,6 +79,8 @@ bool UStaticMesh::BuildFromRawData(const FStaticMeshRawData& Raw, std::string& O
     FStaticMeshLODResources Built;
     Built.Positions = Raw.Positions;
     Built.Normals = Raw.Normals;
+    Built.Tangents = Raw.Tangents;
+    Built.BinormalSigns = Raw.BinormalSigns;
     Built.UV0 = Raw.UV0;
     Built.Indices = Raw.Indices;
     Built.Sections = Raw.Sections;
@@ -100,6 +110,48 @@ bool UStaticMesh::BuildFromRawData(const FStaticMeshRawData& Raw, std::string& O
     bHasLOD = true;
     CreateBodySetup();
     BodySetup->InvalidatePhysicsData();
+    ++RenderRevision;
+    return true;
+}
+
+bool UStaticMesh::BuildFromMeshDescriptions(const std::vector<const FMeshDescription*>& Descriptions, std::string& OutError)
+{
+    if (Descriptions.empty() || !Descriptions[0])
+    {
+        OutError = "no mesh description";
+        return false;
+    }
+    FMeshLODData LOD;
+    if (!BuildLOD(*Descriptions[0], LOD, OutError)) return false;
+    FStaticMeshRawData Raw;
+    Raw.Positions = std::move(LOD.Positions);
+    Raw.Normals = std::move(LOD.Normals);
+    Raw.Tangents = std::move(LOD.Tangents);
+    Raw.BinormalSigns = std::move(LOD.BinormalSigns);
+    Raw.UV0 = std::move(LOD.UV0);
+    Raw.Indices = std::move(LOD.Indices);
+    for (const FMeshLODData::FSection& Section : LOD.Sections)
+    {
+        FStaticMeshSection Built;
+        Built.MaterialIndex = Section.MaterialIndex;
+        Built.FirstIndex = Section.FirstIndex;
+        Built.NumTriangles = Section.NumTriangles;
+        Raw.Sections.push_back(Built);
+    }
+    std::vector<FStaticMaterial> Slots = StaticMaterials;
+    Slots.resize(LOD.SlotNames.size());
+    for (size_t Index = 0; Index < LOD.SlotNames.size(); ++Index)
+    {
+        Slots[Index].MaterialSlotName = LOD.SlotNames[Index];
+        Slots[Index].ImportedMaterialSlotName = LOD.SlotNames[Index];
+    }
+    const std::vector<FStaticMaterial> Previous = StaticMaterials;
+    StaticMaterials = Slots;
+    if (!BuildFromRawData(Raw, OutError))
+    {
+        StaticMaterials = Previous;
+        return false;
+    }
     return true;
 }
 
@@ -138,7 +190,13 @@ int32_t UStaticMesh::GetMaterialIndex(FName MaterialSlotName) const
     return -1;
 }
 
+FBox UStaticMesh::GetBoundingBox() const
+{
+    if (!BoundingBox.bIsValid) return BoundingBox;
+    return FBox(BoundingBox.Min - NegativeBoundsExtension, BoundingBox.Max + PositiveBoundsExtension);
+}
+
 FBoxSphereBounds UStaticMesh::GetBounds() const
 {
-    return FBoxSphereBounds(BoundingBox);
+    return FBoxSphereBounds(GetBoundingBox());
 }

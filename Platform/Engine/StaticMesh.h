@@ -16,12 +16,18 @@
 // was. Without sections the whole list is one section of slot 0; slots that
 // sections name but the mesh lacks are added without a name.
 //
+// Run-time meshes come from mesh descriptions (Engine/MeshDescription.h):
+// BuildFromMeshDescriptions makes one section per polygon group and names
+// each slot after its group. Bounds extensions grow the bounds beyond the
+// vertices (a cut screen keeps the bounds of the whole screen).
+//
 // Its collision is its body setup (made by the first build, or by
 // CreateBodySetup): the triangles of LOD 0, cooked when a component's body
 // first needs them; a new build drops what was cooked.
 
 #include "Engine/BodySetup.h"
 #include "Engine/MaterialInterface.h"
+#include "Engine/MeshDescription.h"
 #include "Math/Box.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
@@ -55,6 +61,9 @@ struct FStaticMeshRawData
 {
     std::vector<FVector3f> Positions;
     std::vector<FVector3f> Normals;
+    // Absent or one per position, like the normals.
+    std::vector<FVector3f> Tangents;
+    std::vector<float> BinormalSigns;
     std::vector<FVector2D> UV0;
     std::vector<uint32_t> Indices;
     std::vector<FStaticMeshSection> Sections;
@@ -64,6 +73,8 @@ struct FStaticMeshLODResources
 {
     std::vector<FVector3f> Positions;
     std::vector<FVector3f> Normals;
+    std::vector<FVector3f> Tangents;
+    std::vector<float> BinormalSigns;
     std::vector<FVector2D> UV0;
     std::vector<uint32_t> Indices;
     std::vector<FStaticMeshSection> Sections;
@@ -82,6 +93,12 @@ public:
     bool bAllowCPUAccess = true;
 
     bool BuildFromRawData(const FStaticMeshRawData& Raw, std::string& OutError);
+    // Only the first description is used (one level of detail). Slots are the
+    // groups' names, in group order; their materials are kept where a slot of
+    // that index existed.
+    bool BuildFromMeshDescriptions(const std::vector<const FMeshDescription*>& Descriptions, std::string& OutError);
+    // Changes with every build, so drawn copies of the data know to follow.
+    uint32_t GetRenderRevision() const { return RenderRevision; }
 
     // Null when the mesh has no LOD of that index (only LOD 0 is built).
     const FStaticMeshLODResources* GetLODResources(int32_t LODIndex = 0) const;
@@ -98,9 +115,17 @@ public:
     UBodySetup* GetBodySetup() const { return BodySetup; }
     void CreateBodySetup();
 
-    // Invalid until built.
-    FBox GetBoundingBox() const { return BoundingBox; }
+    // Invalid until built. Both include the bounds extensions.
+    FBox GetBoundingBox() const;
     FBoxSphereBounds GetBounds() const;
+
+    // Added to the vertices' box on its positive and negative sides (not negative).
+    FVector PositiveBoundsExtension = FVector::ZeroVector;
+    FVector NegativeBoundsExtension = FVector::ZeroVector;
+    void SetPositiveBoundsExtension(const FVector& Extension) { PositiveBoundsExtension = Extension.ComponentMax(FVector::ZeroVector); }
+    void SetNegativeBoundsExtension(const FVector& Extension) { NegativeBoundsExtension = Extension.ComponentMax(FVector::ZeroVector); }
+    // Kept for callers written against the engine: the extended bounds are always current.
+    void CalculateExtendedBounds() {}
 
 private:
     std::vector<FStaticMaterial> StaticMaterials;
@@ -108,4 +133,5 @@ private:
     FStaticMeshLODResources LOD0;
     FBox BoundingBox;
     bool bHasLOD = false;
+    uint32_t RenderRevision = 0;
 };

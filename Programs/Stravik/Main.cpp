@@ -1,67 +1,152 @@
-// The Stravik program: runs the engine loop headless for a number of frames
-// or seconds, then exits.
+// The Stravik program: the engine loop with a window (or headless), the 3D
+// view and the user interface over it each frame, the command line.
 //
-//   Stravik [--frames N] [--seconds S]
+//   Stravik [--headless] [--frames N] [--seconds S] [--window WxH]
+//           [--screenshot FILE] [--exec "command"]...
 
 #include "Core/Clock.h"
-#include "Core/CommandLine.h"
 #include "Core/ConsoleManager.h"
-#include "Core/Lex.h"
+#include "Core/Logging.h"
+#include "Core/OutputDevice.h"
 #include "Engine/Engine.h"
+#include "Engine/GameUserSettings.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "ProgramOptions.h"
+#include "Render/RHI/RHI.h"
+#include "Render/RenderingThread.h"
+#include "Render/Scene/GameViewRenderer.h"
+#include "Render/Slate/SlateRHIRenderer.h"
+#include "Render/Viewport.h"
+#include "SDLInput.h"
+#include "SDLWindow.h"
+#include "Slate/Application/SlateApplication.h"
+#include "Slate/Widgets/SWindow.h"
+#include "Viewport/GameViewportClient.h"
 
+#include <SDL2/SDL.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+DEFINE_LOG_CATEGORY_STATIC(LogStravik, Log, All);
 
 namespace
 {
-    constexpr int64_t DefaultFrames = 3;
+    constexpr int64_t DefaultHeadlessFrames = 3;
     // Without a window nothing paces the loop: a run of seconds would spin.
     constexpr float HeadlessMaxFPS = 60.0f;
 
-    struct FRunLength
+    void RequestQuit(int)
     {
-        int64_t Frames = DefaultFrames;
-        double Seconds = 0.0;
-    };
-
-    // False, with a message, when an option's value is not a number in range.
-    bool ReadRunLength(FRunLength& Out)
-    {
-        if (const auto Frames = FCommandLine::GetValue("--frames"))
-        {
-            if (!LexTryParseString(Out.Frames, *Frames) || Out.Frames < 0)
-            {
-                std::fprintf(stderr, "Stravik: --frames needs a whole number of frames, not \"%s\"\n", Frames->c_str());
-                return false;
-            }
-        }
-        else if (FCommandLine::HasFlag("--frames"))
-        {
-            std::fprintf(stderr, "Stravik: --frames needs a number of frames\n");
-            return false;
-        }
-        if (const auto Seconds = FCommandLine::GetValue("--seconds"))
-        {
-            if (!LexTryParseString(Out.Seconds, *Seconds) || Out.Seconds < 0.0 || Out.Seconds > 86400.0)
-            {
-                std::fprintf(stderr, "Stravik: --seconds needs a number of seconds (0 to 86400), not \"%s\"\n", Seconds->c_str());
-                return false;
-            }
-            // A duration replaces the default frame count.
-            if (!FCommandLine::GetValue("--frames")) Out.Frames = 0;
-        }
-        return true;
+        FEngineLoop::RequestEngineExit("signal");
     }
 
-    std::string GameWorldName()
+    bool HasDisplay()
     {
-        if (!GEngine) return "(none)";
+        const char* X11 = std::getenv("DISPLAY");
+        const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+        return (X11 && *X11) || (Wayland && *Wayland);
+    }
+
+    FWorldContext* GameContext()
+    {
+        if (!GEngine) return nullptr;
         for (const auto& Context : GEngine->GetWorldContexts())
         {
-            if (const UWorld* World = Context->World()) return World->GetOutermost()->GetName();
+            if (Context->WorldType == EWorldType::Game && Context->World()) return Context.get();
         }
-        return "(none)";
+        return nullptr;
+    }
+
+    UWorld* GameWorld()
+    {
+        FWorldContext* Context = GameContext();
+        return Context ? Context->World() : nullptr;
+    }
+
+    FIntPoint ToIntPoint(const FVector2D& Size)
+    {
+        return FIntPoint(static_cast<int32_t>(Size.X + 0.5), static_cast<int32_t>(Size.Y + 0.5));
+    }
+
+    // The interface's window and the game's viewport client in it; the native
+    // window (if any) follows the interface window's moves, sizes and modes.
+    struct FProgramUI
+    {
+        std::shared_ptr<SWindow> Window;
+        UGameViewportClient* ViewportClient = nullptr;
+
+        void Start(FSDLWindow* Native, FViewport& Viewport)
+        {
+            FSlateApplication::Create();
+            const FIntPoint Size = Viewport.GetSizeXY();
+            FSlateApplication::Get().SetDisplayMetrics(Native ? FSDLWindow::QueryDisplayMetrics()
+                                                              : FDisplayMetrics::MakeSingleMonitor(Size.X, Size.Y, 0));
+            Window = FSlateApplication::Get().AddWindow(SNew(SWindow).Title("Stravik").ClientSize(FVector2D(Size.X, Size.Y)));
+            Window->SetWindowMode(Native ? Native->GetWindowMode() : EWindowMode::Windowed);
+            if (Native)
+            {
+                const FIntPoint Position = Native->GetPosition();
+                Window->MoveWindowTo(FVector2D(Position.X, Position.Y));
+            }
+            Window->GetOnWindowChanged().AddLambda([Native, &Viewport](SWindow& Changed) {
+                const FIntPoint NewSize = ToIntPoint(Changed.GetSizeInScreen());
+                if (Native)
+                {
+                    if (Native->GetWindowMode() != Changed.GetWindowMode() || Native->GetSize() != NewSize)
+                    {
+                        Native->SetWindowMode(Changed.GetWindowMode(), NewSize);
+                    }
+                    const FIntPoint Position = ToIntPoint(Changed.GetPositionInScreen());
+                    if (Changed.GetWindowMode() == EWindowMode::Windowed && Native->GetPosition() != Position) Native->MoveTo(Position);
+                }
+                Viewport.Resize(Native ? Native->GetSize() : NewSize);
+            });
+            Window->SetOnWindowClosed(SWindow::FOnWindowEvent::CreateLambda(
+                [](const std::shared_ptr<SWindow>&) { FEngineLoop::RequestEngineExit("window closed"); }));
+            if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
+        }
+
+        void Stop()
+        {
+            if (ViewportClient) ViewportClient->MarkAsGarbage();
+            ViewportClient = nullptr;
+            Window.reset();
+            if (FSlateApplication::IsInitialized()) FSlateApplication::Shutdown();
+        }
+
+        // Lays out and paints the interface; the painting of its pixels for the frame.
+        FUIPaintFunction Paint()
+        {
+            if (!FSlateApplication::IsInitialized() || !Window) return nullptr;
+            FSlateApplication::Get().Tick();
+            const FSlateWindowElementList* Elements = FSlateApplication::Get().GetDrawElements(*Window);
+            if (!Elements) return nullptr;
+            auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
+            return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) {
+                FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List);
+            };
+        }
+    };
+
+    // The user's settings for the window and the device.
+    void ApplyUserSettings(FProgramUI& UI, const FProgramOptions& Options)
+    {
+        UGameUserSettings* Settings = GEngine ? GEngine->GetGameUserSettings() : nullptr;
+        if (!Settings) return;
+        if (UI.Window && !Options.WindowSize)
+        {
+            const FIntPoint Resolution = Settings->GetScreenResolution();
+            UI.Window->SetWindowMode(Settings->GetFullscreenMode());
+            UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
+        }
+        const bool bVSync = Settings->IsVSyncEnabled();
+        ENQUEUE_RENDER_COMMAND(SetSwapInterval)([bVSync](FRHICommandListImmediate&) {
+            if (IGLContext* Context = FRHI::GetContext()) Context->SetSwapInterval(bVSync ? 1 : 0);
+        });
     }
 }
 
@@ -69,35 +154,99 @@ int main(int Argc, char** Argv)
 {
     FEngineLoop Loop;
     if (Loop.PreInit(Argc, Argv) != 0) return 1;
-    FRunLength Run;
-    if (!ReadRunLength(Run))
+    std::string Error;
+    const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
+    if (!Options)
     {
+        std::fprintf(stderr, "Stravik: %s\n", Error.c_str());
         Loop.Exit();
         return 2;
     }
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+
+    const FIntPoint RequestedSize = Options->WindowSize.value_or(FIntPoint(1280, 720));
+    std::unique_ptr<FSDLWindow> Native;
+    if (!Options->bHeadless && HasDisplay()) Native = FSDLWindow::Create("Stravik", RequestedSize, EWindowMode::Windowed);
+    if (!Native) UE_LOG(LogStravik, Log, "Running headless at %d x %d", RequestedSize.X, RequestedSize.Y);
+    if (!FRHI::Init(Native ? Native->CreateGLContext() : CreateHeadlessGLContext()))
+    {
+        std::fprintf(stderr, "Stravik: no OpenGL 3.3 core device to render with\n");
+        Loop.Exit();
+        return 1;
+    }
+    StartRenderingThread();
+    FViewport Viewport(Native ? Native->GetSize() : RequestedSize);
+
     if (Loop.Init() != 0)
     {
         std::fprintf(stderr, "Stravik: the engine could not start\n");
         Loop.Exit();
+        FRHI::Shutdown();
         return 1;
     }
-    std::printf("Stravik: booted headless, game world %s\n", GameWorldName().c_str());
-    if (GEngine && GEngine->GetMaxTickRate() <= 0.0f)
+    FProgramUI UI;
+    UI.Start(Native.get(), Viewport);
+    ApplyUserSettings(UI, *Options);
+    const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
+        if (!UI.Window) return;
+        UI.Window->SetWindowMode(Mode);
+        UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
+    });
+    if (!Native && GEngine && GEngine->GetMaxTickRate() <= 0.0f)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
+    FLogOutputDevice ConsoleOutput;
+    for (const std::string& Command : Options->ExecCommands)
+    {
+        if (!IConsoleManager::Get().ProcessUserConsoleInput(Command.c_str(), ConsoleOutput, GameWorld()))
+        {
+            UE_LOG(LogStravik, Warning, "Unknown console command: %s", Command.c_str());
+        }
+    }
+    if (Native)
+    {
+        // The viewport client decides whether the window may close.
+        Native->OnCloseRequested = [&UI] {
+            if (UI.Window && FSlateApplication::IsInitialized()) FSlateApplication::Get().RequestDestroyWindow(UI.Window);
+            else FEngineLoop::RequestEngineExit("window closed");
+        };
+    }
 
+    // Frames to run; 0 runs until the window closes (or the seconds pass).
+    int64_t Frames = Options->Frames.value_or(0);
+    if (Frames == 0 && !Native && !Options->Seconds) Frames = DefaultHeadlessFrames;
     const double Start = FPlatformTime::Seconds();
-    auto KeepGoing = [&] {
-        if (FEngineLoop::IsEngineExitRequested()) return false;
-        const bool bFramesLeft = Run.Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) < Run.Frames;
-        const bool bTimeLeft = Run.Seconds > 0.0 && FPlatformTime::Seconds() - Start < Run.Seconds;
-        return bFramesLeft || bTimeLeft;
-    };
-    while (KeepGoing()) Loop.Tick();
-    std::printf("Stravik: ticked %llu frames in %.2f s\n", static_cast<unsigned long long>(Loop.GetFrameCount()), FPlatformTime::Seconds() - Start);
+    while (!FEngineLoop::IsEngineExitRequested())
+    {
+        if (Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) >= Frames) break;
+        if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
+        if (Native)
+        {
+            Native->PumpEvents([&](const SDL_Event& Event) {
+                if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                {
+                    if (UI.Window) UI.Window->Resize(FVector2D(Event.window.data1, Event.window.data2));
+                    Viewport.Resize(FIntPoint(Event.window.data1, Event.window.data2));
+                    return true;
+                }
+                return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get());
+            });
+        }
+        Loop.Tick();
+        FGameViewRenderer::DrawFrame(GameWorld(), Viewport, UI.Paint());
+    }
+    FlushRenderingCommands();
+    UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
+           FPlatformTime::Seconds() - Start);
 
+    int ExitCode = 0;
+    if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
+    UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
+    UI.Stop();
     Loop.Exit();
-    std::printf("Stravik: exited cleanly\n");
-    return 0;
+    FRHI::Shutdown();
+    Native.reset();
+    return ExitCode;
 }

@@ -5,6 +5,7 @@
 #include "StravikDiferido.h"
 #include "StravikEstiloUI.h"
 #include "StravikIdioma.h"
+#include "StravikLog.h"
 #include "StravikMundoJuego.h"
 
 #include "Engine/World.h"
@@ -140,6 +141,8 @@ std::shared_ptr<SWidget> CrearMarcoVentana(const std::string& Titulo, std::share
 
 void MostrarAviso(const std::string& Titulo, const std::string& Mensaje)
 {
+    UE_LOG(LogStravik, Log, "%s: %s", Titulo.c_str(), Mensaje.c_str());
+    AlMostrarAviso().Broadcast(Titulo, Mensaje);
     UGameViewportClient* Viewport = ViewportDeJuego();
     if (!Viewport) return;
     CerrarVentanaAyuda();
@@ -174,6 +177,12 @@ void MostrarDialogo(const std::string& Titulo, const std::string& Mensaje, const
     const std::shared_ptr<SWidget> Marco = CrearMarcoVentana(Titulo, CuerpoDialogo(Mensaje, Secciones, Pie), Fila, 500.0f);
     *Propia = Marco;
     AbrirVentana(*Viewport, Marco, ClaveAviso);
+}
+
+TMulticastDelegate<void(const std::string& Titulo, const std::string& Texto)>& AlMostrarAviso()
+{
+    static TMulticastDelegate<void(const std::string&, const std::string&)> Evento;
+    return Evento;
 }
 
 std::shared_ptr<SWidget> CrearMenuOpciones(const std::vector<std::string>& Etiquetas, const std::vector<bool>& Resaltadas,

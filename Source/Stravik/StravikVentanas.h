@@ -20,6 +20,7 @@
 // the open pop-up menus at once and calls the callback with its index on
 // the next tick. Game thread only.
 
+#include "Core/Delegate.h"
 #include "Math/Color.h"
 #include "Object/WeakObjectPtr.h"
 
@@ -66,6 +67,8 @@ std::shared_ptr<SWidget> CrearMarcoVentana(const std::string& Titulo, std::share
                                            float Ancho);
 
 void MostrarAviso(const std::string& Titulo, const std::string& Texto);
+// Raised for every notice asked for, shown or not (it also goes to the log).
+TMulticastDelegate<void(const std::string& Titulo, const std::string& Texto)>& AlMostrarAviso();
 void MostrarDialogo(const std::string& Titulo, const std::string& Texto, const std::vector<FSTRVSeccionDialogo>& Secciones,
                     const std::string& Pie, const std::vector<std::string>& Botones, FSTRVRespuesta AlResponder);
 // The caller shows it as a pop-up menu; Resaltadas marks options (missing entries are false).

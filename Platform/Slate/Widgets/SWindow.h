@@ -7,19 +7,10 @@
 // the platform's native window can follow.
 
 #include "Core/Delegate.h"
+#include "Core/WindowMode.h"
 #include "Slate/Widgets/SCompoundWidget.h"
 
 #include <string>
-
-namespace EWindowMode
-{
-    enum Type : uint8_t
-    {
-        Fullscreen,
-        WindowedFullscreen,
-        Windowed,
-    };
-}
 
 class SWindow : public SCompoundWidget
 {

@@ -1,0 +1,89 @@
+// Frame time of the 3D view at 1920 x 1080 with many LED-screen slices, each
+// a textured emissive quad: the cost per screen.
+
+#include "Math/Rotator.h"
+#include "Render/RHI/RHI.h"
+#include "Render/RHI/RHICommandList.h"
+#include "Render/Renderer/SceneRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+    FRHIMeshBuffersRef MakeQuad()
+    {
+        std::vector<FRHIVertex> Vertices(4);
+        const float Corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        for (int I = 0; I < 4; ++I)
+        {
+            Vertices[I].Position[0] = 0.0f;
+            Vertices[I].Position[1] = Corners[I][0];
+            Vertices[I].Position[2] = Corners[I][1];
+            Vertices[I].Normal[0] = -1.0f;
+            Vertices[I].Normal[2] = 0.0f;
+            Vertices[I].UV[0] = Corners[I][0] + 0.5f;
+            Vertices[I].UV[1] = 0.5f - Corners[I][1];
+        }
+        return FRHIMeshBuffers::Create(Vertices, {0, 1, 2, 0, 2, 3});
+    }
+
+    void BM_FrameWithSlices(benchmark::State& State)
+    {
+        if (!FRHI::IsInitialized() && !FRHI::Init(CreateHeadlessGLContext()))
+        {
+            State.SkipWithError("no OpenGL");
+            return;
+        }
+        const int Count = static_cast<int>(State.range(0));
+        FRHIMeshBuffersRef Quad = MakeQuad();
+        std::vector<FColor> Picture(256 * 144, FColor(40, 120, 200));
+        FRHITextureRef Texture = FRHITexture::Create({256, 144, PF_B8G8R8A8, true}, Picture.data());
+
+        // A wall of slices, each 192 x 108 cm (a 1920 x 1080 px slice at 1 mm pitch), 4 m away on average.
+        const int Columns = static_cast<int>(std::ceil(std::sqrt(Count * 16.0 / 9.0)));
+        FViewRenderData Data;
+        Data.Lights.DirectionalDirection = FVector(-1, 0, 1);
+        Data.Lights.DirectionalColor = FLinearColor::White;
+        for (int I = 0; I < Count; ++I)
+        {
+            FMeshBatch Batch;
+            Batch.Buffers = Quad;
+            Batch.NumIndices = 6;
+            const double Y = (I % Columns - Columns * 0.5) * 200.0;
+            const double Z = (I / Columns) * 115.0;
+            Batch.LocalToWorld = FScaleMatrix(FVector(1, 192, 108)) * FTranslationMatrix(FVector(400 + (I % 7) * 10, Y, Z));
+            Batch.Material.ShadingModel = MSM_Unlit;
+            Batch.Material.BaseColor = FLinearColor::Black;
+            Batch.Material.Emissive = FLinearColor::White;
+            Batch.Material.EmissiveTexture = Texture;
+            Batch.SortOrigin = Batch.LocalToWorld.GetOrigin();
+            Data.Batches.push_back(Batch);
+        }
+
+        FSceneViewFamily Family;
+        Family.RenderTarget = FRHIRenderTarget::Create({1920, 1080, PF_B8G8R8A8, true}, false);
+        FSceneView& View = Family.AddView();
+        View.UnscaledViewRect = FIntRect(0, 0, 1920, 1080);
+        const double Distance = Columns * 200.0 * 0.6 + 400.0;
+        View.ViewMatrices = FViewMatrices::FromCamera(FVector(-Distance, 0, Count / Columns * 57.0), FRotationMatrix(FRotator()), 90.0f,
+                                                      1920.0f / 1080.0f);
+        const std::vector<FViewRenderData> Views = {Data};
+        std::vector<FColor> Pixel;
+        // Shaders compile and targets are made on the first frame: keep it out of the timing.
+        FSceneRenderer::RenderViewFamily(Family, Views);
+        Family.RenderTarget->ReadPixels(Pixel, FIntRect(0, 0, 1, 1));
+        for (auto _ : State)
+        {
+            FSceneRenderer::RenderViewFamily(Family, Views);
+            // Reading one pixel waits for the GPU to finish the frame.
+            Family.RenderTarget->ReadPixels(Pixel, FIntRect(0, 0, 1, 1));
+        }
+    }
+}
+
+BENCHMARK(BM_FrameWithSlices)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

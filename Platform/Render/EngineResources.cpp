@@ -1,0 +1,122 @@
+#include "Render/EngineResources.h"
+
+#include "Core/Logging.h"
+#include "Engine/StaticMesh.h"
+#include "Object/AssetRegistry.h"
+#include "Render/Materials/Material.h"
+#include "Render/Textures/Texture.h"
+
+#include <cmath>
+#include <cstring>
+
+DEFINE_LOG_CATEGORY_STATIC(LogEngineResources, Log, All);
+
+namespace
+{
+    UStaticMesh* BuildMesh(UObject* Package, FName Name, const FStaticMeshRawData& Raw)
+    {
+        auto* Mesh = NewObject<UStaticMesh>(Package, nullptr, Name, RF_Standalone);
+        std::string Error;
+        if (!Mesh || !Mesh->BuildFromRawData(Raw, Error))
+        {
+            UE_LOG(LogEngineResources, Error, "Basic shape %s: %s", Name.ToString().c_str(), Error.c_str());
+            return nullptr;
+        }
+        return Mesh;
+    }
+
+    void AddQuad(FStaticMeshRawData& Raw, const FVector& Centre, const FVector& U, const FVector& V)
+    {
+        const FVector Normal = (U ^ V).GetSafeNormal();
+        const uint32_t Base = static_cast<uint32_t>(Raw.Positions.size());
+        const double Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& C : Corners)
+        {
+            Raw.Positions.emplace_back(Centre + U * C[0] + V * C[1]);
+            Raw.Normals.emplace_back(Normal);
+            Raw.UV0.emplace_back(C[0] * 0.5 + 0.5, 0.5 - C[1] * 0.5);
+        }
+        for (uint32_t I : {0u, 1u, 2u, 0u, 2u, 3u}) Raw.Indices.push_back(Base + I);
+    }
+
+    UObject* MakeCube(UObject* Package, FName Name)
+    {
+        FStaticMeshRawData Raw;
+        const FVector Axes[3] = {{50, 0, 0}, {0, 50, 0}, {0, 0, 50}};
+        for (int A = 0; A < 3; ++A)
+        {
+            const FVector& N = Axes[A];
+            const FVector& U = Axes[(A + 1) % 3];
+            const FVector& V = Axes[(A + 2) % 3];
+            AddQuad(Raw, N, U, V);
+            AddQuad(Raw, -N, V, U);
+        }
+        return BuildMesh(Package, Name, Raw);
+    }
+
+    UObject* MakePlane(UObject* Package, FName Name)
+    {
+        FStaticMeshRawData Raw;
+        AddQuad(Raw, FVector::ZeroVector, FVector(50, 0, 0), FVector(0, 50, 0));
+        return BuildMesh(Package, Name, Raw);
+    }
+
+    UObject* MakeSphere(UObject* Package, FName Name)
+    {
+        constexpr int Slices = 32;
+        constexpr int Stacks = 16;
+        FStaticMeshRawData Raw;
+        for (int Stack = 0; Stack <= Stacks; ++Stack)
+        {
+            const double Polar = UE_PI * Stack / Stacks;
+            for (int Slice = 0; Slice <= Slices; ++Slice)
+            {
+                const double Azimuth = UE_TWO_PI * Slice / Slices;
+                const FVector N(std::sin(Polar) * std::cos(Azimuth), std::sin(Polar) * std::sin(Azimuth), std::cos(Polar));
+                Raw.Positions.emplace_back(N * 50.0);
+                Raw.Normals.emplace_back(N);
+                Raw.UV0.emplace_back(static_cast<double>(Slice) / Slices, static_cast<double>(Stack) / Stacks);
+            }
+        }
+        for (int Stack = 0; Stack < Stacks; ++Stack)
+        {
+            for (int Slice = 0; Slice < Slices; ++Slice)
+            {
+                const uint32_t A = static_cast<uint32_t>(Stack * (Slices + 1) + Slice);
+                const uint32_t B = A + Slices + 1;
+                for (uint32_t I : {A, B, A + 1, A + 1, B, B + 1}) Raw.Indices.push_back(I);
+            }
+        }
+        return BuildMesh(Package, Name, Raw);
+    }
+
+    UObject* MakeWhiteTexture(UObject* Package, FName Name)
+    {
+        UTexture2D* Texture = UTexture2D::CreateTransient(4, 4, PF_B8G8R8A8, Name, Package);
+        if (!Texture) return nullptr;
+        std::memset(Texture->GetPlatformData()->Mips[0].BulkData.Lock(LOCK_READ_WRITE), 0xff, 4 * 4 * 4);
+        Texture->GetPlatformData()->Mips[0].BulkData.Unlock();
+        Texture->SetFlags(RF_Standalone);
+        Texture->UpdateResource();
+        return Texture;
+    }
+
+    UObject* MakeDefaultMaterial(UObject* Package, FName Name)
+    {
+        return NewObject<UMaterial>(Package, nullptr, Name, RF_Standalone);
+    }
+
+    struct FRegisterEngineResources
+    {
+        FRegisterEngineResources()
+        {
+            FAssetRegistry& Registry = FAssetRegistry::Get();
+            Registry.RegisterAsset(EngineResources::WhiteSquareTexture, &MakeWhiteTexture);
+            Registry.RegisterAsset(EngineResources::DefaultMaterial, &MakeDefaultMaterial);
+            Registry.RegisterAsset(EngineResources::Cube, &MakeCube);
+            Registry.RegisterAsset(EngineResources::Plane, &MakePlane);
+            Registry.RegisterAsset(EngineResources::Sphere, &MakeSphere);
+        }
+    };
+    const FRegisterEngineResources GRegisterEngineResources;
+}

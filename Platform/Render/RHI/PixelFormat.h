@@ -1,0 +1,38 @@
+#pragma once
+// Pixel formats of textures and render targets, and what each means to GL.
+//
+// PF_B8G8R8A8 and PF_R8G8B8A8 are 8 bits per channel in the byte order their
+// names give; either may be sampled as sRGB (decoded to linear when read) or
+// as linear. PF_FloatRGBA is 16-bit float per channel, always linear.
+
+#include <cstdint>
+
+enum EPixelFormat : uint8_t
+{
+    PF_Unknown,
+    PF_B8G8R8A8,
+    PF_R8G8B8A8,
+    PF_FloatRGBA,
+};
+
+enum TextureFilter : uint8_t
+{
+    TF_Nearest,
+    TF_Bilinear,
+    TF_Trilinear,
+    TF_Default,
+};
+
+enum TextureAddress : uint8_t
+{
+    TA_Wrap,
+    TA_Clamp,
+    TA_Mirror,
+};
+
+struct FPixelFormatInfo
+{
+    // Bytes per pixel of mip data in this format (0 for PF_Unknown).
+    static int32_t BytesPerPixel(EPixelFormat Format);
+    static const char* Name(EPixelFormat Format);
+};

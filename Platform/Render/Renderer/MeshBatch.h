@@ -1,0 +1,99 @@
+#pragma once
+// What the mesh passes draw, as plain values made on the game thread and read
+// on the rendering thread: a material's resolved inputs, one mesh section
+// with its transform, the view's matrices and the lights of the scene.
+
+#include "Math/Color.h"
+#include "Math/Matrix.h"
+#include "Math/Vector.h"
+#include "Render/RHI/RHIResources.h"
+
+#include <cstdint>
+#include <vector>
+
+enum EMaterialShadingModel : uint8_t
+{
+    MSM_DefaultLit,
+    MSM_Unlit,
+    // A sky dome: a gradient by the viewing direction with a sun disc.
+    MSM_SkyGradient,
+};
+
+enum EBlendMode : uint8_t
+{
+    BLEND_Opaque,
+    BLEND_Masked,
+    BLEND_Translucent,
+    BLEND_Additive,
+};
+
+// A material's inputs to the mesh shader, with its parameters applied.
+struct FMaterialRenderData
+{
+    EMaterialShadingModel ShadingModel = MSM_DefaultLit;
+    EBlendMode BlendMode = BLEND_Opaque;
+    FLinearColor BaseColor = FLinearColor::White;
+    FRHITextureRef BaseTexture;
+    FLinearColor Emissive = FLinearColor::Black;
+    FRHITextureRef EmissiveTexture;
+    float Opacity = 1.0f;
+    float OpacityMaskClip = 0.3333f;
+    // Red: the surface exists (masked materials); green: it shows its colour.
+    FRHITextureRef MaskTexture;
+    bool bFlipU = false;
+    bool bFlipV = false;
+    bool bUseVertexColor = false;
+    // A floor grid: lines every GridStep cm along world X and Y (none when 0), offset along Y.
+    float GridStep = 0.0f;
+    float GridOffsetY = 0.0f;
+    // Sky gradient inputs.
+    FLinearColor SkyZenith = FLinearColor::Black;
+    FLinearColor SkyHorizon = FLinearColor::Black;
+    FLinearColor SkyGround = FLinearColor::Black;
+    FVector SunDirection = FVector::UpVector;
+    FLinearColor SunColor = FLinearColor::Black;
+
+    bool IsTranslucent() const { return BlendMode == BLEND_Translucent || BlendMode == BLEND_Additive; }
+};
+
+// One section of a mesh to draw.
+struct FMeshBatch
+{
+    FRHIMeshBuffersRef Buffers;
+    int32_t FirstIndex = 0;
+    int32_t NumIndices = 0;
+    FMatrix LocalToWorld;
+    FMaterialRenderData Material;
+    // Translucent batches draw far to near by this point, then by priority.
+    FVector SortOrigin;
+    int32_t TranslucencySortPriority = 0;
+};
+
+struct FViewMatrices
+{
+    FVector ViewOrigin;
+    // World to view (X right, Y up, Z forward) and view to clip.
+    FMatrix ViewMatrix;
+    FMatrix ProjectionMatrix;
+
+    FMatrix GetViewProjectionMatrix() const { return ViewMatrix * ProjectionMatrix; }
+    // A camera at Location looking along Rotation (engine axes) with a horizontal field of view in degrees.
+    static FViewMatrices FromCamera(const FVector& Location, const FMatrix& RotationMatrix, float FOVDegrees, float AspectRatio,
+                                    float NearClip = 10.0f, float FarClip = 2000000.0f);
+};
+
+struct FPointLightData
+{
+    FVector Position;
+    float Radius = 1000.0f;
+    FLinearColor Color = FLinearColor::White;
+};
+
+struct FSceneLightData
+{
+    // Towards the light; its colour holds the intensity.
+    FVector DirectionalDirection = FVector::UpVector;
+    FLinearColor DirectionalColor = FLinearColor::Black;
+    FLinearColor SkyLightColor = FLinearColor::Black;
+    std::vector<FPointLightData> PointLights;
+};

@@ -1,0 +1,71 @@
+#include "Render/Scene/GameViewRenderer.h"
+
+#include "Engine/CameraTypes.h"
+#include "Engine/Engine.h"
+#include "Engine/PlayerController.h"
+#include "Engine/PrimitiveComponent.h"
+#include "Engine/World.h"
+#include "Math/Rotator.h"
+#include "Render/RHI/RHI.h"
+#include "Render/RenderingThread.h"
+#include "Render/Renderer/SceneRenderer.h"
+#include "Render/Renderer/SceneViewExtension.h"
+#include "Render/Scene/SceneCaptureComponent2D.h"
+#include "Render/Scene/SceneGatherer.h"
+#include "Render/Viewport.h"
+
+bool FGameViewRenderer::GetPlayerView(UWorld* World, FMinimalViewInfo& OutView)
+{
+    APlayerController* Controller = GEngine && World ? GEngine->GetFirstLocalPlayerController(World) : nullptr;
+    if (!Controller || !Controller->PlayerCameraManager) return false;
+    OutView = Controller->PlayerCameraManager->GetCameraCacheView();
+    return true;
+}
+
+void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFunction PaintUI)
+{
+    auto Family = std::make_shared<FSceneViewFamily>();
+    auto Scene = std::make_shared<FGatheredScene>();
+    const FIntPoint Size = Viewport.GetSizeXY();
+    if (World)
+    {
+        USceneCaptureComponent2D::UpdateSceneCaptures(World);
+        Family->World = World;
+        FSceneView& View = Family->AddView();
+        View.UnscaledViewRect = FIntRect(FIntPoint(0, 0), Size);
+        FMinimalViewInfo ViewInfo;
+        if (!GetPlayerView(World, ViewInfo)) ViewInfo = FMinimalViewInfo();
+        View.FOV = ViewInfo.FOV;
+        View.ViewMatrices = FViewMatrices::FromCamera(ViewInfo.Location, FRotationMatrix(ViewInfo.Rotation), ViewInfo.FOV,
+                                                      static_cast<float>(Size.X) / static_cast<float>(Size.Y));
+        if (APlayerController* Controller = GEngine ? GEngine->GetFirstLocalPlayerController(World) : nullptr)
+        {
+            for (AActor* Hidden : Controller->HiddenActors) FSceneGatherer::AddActorPrimitives(Hidden, View.HiddenPrimitives);
+            for (const auto& Component : Controller->HiddenPrimitiveComponents)
+            {
+                if (UPrimitiveComponent* Primitive = Component.Get()) View.HiddenPrimitives.insert(Primitive->GetUniqueID());
+            }
+        }
+        FSceneViewExtensions::SetupViewFamily(*Family, {World});
+        *Scene = FSceneGatherer::Gather(World);
+    }
+    ENQUEUE_RENDER_COMMAND(DrawGameView)([&Viewport, Family, Scene, PaintUI = std::move(PaintUI)](FRHICommandListImmediate& RHICmdList) {
+        Viewport.BeginFrame();
+        const FRHIRenderTargetRef& SceneTarget = Viewport.GetSceneTarget();
+        if (!SceneTarget) return;
+        RHICmdList.SetRenderTarget(SceneTarget.get());
+        RHICmdList.Clear(FLinearColor::Black);
+        if (!Family->Views.empty())
+        {
+            Family->RenderTarget = SceneTarget;
+            const FSceneView& View = *Family->Views[0];
+            FViewRenderData Data;
+            Data.Batches = Scene->MakeMeshBatches(View.HiddenPrimitives, View.ShowOnlyPrimitives, false);
+            Data.Lights = Scene->Lights;
+            FSceneRenderer::RenderViewFamily(*Family, {Data});
+        }
+        Viewport.ComposeFrame();
+        if (PaintUI && Viewport.GetFrameTarget()) PaintUI(RHICmdList, *Viewport.GetFrameTarget());
+        if (IGLContext* Context = FRHI::GetContext()) Viewport.Present(*Context);
+    });
+}

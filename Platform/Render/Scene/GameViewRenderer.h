@@ -1,0 +1,29 @@
+#pragma once
+// One frame of the game's picture: the world's automatic scene captures, the
+// first local player's view of the world into the viewport's scene target,
+// the UI painted over the frame target, and the frame presented in the
+// window. Game thread; the drawing itself is queued to the rendering thread.
+//
+//   FGameViewRenderer::DrawFrame(World, Viewport);
+//
+// The view follows the player's camera manager (location, rotation, field
+// of view) and leaves out the player controller's hidden actors and hidden
+// primitive components. Without a world the frame is black.
+
+#include "Render/RHI/RHICommandList.h"
+
+#include <functional>
+
+class FViewport;
+class UWorld;
+struct FMinimalViewInfo;
+
+// Paints the UI over the frame target (rendering thread), made on the game thread.
+using FUIPaintFunction = std::function<void(FRHICommandListImmediate&, const FRHIRenderTarget& FrameTarget)>;
+
+struct FGameViewRenderer
+{
+    static void DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFunction PaintUI = nullptr);
+    // The player's view this frame would use (false without a player).
+    static bool GetPlayerView(UWorld* World, FMinimalViewInfo& OutView);
+};

@@ -1,0 +1,136 @@
+#include "Render/Shaders/GlobalShaders.h"
+
+const char* const ShaderSources::MeshVertex = R"(#version 330 core
+uniform mat4 LocalToWorld;
+uniform mat3 NormalToWorld;
+uniform mat4 WorldToClip;
+in vec3 InPosition;
+in vec3 InNormal;
+in vec4 InTangent;
+in vec2 InUV;
+in vec4 InColor;
+out vec3 WorldPosition;
+out vec3 WorldNormal;
+out vec2 UV;
+out vec4 VertexColor;
+void main()
+{
+    vec4 World = LocalToWorld * vec4(InPosition, 1.0);
+    WorldPosition = World.xyz;
+    WorldNormal = NormalToWorld * InNormal;
+    UV = InUV;
+    VertexColor = InColor.bgra;
+    gl_Position = WorldToClip * World;
+    // Images are stored top row first: the top of the view goes to NDC -1.
+    gl_Position.y = -gl_Position.y;
+}
+)";
+
+// Shading models: 0 lit, 1 unlit, 2 sky gradient. Blend modes: 0 opaque,
+// 1 masked, 2 translucent, 3 additive.
+const char* const ShaderSources::MeshPixel = R"(#version 330 core
+const int MAX_POINT_LIGHTS = 8;
+uniform int ShadingModel;
+uniform int BlendMode;
+uniform vec4 BaseColor;
+uniform sampler2D BaseTexture;
+uniform int bBaseTexture;
+uniform vec3 EmissiveColor;
+uniform sampler2D EmissiveTexture;
+uniform int bEmissiveTexture;
+uniform float Opacity;
+uniform float OpacityMaskClip;
+uniform sampler2D MaskTexture;
+uniform int bMaskTexture;
+uniform vec2 FlipUV;
+uniform int bVertexColor;
+uniform float GridStep;
+uniform float GridOffsetY;
+uniform vec3 CameraPosition;
+uniform vec3 DirectionalLightDirection; // towards the light
+uniform vec3 DirectionalLightColor;
+uniform vec3 SkyLightColor;
+uniform int NumPointLights;
+uniform vec4 PointLightPositionRadius[MAX_POINT_LIGHTS];
+uniform vec3 PointLightColor[MAX_POINT_LIGHTS];
+uniform vec4 SkyZenith;
+uniform vec4 SkyHorizon;
+uniform vec4 SkyGround;
+uniform vec3 SunDirection;
+uniform vec4 SunColor;
+in vec3 WorldPosition;
+in vec3 WorldNormal;
+in vec2 UV;
+in vec4 VertexColor;
+out vec4 OutColor;
+
+vec3 SkyColor(vec3 Direction)
+{
+    float Up = Direction.z;
+    vec3 Color = Up >= 0.0 ? mix(SkyHorizon.rgb, SkyZenith.rgb, sqrt(clamp(Up, 0.0, 1.0)))
+                           : mix(SkyHorizon.rgb, SkyGround.rgb, clamp(-Up * 8.0, 0.0, 1.0));
+    float Sun = dot(Direction, normalize(SunDirection + vec3(0.0, 0.0, 1e-6)));
+    return Color + SunColor.rgb * smoothstep(0.9990, 0.9996, Sun);
+}
+
+void main()
+{
+    vec2 TexUV = mix(UV, vec2(1.0) - UV, FlipUV);
+    if (ShadingModel == 2)
+    {
+        OutColor = vec4(SkyColor(normalize(WorldPosition - CameraPosition)), 1.0);
+        return;
+    }
+    vec4 Base = BaseColor;
+    if (bBaseTexture != 0) Base *= texture(BaseTexture, TexUV);
+    if (bVertexColor != 0) Base *= VertexColor;
+    vec3 Emissive = EmissiveColor;
+    if (bEmissiveTexture != 0) Emissive *= texture(EmissiveTexture, TexUV).rgb;
+    float Alpha = Opacity * Base.a;
+    if (bMaskTexture != 0)
+    {
+        // Red: the surface exists; green: it shows its picture.
+        vec4 Mask = texture(MaskTexture, TexUV);
+        if (BlendMode == 1 && Mask.r < OpacityMaskClip) discard;
+        Base.rgb *= Mask.g;
+        Emissive *= Mask.g;
+    }
+    else if (BlendMode == 1 && Alpha < OpacityMaskClip)
+    {
+        discard;
+    }
+    if (GridStep > 0.0)
+    {
+        // Lines 2 cm wide, darker than the surface.
+        vec2 Cell = (WorldPosition.xy - vec2(0.0, GridOffsetY)) / GridStep;
+        vec2 Distance = abs(fract(Cell + 0.5) - 0.5) * GridStep;
+        float Line = 1.0 - smoothstep(0.5, 1.5, min(Distance.x, Distance.y));
+        Base.rgb *= 1.0 - 0.6 * Line;
+        Emissive *= 1.0 - 0.6 * Line;
+    }
+    vec3 Color = Emissive;
+    if (ShadingModel == 0)
+    {
+        vec3 N = normalize(WorldNormal);
+        vec3 ToCamera = CameraPosition - WorldPosition;
+        // Two-sided: light the side the camera sees.
+        if (dot(N, ToCamera) < 0.0) N = -N;
+        vec3 Light = SkyLightColor + DirectionalLightColor * max(dot(N, normalize(DirectionalLightDirection + vec3(0.0, 0.0, 1e-9))), 0.0);
+        for (int I = 0; I < NumPointLights && I < MAX_POINT_LIGHTS; ++I)
+        {
+            vec3 ToLight = PointLightPositionRadius[I].xyz - WorldPosition;
+            float Distance = length(ToLight);
+            float Radius = max(PointLightPositionRadius[I].w, 1.0);
+            float Falloff = clamp(1.0 - pow(Distance / Radius, 4.0), 0.0, 1.0);
+            Falloff = Falloff * Falloff / (Distance * Distance / 10000.0 + 1.0);
+            Light += PointLightColor[I] * Falloff * max(dot(N, ToLight / max(Distance, 1e-4)), 0.0);
+        }
+        Color += Base.rgb * Light;
+    }
+    else
+    {
+        Color += Base.rgb;
+    }
+    OutColor = vec4(Color, BlendMode >= 2 ? clamp(Alpha, 0.0, 1.0) : 1.0);
+}
+)";

@@ -1,0 +1,181 @@
+#include "RenderTestUtil.h"
+
+#include "Math/Rotator.h"
+#include "Render/RHI/RHICommandList.h"
+#include "Render/Renderer/MeshPassRenderer.h"
+
+namespace
+{
+    constexpr int Size = 64;
+
+    struct FScene
+    {
+        FRHIMeshBuffersRef Box;
+        FRHIRenderTargetRef Target;
+        FViewMatrices View;
+        FSceneLightData Lights;
+        std::vector<FMeshBatch> Batches;
+
+        FScene()
+        {
+            std::vector<FRHIVertex> Vertices;
+            std::vector<uint32_t> Indices;
+            MakeBoxGeometry(FVector(50.0), Vertices, Indices);
+            Box = FRHIMeshBuffers::Create(Vertices, Indices);
+            Target = FRHIRenderTarget::Create({Size, Size, PF_B8G8R8A8, true}, true);
+            // Camera 200 cm behind the origin looking along +X, 90 degrees wide.
+            View = FViewMatrices::FromCamera(FVector(-200, 0, 0), FRotationMatrix(FRotator(0, 0, 0)), 90.0f, 1.0f);
+        }
+
+        FMeshBatch& Add(const FVector& Location, const FVector& Scale, const FMaterialRenderData& Material)
+        {
+            FMeshBatch Batch;
+            Batch.Buffers = Box;
+            Batch.NumIndices = Box->GetNumIndices();
+            Batch.LocalToWorld = FScaleMatrix(Scale) * FTranslationMatrix(Location);
+            Batch.Material = Material;
+            Batch.SortOrigin = Location;
+            Batches.push_back(Batch);
+            return Batches.back();
+        }
+
+        std::vector<FColor> Render()
+        {
+            FRHICommandListImmediate& RHICmdList = FRHICommandListImmediate::Get();
+            RHICmdList.SetRenderTarget(Target.get());
+            RHICmdList.Clear(FLinearColor::Black, 1.0f);
+            FMeshPassRenderer::Draw(RHICmdList, View, Lights, Batches);
+            std::vector<FColor> Pixels;
+            Target->ReadPixels(Pixels);
+            return Pixels;
+        }
+    };
+
+    FMaterialRenderData Lit(const FLinearColor& Color)
+    {
+        FMaterialRenderData Material;
+        Material.BaseColor = Color;
+        return Material;
+    }
+}
+
+// The front face of a 100 cm box at distance 150 spans 50 / 150 of the half
+// view: about 10.7 pixels either side of its centre on a 64-pixel target.
+TEST_F(FRenderTest, ALitBoxLandsWhereTheProjectionPutsIt)
+{
+    FScene Scene;
+    Scene.Lights.DirectionalDirection = FVector(-1, 0, 0);
+    Scene.Lights.DirectionalColor = FLinearColor(1, 1, 1);
+    // Moved right (+Y) by 50 and up (+Z) by 25: its centre lands at pixel 32 + 10.7, row 32 - 5.3.
+    Scene.Add(FVector(0, 50, 25), FVector(1.0), Lit(FLinearColor(0.5f, 0.2f, 0.1f)));
+    const std::vector<FColor> Pixels = Scene.Render();
+    const FColor Face = FLinearColor(0.5f, 0.2f, 0.1f).ToFColor(true);
+
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 43, 27), Face));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 34, 18), Face));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 52, 36), Face));
+    // Outside the face: left of x = 32, above row 16, below row 38.
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 30, 27), FColor::Black));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 43, 14), FColor::Black));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 43, 40), FColor::Black));
+}
+
+TEST_F(FRenderTest, LightsShadeOnlyTheFacesTheyReach)
+{
+    struct FCase
+    {
+        const char* Name;
+        FVector Direction;
+        FLinearColor Sky;
+        std::vector<FPointLightData> Points;
+        FLinearColor Expected;
+    };
+    const FCase Cases[] = {
+        {"sun in front", FVector(-1, 0, 0), FLinearColor::Black, {}, FLinearColor(0.8f, 0.8f, 0.8f)},
+        {"sun behind", FVector(1, 0, 0), FLinearColor::Black, {}, FLinearColor::Black},
+        {"sun behind, sky light", FVector(1, 0, 0), FLinearColor(0.25f, 0.25f, 0.25f), {}, FLinearColor(0.2f, 0.2f, 0.2f)},
+        {"point light out of reach", FVector(1, 0, 0), FLinearColor::Black, {{FVector(-200, 0, 0), 100.0f, FLinearColor::White}},
+         FLinearColor::Black},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FScene Scene;
+        Scene.Lights.DirectionalDirection = Case.Direction;
+        Scene.Lights.DirectionalColor = FLinearColor::White;
+        Scene.Lights.SkyLightColor = Case.Sky;
+        Scene.Lights.PointLights = Case.Points;
+        Scene.Add(FVector::ZeroVector, FVector(1.0), Lit(FLinearColor(0.8f, 0.8f, 0.8f)));
+        const std::vector<FColor> Pixels = Scene.Render();
+        EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 32), Case.Expected.ToFColor(true)));
+    }
+
+    // A point light near the face lights it, brighter at the middle than at the edge.
+    FScene Scene;
+    Scene.Lights.PointLights = {{FVector(-80, 0, 0), 500.0f, FLinearColor(1, 1, 1)}};
+    Scene.Add(FVector::ZeroVector, FVector(1.0), Lit(FLinearColor::White));
+    const std::vector<FColor> Pixels = Scene.Render();
+    EXPECT_GT(PixelAt(Pixels, Size, 32, 32).G, 100);
+    EXPECT_GT(PixelAt(Pixels, Size, 32, 32).G, PixelAt(Pixels, Size, 23, 32).G);
+}
+
+TEST_F(FRenderTest, TranslucentBatchesBlendFarToNearOverOpaqueOnes)
+{
+    FScene Scene;
+    FMaterialRenderData Glass;
+    Glass.ShadingModel = MSM_Unlit;
+    Glass.BlendMode = BLEND_Translucent;
+    Glass.Opacity = 0.5f;
+    // Listed near first: the sort must still draw the far one first.
+    Glass.BaseColor = FLinearColor(0, 0, 1);
+    Scene.Add(FVector(-90, 0, 0), FVector(0.01, 0.6, 0.6), Glass);
+    Glass.BaseColor = FLinearColor(0, 1, 0);
+    Scene.Add(FVector(-70, 0, 0), FVector(0.01, 0.6, 0.6), Glass);
+    FMaterialRenderData Red;
+    Red.ShadingModel = MSM_Unlit;
+    Red.BaseColor = FLinearColor(1, 0, 0);
+    Scene.Add(FVector(0, 0, 0), FVector(1.0), Red);
+
+    const std::vector<FColor> Pixels = Scene.Render();
+    // Each thin glass box shows its front and back face, each at half opacity:
+    // red 1 -> green over it twice -> blue over that twice.
+    const FLinearColor Expected(0.0625f, 0.1875f, 0.75f);
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 32), Expected.ToFColor(true), 4));
+    // Outside the glass only the red box shows.
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 22), FColor(255, 0, 0, 255)));
+
+    const std::vector<size_t> Order = FMeshPassRenderer::SortForDrawing(Scene.View, Scene.Batches);
+    EXPECT_EQ(Order, (std::vector<size_t>{2, 1, 0}));
+}
+
+TEST_F(FRenderTest, MaskedMaterialsCutWhereTheirMaskSaysNoSurface)
+{
+    // Left column: surface; right column: no surface. Bottom row: black out (green 0).
+    const FColor Mask[4] = {FColor(255, 255, 0), FColor(0, 255, 0), FColor(255, 0, 0), FColor(0, 0, 0)};
+    FRHITextureRef MaskTexture = FRHITexture::Create({2, 2, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Mask);
+    ASSERT_TRUE(MaskTexture);
+    FScene Scene;
+    FMaterialRenderData Screen;
+    Screen.ShadingModel = MSM_Unlit;
+    Screen.BlendMode = BLEND_Masked;
+    Screen.BaseColor = FLinearColor::Black;
+    Screen.Emissive = FLinearColor(1, 1, 1);
+    Screen.MaskTexture = MaskTexture;
+    Scene.Add(FVector(0, 0, 0), FVector(0.01, 1.0, 1.0), Screen);
+    const std::vector<FColor> Pixels = Scene.Render();
+    // A quarter of the face shows white, a quarter is blacked out and half is
+    // cut away, showing the black background: about 25 % white.
+    int White = 0, Black = 0;
+    for (int Y = 24; Y < 40; ++Y)
+    {
+        for (int X = 24; X < 40; ++X)
+        {
+            const FColor C = PixelAt(Pixels, Size, X, Y);
+            if (C.R > 200) ++White;
+            else ++Black;
+        }
+    }
+    EXPECT_GT(White, 40);
+    EXPECT_LT(White, 90);
+    EXPECT_GT(Black, 150);
+}

@@ -1,0 +1,120 @@
+#include "RenderTestUtil.h"
+
+#include "Render/ImageWriter.h"
+#include "Render/RHI/RHICommandList.h"
+#include "Render/RHI/RHIResources.h"
+
+#include "TestFiles/TempDir.h"
+
+#include <stb_image.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+TEST_F(FRenderTest, InlineCommandsRunAtOnceOnTheCallersThread)
+{
+    const std::thread::id Caller = std::this_thread::get_id();
+    std::thread::id RanOn;
+    std::string Name;
+    ENQUEUE_RENDER_COMMAND(InlineProbe)([&](FRHICommandListImmediate&) {
+        RanOn = std::this_thread::get_id();
+        Name = GetCurrentRenderCommandName();
+    });
+    EXPECT_EQ(RanOn, Caller);
+    EXPECT_EQ(Name, "InlineProbe");
+    EXPECT_TRUE(IsInRenderingThread());
+    EXPECT_STREQ(GetCurrentRenderCommandName(), "");
+}
+
+TEST_F(FRenderTest, TheRenderingThreadRunsCommandsInOrderAndFlushWaitsForThem)
+{
+    ASSERT_TRUE(StartRenderingThread());
+    EXPECT_FALSE(StartRenderingThread());
+    EXPECT_FALSE(IsInRenderingThread());
+
+    std::vector<int> Order;
+    std::atomic<bool> bSawOtherThread{true};
+    const std::thread::id Game = std::this_thread::get_id();
+    FRHIRenderTargetRef Target;
+    for (int I = 0; I < 50; ++I)
+    {
+        ENQUEUE_RENDER_COMMAND(Ordered)([&, I](FRHICommandListImmediate&) {
+            if (std::this_thread::get_id() == Game || !IsInRenderingThread()) bSawOtherThread = false;
+            Order.push_back(I);
+        });
+    }
+    // GL work happens on the rendering thread, which holds the context.
+    ENQUEUE_RENDER_COMMAND(MakeTarget)([&](FRHICommandListImmediate& RHICmdList) {
+        Target = FRHIRenderTarget::Create({4, 4, PF_B8G8R8A8, false}, false);
+        RHICmdList.SetRenderTarget(Target.get());
+        RHICmdList.Clear(FLinearColor::Green);
+    });
+    FlushRenderingCommands();
+    ASSERT_EQ(Order.size(), 50u);
+    for (int I = 0; I < 50; ++I) EXPECT_EQ(Order[I], I);
+    EXPECT_TRUE(bSawOtherThread);
+    ASSERT_TRUE(Target);
+
+    // Dropping the last reference on the game thread deletes it on the rendering thread.
+    Target.reset();
+    StopRenderingThread();
+    EXPECT_FALSE(IsRenderingThreadRunning());
+    EXPECT_TRUE(IsInRenderingThread());
+    EXPECT_FALSE(CheckGLError("after the rendering thread"));
+
+    // Back in inline mode the context is current here again.
+    FRHIRenderTargetRef Again = FRHIRenderTarget::Create({2, 2, PF_B8G8R8A8, false}, false);
+    EXPECT_TRUE(Again);
+}
+
+TEST_F(FRenderTest, ACommandQueuedFromTheRenderingThreadRunsAtOnce)
+{
+    ASSERT_TRUE(StartRenderingThread());
+    std::vector<std::string> Steps;
+    ENQUEUE_RENDER_COMMAND(Outer)([&](FRHICommandListImmediate&) {
+        Steps.push_back("outer");
+        ENQUEUE_RENDER_COMMAND(Inner)([&](FRHICommandListImmediate&) { Steps.push_back(GetCurrentRenderCommandName()); });
+        // A flush from the rendering thread must not wait for itself.
+        FlushRenderingCommands();
+        Steps.push_back(GetCurrentRenderCommandName());
+    });
+    FlushRenderingCommands();
+    StopRenderingThread();
+    EXPECT_EQ(Steps, (std::vector<std::string>{"outer", "Inner", "Outer"}));
+}
+
+TEST_F(FRenderTest, ScreenshotsAreWrittenAsPNGsOfTheReadPixels)
+{
+    FRHIRenderTargetRef Target = FRHIRenderTarget::Create({3, 2, PF_B8G8R8A8, true}, false);
+    ASSERT_TRUE(Target);
+    FRHICommandListImmediate& RHICmdList = FRHICommandListImmediate::Get();
+    RHICmdList.SetRenderTarget(Target.get());
+    RHICmdList.Clear(FLinearColor(0, 0, 1, 0.5f));
+    std::vector<FColor> Pixels;
+    ASSERT_TRUE(Target->ReadPixels(Pixels));
+    Pixels[0] = FColor(10, 20, 30, 40);
+
+    FTempDir Dir;
+    const std::string Path = Dir / "Shots/frame.png";
+    ASSERT_TRUE(FImageWriter::SavePNG(Path, 3, 2, Pixels, true));
+    const std::string Bytes = FTempDir::Read(Path);
+    int Width = 0, Height = 0, Channels = 0;
+    stbi_uc* Decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(Bytes.data()), static_cast<int>(Bytes.size()), &Width,
+                                             &Height, &Channels, 4);
+    ASSERT_NE(Decoded, nullptr);
+    EXPECT_EQ(Width, 3);
+    EXPECT_EQ(Height, 2);
+    EXPECT_EQ(Decoded[0], 10);
+    EXPECT_EQ(Decoded[1], 20);
+    EXPECT_EQ(Decoded[2], 30);
+    EXPECT_EQ(Decoded[3], 255);
+    // The last pixel: the clear colour, blue, opaque.
+    EXPECT_EQ(Decoded[5 * 4 + 2], 255);
+    EXPECT_EQ(Decoded[5 * 4 + 3], 255);
+    stbi_image_free(Decoded);
+
+    // A size that does not match the pixels writes nothing and keeps the old file.
+    EXPECT_FALSE(FImageWriter::SavePNG(Path, 4, 2, Pixels));
+    EXPECT_EQ(FTempDir::Read(Path), Bytes);
+}

@@ -1,0 +1,126 @@
+#include "RenderTestUtil.h"
+
+#include "Render/Slate/SlateRHIRenderer.h"
+#include "SlateTesting/SlateTestHarness.h"
+
+namespace
+{
+    constexpr int Width = 96;
+    constexpr int Height = 64;
+
+    std::vector<FColor> Paint(const std::vector<FSlateDrawElement>& Elements)
+    {
+        FRHIRenderTargetRef Target = FRHIRenderTarget::Create({Width, Height, PF_B8G8R8A8, true}, false);
+        FRHICommandListImmediate& RHICmdList = FRHICommandListImmediate::Get();
+        RHICmdList.SetRenderTarget(Target.get());
+        RHICmdList.Clear(FLinearColor::Black);
+        FSlateRHIRenderer::Get().Paint(RHICmdList, *Target, FSlatePaintList::FromElements(Elements));
+        std::vector<FColor> Pixels;
+        Target->ReadPixels(Pixels);
+        return Pixels;
+    }
+
+    // Pixels of the rectangle that are brighter than the background.
+    int LitPixels(const std::vector<FColor>& Pixels, int X0, int Y0, int X1, int Y1)
+    {
+        int Lit = 0;
+        for (int Y = Y0; Y < Y1; ++Y)
+        {
+            for (int X = X0; X < X1; ++X) Lit += PixelAt(Pixels, Width, X, Y).G > 60;
+        }
+        return Lit;
+    }
+}
+
+TEST_F(FRenderTest, ARoundedBoxPaintsWhereLayoutPutItWithItsOutline)
+{
+    FSlateTestHarness UI({Width, Height});
+    const FSlateRoundedBoxBrush Brush(FLinearColor(1, 0, 0, 1), 6.0f, FLinearColor(0, 1, 0, 1), 2.0f);
+    std::shared_ptr<SWidget> Box;
+    UI.SetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top).Padding(FMargin(10, 8, 0, 0))
+                  [SAssignNew(Box, SBox).WidthOverride(40).HeightOverride(24)[SNew(SBorder).BorderImage(&Brush)]]);
+    UI.Layout();
+    ASSERT_EQ(FSlateTestHarness::PositionOf(Box), FVector2D(10, 8));
+    const std::vector<FColor> Pixels = Paint(UI.DrawElements());
+
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 30, 20), FColor(255, 0, 0, 255)));
+    // The outline runs along the inside of the edge: 2 pixels of green.
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 10, 20), FColor(0, 255, 0, 255), 8));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 30, 31), FColor(0, 255, 0, 255), 8));
+    // Outside the box, and in its rounded corner, the background shows.
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 8, 20), FColor(0, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 51, 20), FColor(0, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 10, 8), FColor(0, 0, 0, 255), 24));
+}
+
+TEST_F(FRenderTest, TextPaintsInsideTheRectangleLayoutGaveIt)
+{
+    FSlateTestHarness UI({Width, Height});
+    std::shared_ptr<SWidget> Text;
+    UI.SetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top).Padding(FMargin(20, 16, 0, 0))
+                  [SAssignNew(Text, STextBlock).Text("HI").Font(FCoreStyle::GetDefaultFontStyle("Regular", 14)).ColorAndOpacity(FLinearColor::White)]);
+    UI.Layout();
+    const FVector2D Position = FSlateTestHarness::PositionOf(Text);
+    const FVector2D Size = FSlateTestHarness::SizeOf(Text);
+    ASSERT_GT(Size.X, 4.0);
+    const std::vector<FColor> Pixels = Paint(UI.DrawElements());
+    const int X0 = static_cast<int>(Position.X), Y0 = static_cast<int>(Position.Y);
+    const int X1 = static_cast<int>(Position.X + Size.X + 0.5), Y1 = static_cast<int>(Position.Y + Size.Y + 0.5);
+
+    // Glyphs cover a fair part of their box and nothing outside it.
+    const int Inside = LitPixels(Pixels, X0, Y0, X1, Y1);
+    EXPECT_GT(Inside, (X1 - X0) * (Y1 - Y0) / 10);
+    EXPECT_EQ(LitPixels(Pixels, 0, 0, Width, Height), Inside);
+    // Both letters: lit pixels in the left and the right half of the box.
+    EXPECT_GT(LitPixels(Pixels, X0, Y0, (X0 + X1) / 2, Y1), 4);
+    EXPECT_GT(LitPixels(Pixels, (X0 + X1) / 2, Y0, X1, Y1), 4);
+}
+
+TEST_F(FRenderTest, ClippingLayersAndBatchesFollowTheElementList)
+{
+    FSlateWindowElementList List;
+    const FSlateColorBrush White(FLinearColor::White);
+    FSlateDrawElement Under;
+    Under.Layer = 1;
+    Under.Position = FVector2D(0, 0);
+    Under.Size = FVector2D(Width, Height);
+    Under.Brush = White;
+    Under.Tint = FLinearColor(0, 0, 1, 1);
+    FSlateDrawElement Over = Under;
+    Over.Layer = 2;
+    Over.Tint = FLinearColor(1, 0, 0, 1);
+    // Clipped to the left half (below).
+    // Listed first, drawn last: layers order the drawing.
+    List.PushClip(FSlateRect(0, 0, Width / 2, Height));
+    List.AddElement(Over);
+    List.PopClip();
+    List.AddElement(Under);
+
+    const std::vector<FColor> Pixels = Paint(List.GetDrawElements());
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 10, 10), FColor(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 70, 10), FColor(0, 0, 255, 255)));
+    // Two elements, two clipping rectangles: two draws.
+    EXPECT_EQ(FSlateRHIRenderer::Get().GetLastDrawCount(), 2);
+
+    // Many solid quads under one clip go out as one draw.
+    std::vector<FSlateDrawElement> Many(50, Under);
+    Paint(Many);
+    EXPECT_EQ(FSlateRHIRenderer::Get().GetLastDrawCount(), 1);
+}
+
+TEST_F(FRenderTest, CustomVerticesPaintTheirTrianglesAndDropBadIndices)
+{
+    FSlateWindowElementList List;
+    const FSlateColorBrush White(FLinearColor::White);
+    std::vector<FSlateVertex> Vertices(3);
+    Vertices[0].Position = FVector2D(10, 10);
+    Vertices[1].Position = FVector2D(60, 10);
+    Vertices[2].Position = FVector2D(10, 50);
+    for (FSlateVertex& Vertex : Vertices) Vertex.Color = FColor(0, 255, 0);
+    // The first triangle names a vertex that does not exist: it is left out, the second still draws.
+    FSlateDrawElement::MakeCustomVerts(List, 0, &White, Vertices, {0, 2, 7, 0, 1, 2});
+    const std::vector<FColor> Pixels = Paint(List.GetDrawElements());
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 20, 20), FColor(0, 255, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 55, 45), FColor(0, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 5, 5), FColor(0, 0, 0, 255)));
+}

@@ -1,0 +1,299 @@
+#include "RenderTestUtil.h"
+
+#include "Engine/Actor.h"
+#include "Engine/CameraTypes.h"
+#include "Engine/PlayerController.h"
+#include "Engine/StaticMeshComponent.h"
+#include "Engine/TextRenderComponent.h"
+#include "Engine/World.h"
+#include "Harness/EngineTest.h"
+#include "Math/Rotator.h"
+#include "Render/Materials/Material.h"
+#include "Render/Scene/GameViewRenderer.h"
+#include "Render/Scene/SceneCaptureComponent2D.h"
+#include "Render/Textures/TextureRenderTarget2D.h"
+#include "Render/Viewport.h"
+
+namespace
+{
+    // A booted engine with a headless device: worlds, actors and pictures together.
+    class FWorldRenderTest : public FEngineTest
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(FRHI::Init(CreateHeadlessGLContext()));
+            FEngineTest::SetUp();
+            Material = NewObject<UMaterial>(nullptr, nullptr, "M_Prueba");
+            Material->ShadingModel = MSM_Unlit;
+            Material->AddVectorParameter("Color", FLinearColor(1, 0, 0), EMaterialInput::BaseColor);
+            Material->AddScalarParameter("Brillo", 2.0f, EMaterialInput::EmissiveStrength);
+        }
+        void TearDown() override
+        {
+            FEngineTest::TearDown();
+            FRHI::Shutdown();
+        }
+
+        UStaticMesh* Cube()
+        {
+            std::vector<FRHIVertex> Vertices;
+            std::vector<uint32_t> Indices;
+            MakeBoxGeometry(FVector(50.0), Vertices, Indices);
+            FStaticMeshRawData Raw;
+            for (const FRHIVertex& V : Vertices)
+            {
+                Raw.Positions.emplace_back(V.Position[0], V.Position[1], V.Position[2]);
+                Raw.Normals.emplace_back(V.Normal[0], V.Normal[1], V.Normal[2]);
+            }
+            Raw.Indices = Indices;
+            auto* Mesh = NewObject<UStaticMesh>();
+            std::string Error;
+            EXPECT_TRUE(Mesh->BuildFromRawData(Raw, Error)) << Error;
+            return Mesh;
+        }
+
+        AActor* SpawnBox(const FVector& Location, UMaterialInterface* BoxMaterial)
+        {
+            AActor* Actor = GetWorld()->SpawnActor(AActor::StaticClass(), &Location);
+            auto* Root = NewObject<USceneComponent>(Actor, USceneComponent::StaticClass(), "Raiz");
+            Actor->SetRootComponent(Root);
+            Root->RegisterComponent();
+            Actor->SetActorLocation(Location);
+            auto* Mesh = NewObject<UStaticMeshComponent>(Actor, UStaticMeshComponent::StaticClass(), "StaticMesh");
+            Mesh->SetupAttachment(Root);
+            Mesh->SetStaticMesh(Cube());
+            Mesh->SetMaterial(0, BoxMaterial);
+            Mesh->RegisterComponent();
+            return Actor;
+        }
+
+        // A capture 200 cm behind Target, looking at it along +X.
+        USceneCaptureComponent2D* SpawnCapture(const FVector& Target)
+        {
+            const FVector Location = Target - FVector(200, 0, 0);
+            AActor* Actor = GetWorld()->SpawnActor(AActor::StaticClass(), &Location);
+            auto* Capture = NewObject<USceneCaptureComponent2D>(Actor, USceneCaptureComponent2D::StaticClass(), "Captura");
+            Actor->SetRootComponent(Capture);
+            Capture->RegisterComponent();
+            Actor->SetActorLocation(Location);
+            Capture->bCaptureEveryFrame = false;
+            Capture->bCaptureOnMovement = false;
+            auto* Target2D = NewObject<UTextureRenderTarget2D>(Actor);
+            Target2D->RenderTargetFormat = RTF_RGBA8_SRGB;
+            Target2D->ClearColor = FLinearColor(0, 0, 1, 1);
+            Target2D->InitAutoFormat(32, 32);
+            Capture->TextureTarget = Target2D;
+            return Capture;
+        }
+
+        static FColor Centre(USceneCaptureComponent2D* Capture)
+        {
+            std::vector<FColor> Pixels;
+            Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels);
+            return Pixels.size() == 32 * 32 ? PixelAt(Pixels, 32, 16, 16) : FColor::Transparent;
+        }
+
+        UMaterial* Material = nullptr;
+    };
+}
+
+TEST_F(FWorldRenderTest, ASceneCaptureFillsItsTargetAndADynamicMaterialChangesThePicture)
+{
+    UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Material, GetWorld());
+    ASSERT_NE(Instance, nullptr);
+    SpawnBox(FVector(1000, 0, 0), Instance);
+    USceneCaptureComponent2D* Capture = SpawnCapture(FVector(1000, 0, 0));
+
+    // Before any capture the target holds its clear colour.
+    EXPECT_TRUE(ColorNear(Centre(Capture), FColor(0, 0, 255, 255)));
+    Capture->CaptureScene();
+    EXPECT_EQ(Capture->GetCaptureCount(), 1);
+    EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
+
+    Instance->SetVectorParameterValue("color", FLinearColor(0, 1, 0));
+    Capture->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Capture), FColor(0, 255, 0, 255)));
+
+    // Values the instance does not override come from the material; unknown names read 0.
+    EXPECT_EQ(Instance->K2_GetScalarParameterValue("Brillo"), 2.0f);
+    EXPECT_EQ(Instance->K2_GetScalarParameterValue("NoExiste"), 0.0f);
+    EXPECT_EQ(Instance->GetBaseMaterial(), Material);
+    std::vector<FMaterialParameterInfo> Infos;
+    std::vector<FGuid> Ids;
+    Instance->GetAllVectorParameterInfo(Infos, Ids);
+    ASSERT_EQ(Infos.size(), 1u);
+    EXPECT_EQ(Infos[0].Name, FName("Color"));
+    Instance->ClearParameterValues();
+    EXPECT_EQ(Instance->K2_GetVectorParameterValue("Color"), FLinearColor(1, 0, 0));
+}
+
+TEST_F(FWorldRenderTest, AHiddenActorIsAbsentFromOneViewAndPresentInAnother)
+{
+    AActor* Box = SpawnBox(FVector(1000, 0, 0), Material);
+    USceneCaptureComponent2D* Sees = SpawnCapture(FVector(1000, 0, 0));
+    USceneCaptureComponent2D* Hides = SpawnCapture(FVector(1000, 0, 0));
+    Hides->HideActorComponents(Box);
+    Sees->CaptureScene();
+    Hides->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Sees), FColor(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(Centre(Hides), FColor(0, 0, 0, 255)));
+
+    // Show-only lists draw nothing else.
+    USceneCaptureComponent2D* Only = SpawnCapture(FVector(1000, 0, 0));
+    Only->PrimitiveRenderMode = ESceneCapturePrimitiveRenderMode::PRM_UseShowOnlyList;
+    Only->ShowOnlyActorComponents(Sees->GetOwner());
+    Only->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Only), FColor(0, 0, 0, 255)));
+}
+
+TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
+{
+    FMinimalViewInfo View;
+    ASSERT_TRUE(FGameViewRenderer::GetPlayerView(GetWorld(), View));
+    const FVector Ahead = View.Location + FRotationMatrix(View.Rotation).GetUnitAxis(EAxis::X) * 300.0;
+    AActor* Box = SpawnBox(Ahead, Material);
+    // The box faces the camera whatever its rotation: turn it to the camera's.
+    Box->SetActorRotation(View.Rotation);
+
+    FViewport Viewport({48, 32});
+    auto PlayerCentre = [&] {
+        FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+        FlushRenderingCommands();
+        std::vector<FColor> Pixels;
+        Viewport.ReadPixels(Pixels, false);
+        return Pixels.size() == 48 * 32 ? PixelAt(Pixels, 48, 24, 16) : FColor::Transparent;
+    };
+    EXPECT_TRUE(ColorNear(PlayerCentre(), FColor(255, 0, 0, 255)));
+    GetPlayerController()->HiddenActors.push_back(Box);
+    EXPECT_TRUE(ColorNear(PlayerCentre(), FColor(0, 0, 0, 255)));
+
+    // A capture does not use the player's hidden lists: it still sees the box.
+    USceneCaptureComponent2D* Capture = SpawnCapture(Ahead);
+    Capture->GetOwner()->SetActorLocation(Ahead - FRotationMatrix(View.Rotation).GetUnitAxis(EAxis::X) * 200.0);
+    Capture->GetOwner()->SetActorRotation(View.Rotation);
+    Capture->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
+}
+
+TEST_F(FWorldRenderTest, TheContentsMaterialsLoadByPathWithTheParametersTheCodeSets)
+{
+    struct FCase
+    {
+        const char* Path;
+        std::vector<const char*> Scalars;
+        std::vector<const char*> Vectors;
+    };
+    const FCase Cases[] = {
+        {"/Game/Kestrune/Editor/M_RecintoEditor.M_RecintoEditor", {}, {}},
+        {"/Game/Kestrune/Editor/M_RecintoEditorGrid.M_RecintoEditorGrid", {"Paso", "OffY"}, {}},
+        {"/Game/Kestrune/Editor/MI_FantasmaEditor.MI_FantasmaEditor", {}, {}},
+        {"/Game/Kestrune/Escenografia/M_STRV_Cielo.M_STRV_Cielo", {}, {"Cenit", "Horizonte", "Suelo", "SolDir", "SolColor"}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Path);
+        UMaterialInterface* Loaded = LoadObject<UMaterialInterface>(nullptr, Case.Path);
+        ASSERT_NE(Loaded, nullptr);
+        EXPECT_EQ(LoadObject<UMaterialInterface>(nullptr, Case.Path), Loaded);
+        UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Loaded, GetWorld());
+        for (const char* Name : Case.Scalars)
+        {
+            float Value = -1.0f;
+            EXPECT_TRUE(Instance->GetScalarParameterValue(FMaterialParameterInfo(Name), Value)) << Name;
+        }
+        for (const char* Name : Case.Vectors)
+        {
+            FLinearColor Value;
+            EXPECT_TRUE(Instance->GetVectorParameterValue(FMaterialParameterInfo(Name), Value)) << Name;
+        }
+    }
+    EXPECT_NE(LoadObject<UStaticMesh>(nullptr, "/Game/Kestrune/Escenografia/SM_STRV_CieloEsfera.SM_STRV_CieloEsfera"), nullptr);
+    EXPECT_NE(LoadObject<UTexture2D>(nullptr, "/Engine/EngineResources/WhiteSquareTexture.WhiteSquareTexture"), nullptr);
+}
+
+// The sky sphere seen from inside shows the gradient: zenith colour overhead, horizon colour ahead.
+TEST_F(FWorldRenderTest, TheSkyMaterialShadesBySightDirection)
+{
+    UMaterialInstanceDynamic* Sky = UMaterialInstanceDynamic::Create(
+        LoadObject<UMaterialInterface>(nullptr, "/Game/Kestrune/Escenografia/M_STRV_Cielo.M_STRV_Cielo"), GetWorld());
+    ASSERT_NE(Sky, nullptr);
+    Sky->SetVectorParameterValue("Cenit", FLinearColor(0, 0, 1));
+    Sky->SetVectorParameterValue("Horizonte", FLinearColor(1, 0, 0));
+    Sky->SetVectorParameterValue("SolColor", FLinearColor(0, 0, 0));
+    AActor* Sphere = SpawnBox(FVector(5000, 0, 0), Sky);
+    std::vector<UStaticMeshComponent*> Meshes;
+    Sphere->GetComponents(Meshes);
+    Meshes[0]->SetStaticMesh(LoadObject<UStaticMesh>(nullptr, "/Engine/BasicShapes/Sphere.Sphere"));
+    Sphere->SetActorScale3D(FVector(100.0));
+
+    USceneCaptureComponent2D* Capture = SpawnCapture(FVector(5200, 0, 0));
+    // The centre pixel looks half a pixel below the horizon: mostly horizon, a little ground.
+    Capture->CaptureScene();
+    const FColor Ahead = Centre(Capture);
+    EXPECT_GT(Ahead.R, 200);
+    EXPECT_LT(Ahead.B, 80);
+    Capture->GetOwner()->SetActorRotation(FRotator(89.0, 0.0, 0.0));
+    Capture->CaptureScene();
+    const FColor Up = Centre(Capture);
+    EXPECT_GT(Up.B, 240);
+    EXPECT_LT(Up.R, 40);
+}
+
+TEST_F(FWorldRenderTest, InstancesReadThroughTheirParentsAndSurviveALoopInTheChain)
+{
+    auto* Middle = NewObject<UMaterialInstanceConstant>();
+    Middle->Parent = Material;
+    Middle->SetScalarParameterValueEditorOnly("Brillo", 5.0f);
+    UMaterialInstanceDynamic* Top = UMaterialInstanceDynamic::Create(Middle, nullptr);
+    EXPECT_EQ(Top->K2_GetScalarParameterValue("Brillo"), 5.0f);
+    EXPECT_EQ(Top->K2_GetVectorParameterValue("Color"), FLinearColor(1, 0, 0));
+    EXPECT_EQ(Top->GetBaseMaterial(), Material);
+
+    // A chain that loops has no base material and reads nothing, without running away.
+    auto* Loop = NewObject<UMaterialInstanceConstant>();
+    Loop->Parent = Top;
+    Middle->Parent = Loop;
+    EXPECT_EQ(Top->GetBaseMaterial(), nullptr);
+    EXPECT_EQ(Top->K2_GetScalarParameterValue("Color"), 0.0f);
+}
+
+TEST_F(FWorldRenderTest, TextRenderComponentsDrawTheirTextWhereTheyStand)
+{
+    const FVector Where(1000, 0, 0);
+    AActor* Sign = GetWorld()->SpawnActor(AActor::StaticClass(), &Where);
+    auto* Text = NewObject<UTextRenderComponent>(Sign, UTextRenderComponent::StaticClass(), "Texto");
+    Sign->SetRootComponent(Text);
+    Text->SetText(FText::FromString("HI"));
+    Text->SetTextRenderColor(FColor(255, 0, 0));
+    Text->SetWorldSize(200.0f);
+    Text->SetHorizontalAlignment(EHTA_Center);
+    Text->SetVerticalAlignment(EVRTA_TextCenter);
+    Text->RegisterComponent();
+    Sign->SetActorLocation(Where);
+
+    USceneCaptureComponent2D* Capture = SpawnCapture(Where);
+    Capture->CaptureScene();
+    std::vector<FColor> Pixels;
+    ASSERT_TRUE(Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels));
+    auto RedIn = [&](int X0, int Y0, int X1, int Y1) {
+        int Count = 0;
+        for (int Y = Y0; Y < Y1; ++Y)
+        {
+            for (int X = X0; X < X1; ++X) Count += PixelAt(Pixels, 32, X, Y).R > 100;
+        }
+        return Count;
+    };
+    // A 200 cm em seen from 200 cm fills half the height: the middle rows,
+    // both letters, nothing at the edges.
+    EXPECT_GT(RedIn(4, 8, 16, 24), 6);
+    EXPECT_GT(RedIn(16, 8, 28, 24), 6);
+    EXPECT_EQ(RedIn(0, 0, 32, 4), 0);
+    EXPECT_EQ(RedIn(0, 28, 32, 32), 0);
+
+    // Hidden from the capture, it is gone.
+    Capture->HideComponent(Text);
+    Capture->CaptureScene();
+    ASSERT_TRUE(Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels));
+    EXPECT_EQ(RedIn(0, 0, 32, 32), 0);
+}
