@@ -1,50 +1,20 @@
 #include "Core/CaseBlind.h"
 
+#include "Core/Utf8.h"
+
 #include <algorithm>
 
 namespace
 {
-    // Decodes one code point at Pos and advances Pos; an invalid sequence
-    // (overlong forms and code points above U+10FFFF included) yields its
-    // first byte as a code point of its own (above the Unicode range so it
-    // never equals a real letter). So every character keeps its encoded
-    // length, which folding preserves too.
+    // Decodes one code point at Pos and advances Pos; an invalid byte yields
+    // a code point of its own above the Unicode range, so it never equals a
+    // real letter and every character keeps its encoded length, which folding
+    // preserves too.
     char32_t Next(std::string_view Text, size_t& Pos)
     {
-        const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
-        const unsigned char Lead = Byte(Pos);
-        if (Lead < 0x80)
-        {
-            ++Pos;
-            return Lead;
-        }
-        int Length = 0;
-        char32_t Code = 0, Min = 0;
-        if ((Lead & 0xE0) == 0xC0) { Length = 2; Code = Lead & 0x1F; Min = 0x80; }
-        else if ((Lead & 0xF0) == 0xE0) { Length = 3; Code = Lead & 0x0F; Min = 0x800; }
-        else if ((Lead & 0xF8) == 0xF0) { Length = 4; Code = Lead & 0x07; Min = 0x10000; }
-        if (Length == 0 || Pos + Length > Text.size())
-        {
-            ++Pos;
-            return 0x110000u + Lead;
-        }
-        for (int I = 1; I < Length; ++I)
-        {
-            const unsigned char C = Byte(Pos + I);
-            if ((C & 0xC0) != 0x80)
-            {
-                ++Pos;
-                return 0x110000u + Lead;
-            }
-            Code = (Code << 6) | (C & 0x3F);
-        }
-        if (Code < Min || Code > 0x10FFFF)
-        {
-            ++Pos;
-            return 0x110000u + Lead;
-        }
-        Pos += Length;
-        return Code;
+        const size_t At = Pos;
+        char32_t Code;
+        return Utf8::DecodeNext(Text, Pos, Code) ? Code : 0x110000u + static_cast<unsigned char>(Text[At]);
     }
 
     char32_t FoldCode(char32_t C)
@@ -73,32 +43,8 @@ namespace
 
     void Append(std::string& Out, char32_t C)
     {
-        if (C >= 0x110000u)
-        {
-            Out += static_cast<char>(C - 0x110000u);
-        }
-        else if (C < 0x80)
-        {
-            Out += static_cast<char>(C);
-        }
-        else if (C < 0x800)
-        {
-            Out += static_cast<char>(0xC0 | (C >> 6));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-        else if (C < 0x10000)
-        {
-            Out += static_cast<char>(0xE0 | (C >> 12));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-        else
-        {
-            Out += static_cast<char>(0xF0 | (C >> 18));
-            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
+        if (C >= 0x110000u) Out += static_cast<char>(C - 0x110000u);
+        else Utf8::Append(Out, C);
     }
 
     bool IsPlainAscii(std::string_view Text)

@@ -1,33 +1,9 @@
 #include "Core/FileHelper.h"
 
+#include "Core/Utf8.h"
+
 namespace
 {
-    void AppendUtf8(std::string& Out, char32_t C)
-    {
-        if (C < 0x80)
-        {
-            Out += static_cast<char>(C);
-        }
-        else if (C < 0x800)
-        {
-            Out += static_cast<char>(0xC0 | (C >> 6));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-        else if (C < 0x10000)
-        {
-            Out += static_cast<char>(0xE0 | (C >> 12));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-        else
-        {
-            Out += static_cast<char>(0xF0 | (C >> 18));
-            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        }
-    }
-
     // UTF-16 units after the byte-order mark; a lone surrogate becomes U+FFFD
     // and an odd last byte is dropped.
     std::string Utf16ToUtf8(const uint8_t* Data, size_t Size, bool bBigEndian)
@@ -46,12 +22,12 @@ namespace
                 const char16_t Low = Unit(I + 2);
                 if (Low >= 0xDC00 && Low <= 0xDFFF)
                 {
-                    AppendUtf8(Out, 0x10000 + ((char32_t(U) - 0xD800) << 10) + (Low - 0xDC00));
+                    Utf8::Append(Out, 0x10000 + ((char32_t(U) - 0xD800) << 10) + (Low - 0xDC00));
                     I += 2;
                     continue;
                 }
             }
-            AppendUtf8(Out, (U >= 0xD800 && U <= 0xDFFF) ? char32_t(0xFFFD) : char32_t(U));
+            Utf8::Append(Out, char32_t(U));
         }
         return Out;
     }

@@ -1,34 +1,13 @@
 #include "Formats/JsonSerializer.h"
 
+#include "Core/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace
 {
-    // Length of the valid UTF-8 sequence at Text[At], or 0 when it is broken
-    // (overlong forms, surrogates and code points above U+10FFFF included).
-    size_t ValidSequenceLength(std::string_view Text, size_t At)
-    {
-        const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
-        const unsigned char Lead = Byte(At);
-        size_t Length = 0;
-        char32_t Code = 0, Min = 0;
-        if (Lead >= 0xC2 && Lead <= 0xDF) { Length = 2; Code = Lead & 0x1F; Min = 0x80; }
-        else if (Lead >= 0xE0 && Lead <= 0xEF) { Length = 3; Code = Lead & 0x0F; Min = 0x800; }
-        else if (Lead >= 0xF0 && Lead <= 0xF4) { Length = 4; Code = Lead & 0x07; Min = 0x10000; }
-        else return 0;
-        if (At + Length > Text.size()) return 0;
-        for (size_t I = 1; I < Length; ++I)
-        {
-            const unsigned char Next = Byte(At + I);
-            if ((Next & 0xC0) != 0x80) return 0;
-            Code = (Code << 6) | (Next & 0x3F);
-        }
-        if (Code < Min || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return 0;
-        return Length;
-    }
-
     void AppendQuoted(std::string& Out, std::string_view Text)
     {
         static constexpr char Hex[] = "0123456789abcdef";
@@ -38,7 +17,7 @@ namespace
             const unsigned char C = static_cast<unsigned char>(Text[I]);
             if (C >= 0x80)
             {
-                const size_t Length = ValidSequenceLength(Text, I);
+                const size_t Length = Utf8::SequenceLength(Text, I);
                 if (Length == 0)
                 {
                     Out += "\xEF\xBF\xBD";

@@ -248,11 +248,13 @@ public:
         return Class->AddNativeProperty(MakePropertyFor<M>(), Name, Flags, &ReflectionPrivate::AccessObjectMember<Member>);
     }
 
-    // A member or static function. Defaults: final, native, public, Blueprint-callable.
+    // A member or static function. Defaults: final, native, public, Blueprint-callable;
+    // a pure function is callable too, as the engine marks it.
     template <class F>
     UFunction* Function(FName Name, F Func, std::initializer_list<FParamSpec> Params = {},
                         EFunctionFlags Flags = FUNC_BlueprintCallable)
     {
+        if (Flags & FUNC_BlueprintPure) Flags |= FUNC_BlueprintCallable;
         UFunction* Function = ReflectionPrivate::NewFunction(Class, Name, Flags | FUNC_Final | ((Flags & (FUNC_Private | FUNC_Protected)) ? FUNC_None : FUNC_Public));
         ReflectionPrivate::BindFunction(Function, Func, Params);
         Class->AddFunction(Function);

@@ -1,6 +1,7 @@
 #include "STRVDialogosFunctionLibrary.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/Utf8.h"
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
@@ -28,12 +29,7 @@ namespace
     size_t LargoUtf16(std::string_view Texto)
     {
         size_t Largo = 0;
-        for (const char C : Texto)
-        {
-            const unsigned char Byte = static_cast<unsigned char>(C);
-            if ((Byte & 0xC0) != 0x80) ++Largo;   // a character starts here
-            if (Byte >= 0xF0) ++Largo;            // beyond the BMP: a surrogate pair
-        }
+        for (const char32_t Caracter : Utf8::Decode(Texto)) Largo += Caracter > 0xFFFF ? 2 : 1; // beyond the BMP: a surrogate pair
         return Largo;
     }
 

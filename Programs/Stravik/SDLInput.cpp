@@ -1,7 +1,7 @@
 #include "SDLInput.h"
 
 #include "Slate/Application/SlateApplication.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <SDL2/SDL.h>
 

@@ -6,7 +6,7 @@
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 #include "StravikIdioma.h"
 #include "StravikProducto.h"
 

@@ -5,6 +5,7 @@
 #include "Core/Guid.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
+#include "Core/Utf8.h"
 #include "StravikIdioma.h"
 #include "ZipAlmacenado.h"
 
@@ -34,28 +35,9 @@ namespace
     {
         for (size_t I = 0; I < Texto.size();)
         {
-            const auto Byte = [&](size_t J) { return static_cast<uint8_t>(Texto[J]); };
-            const uint8_t Primero = Byte(I);
-            if (Primero < 0x80)
-            {
-                if (Primero < 0x20 || Primero == 0x7F) return false;
-                ++I;
-                continue;
-            }
-            size_t Largo = 0;
-            uint32_t Punto = 0, Minimo = 0;
-            if (Primero >= 0xC2 && Primero <= 0xDF) Largo = 2, Punto = Primero & 0x1Fu, Minimo = 0x80;
-            else if (Primero >= 0xE0 && Primero <= 0xEF) Largo = 3, Punto = Primero & 0x0Fu, Minimo = 0x800;
-            else if (Primero >= 0xF0 && Primero <= 0xF4) Largo = 4, Punto = Primero & 0x07u, Minimo = 0x10000;
-            else return false;
-            if (I + Largo > Texto.size()) return false;
-            for (size_t J = I + 1; J < I + Largo; ++J)
-            {
-                if ((Byte(J) & 0xC0) != 0x80) return false;
-                Punto = (Punto << 6) | (Byte(J) & 0x3Fu);
-            }
-            if (Punto < Minimo || Punto > 0x10FFFF || (Punto >= 0xD800 && Punto <= 0xDFFF) || (Punto >= 0x80 && Punto <= 0x9F)) return false;
-            I += Largo;
+            char32_t Punto;
+            if (!Utf8::DecodeNext(Texto, I, Punto)) return false;
+            if (Punto < 0x20 || (Punto >= 0x7F && Punto <= 0x9F)) return false;
         }
         return true;
     }

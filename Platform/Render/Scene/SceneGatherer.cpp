@@ -9,7 +9,7 @@
 #include "Math/Transform.h"
 #include "Render/Slate/SlateRHIRenderer.h"
 #include "Slate/Fonts/FontCache.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 #include "Slate/Styling/CoreStyle.h"
 
 #include <cmath>

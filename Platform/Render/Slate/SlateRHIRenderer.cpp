@@ -5,7 +5,7 @@
 #include "Render/Shaders/GlobalShaders.h"
 #include "Render/Textures/Texture.h"
 #include "Slate/Fonts/FontCache.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

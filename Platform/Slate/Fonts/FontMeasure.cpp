@@ -1,7 +1,7 @@
 #include "Slate/Fonts/FontMeasure.h"
 
 #include "Slate/Fonts/FontCache.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <algorithm>
 

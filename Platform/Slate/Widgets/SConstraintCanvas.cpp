@@ -90,15 +90,5 @@ int32_t SConstraintCanvas::OnPaint(const FPaintArgs& Args, const FGeometry& Allo
 {
     FArrangedChildren Arranged;
     ArrangeChildren(AllottedGeometry, Arranged);
-    const FPaintArgs ChildArgs = Args.WithNewParent(this);
-    const bool bEnabled = ShouldBeEnabled(bParentEnabled);
-    int32_t MaxLayer = LayerId;
-    bool bFirst = true;
-    for (const FArrangedWidget& Child : Arranged)
-    {
-        const int32_t ChildLayer = bFirst ? LayerId : MaxLayer + 1;
-        bFirst = false;
-        MaxLayer = std::max(MaxLayer, Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, ChildLayer, InWidgetStyle, bEnabled));
-    }
-    return MaxLayer;
+    return PaintArrangedChildren(Args, Arranged, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled, true);
 }

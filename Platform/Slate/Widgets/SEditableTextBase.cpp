@@ -3,7 +3,7 @@
 #include "Slate/Application/SlateApplication.h"
 #include "Slate/Fonts/FontMeasure.h"
 #include "Slate/Fonts/TextLayout.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <algorithm>
 

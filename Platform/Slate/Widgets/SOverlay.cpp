@@ -85,16 +85,5 @@ int32_t SOverlay::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 {
     FArrangedChildren Arranged;
     ArrangeChildren(AllottedGeometry, Arranged);
-    const FPaintArgs ChildArgs = Args.WithNewParent(this);
-    const bool bEnabled = ShouldBeEnabled(bParentEnabled);
-    int32_t MaxLayer = LayerId;
-    bool bFirst = true;
-    for (const FArrangedWidget& Child : Arranged)
-    {
-        // Each child above everything the one before it drew.
-        const int32_t ChildLayer = bFirst ? LayerId : MaxLayer + 1;
-        bFirst = false;
-        MaxLayer = std::max(MaxLayer, Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, ChildLayer, InWidgetStyle, bEnabled));
-    }
-    return MaxLayer;
+    return PaintArrangedChildren(Args, Arranged, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled, true);
 }

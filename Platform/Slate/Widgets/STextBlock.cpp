@@ -1,6 +1,6 @@
 #include "Slate/Widgets/STextBlock.h"
 
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <algorithm>
 

@@ -87,14 +87,17 @@ int32_t SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry
 
 int32_t SWidget::PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChildren& Children, const FSlateRect& MyCullingRect,
                                        FSlateWindowElementList& OutDrawElements, int32_t LayerId, const FWidgetStyle& InWidgetStyle,
-                                       bool bParentEnabled) const
+                                       bool bParentEnabled, bool bStacked) const
 {
     const FPaintArgs ChildArgs = Args.WithNewParent(this);
     const bool bEnabled = ShouldBeEnabled(bParentEnabled);
     int32_t MaxLayer = LayerId;
+    bool bFirst = true;
     for (const FArrangedWidget& Child : Children)
     {
-        MaxLayer = std::max(MaxLayer, Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bEnabled));
+        const int32_t ChildLayer = bStacked && !bFirst ? MaxLayer + 1 : LayerId;
+        bFirst = false;
+        MaxLayer = std::max(MaxLayer, Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, ChildLayer, InWidgetStyle, bEnabled));
     }
     return MaxLayer;
 }

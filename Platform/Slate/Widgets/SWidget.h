@@ -196,10 +196,11 @@ protected:
                             bool bParentEnabled) const = 0;
     bool ShouldBeEnabled(bool bParentEnabled) const { return bParentEnabled && IsEnabled(); }
 
-    // Paints every arranged child on LayerId, returning the highest layer used.
+    // Paints every arranged child on LayerId, or, stacked, each child above
+    // everything the one before it drew (overlays); returns the highest layer used.
     int32_t PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChildren& Children, const FSlateRect& MyCullingRect,
                                   FSlateWindowElementList& OutDrawElements, int32_t LayerId, const FWidgetStyle& InWidgetStyle,
-                                  bool bParentEnabled) const;
+                                  bool bParentEnabled, bool bStacked = false) const;
 
     template <class T>
     std::shared_ptr<T> SharedThis(T* Self)

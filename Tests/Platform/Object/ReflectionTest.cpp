@@ -141,6 +141,7 @@ TEST(Reflection, FunctionsAreCalledByNameWithOutputs)
     ASSERT_NE(Add, nullptr);
     EXPECT_TRUE(Add->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_Native | FUNC_Final | FUNC_Const));
     EXPECT_FALSE(Add->HasAnyFunctionFlags(FUNC_Static));
+    EXPECT_TRUE(Add->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << "pure functions are callable";
     {
         FFunctionCall Call(Thing, "Add");
         ASSERT_TRUE(Call.Parms().Set("A", 2) && Call.Parms().Set("B", int64_t(40)));

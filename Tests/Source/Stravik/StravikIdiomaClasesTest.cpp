@@ -38,7 +38,7 @@ TEST_F(StravikIdiomaClasesTest, TheContentCallsTheLanguageByName)
         ASSERT_NE(Funcion, nullptr) << Caso.Nombre;
         EXPECT_TRUE(Funcion->HasAnyFunctionFlags(FUNC_Static)) << Caso.Nombre;
         EXPECT_EQ(Funcion->HasAnyFunctionFlags(FUNC_BlueprintPure), Caso.bPura) << Caso.Nombre;
-        EXPECT_EQ(Funcion->HasAnyFunctionFlags(FUNC_BlueprintCallable), !Caso.bPura) << Caso.Nombre;
+        EXPECT_TRUE(Funcion->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << Caso.Nombre;
     }
 
     FijarIdioma(false, false);

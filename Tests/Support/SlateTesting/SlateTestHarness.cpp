@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Core/StringUtil.h"
-#include "Slate/Fonts/Utf8.h"
+#include "Core/Utf8.h"
 
 #include <sstream>
 
