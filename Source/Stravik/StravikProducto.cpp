@@ -5,6 +5,7 @@
 #include "Core/StringUtil.h"
 #include "Engine/GeneralProjectSettings.h"
 #include "StravikEnlaces.h"
+#include "StravikExportarVenue.h"
 #include "StravikVenueArchivo.h"
 
 #include <climits>
@@ -17,6 +18,7 @@ void UStravikProducto::BindMembers(TClassBuilder<UStravikProducto>& B)
     B.Function("AbrirDocumentacion", &UStravikProducto::AbrirDocumentacion, {"Tema"});
     B.Function("CarpetaXMLResolume", &CarpetaXMLResolume, {}, Pura);
     B.Function("CompararVersiones", &UStravikProducto::CompararVersiones, {"A", "B"}, Pura);
+    B.Function("ExportarVenue", &UStravikProducto::ExportarVenue, {"WorldContextObject"});
     B.Function("GuardarVenueArchivo", &GuardarVenueArchivo, {"Ruta", "Json"});
     B.Function("LeerVenueArchivo", &LeerVenueArchivo, {"Ruta", "Json"});
     B.Function("VersionApp", &UStravikProducto::VersionApp, {}, Pura);
@@ -76,6 +78,11 @@ std::string UStravikProducto::VersionApp()
     std::vector<std::string> Partes = StringUtil::Split(Version, ".", true);
     while (Partes.size() > 3 && Partes.back() == "0") Partes.pop_back();
     return StringUtil::Join(Partes, ".");
+}
+
+void UStravikProducto::ExportarVenue(UObject* WorldContextObject)
+{
+    ExportarVenueActual(WorldContextObject ? WorldContextObject->GetWorld() : nullptr);
 }
 
 void UStravikProducto::AbrirDocumentacion(std::string Tema)

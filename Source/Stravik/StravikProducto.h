@@ -28,6 +28,8 @@ public:
     static void AbrirDocumentacion(std::string Tema);
     // 1 when A is the newer version, -1 when B is, 0 when they are the same.
     static int32_t CompararVersiones(std::string A, std::string B);
+    // Packs the open venue into a ".strv" the user places (StravikExportarVenue.h).
+    static void ExportarVenue(UObject* WorldContextObject);
     // The project version without trailing ".0" parts beyond the third.
     static std::string VersionApp();
 
