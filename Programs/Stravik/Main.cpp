@@ -3,6 +3,7 @@
 //
 //   Stravik [--headless] [--frames N] [--seconds S] [--window WxH]
 //           [--screenshot FILE] [--exec "command"]...
+//           [--xml PRESET] [--venue FILE] [--save FILE]
 
 #include "Core/Clock.h"
 #include "Core/ConsoleManager.h"
@@ -20,6 +21,7 @@
 #include "Render/Viewport.h"
 #include "SDLInput.h"
 #include "SDLWindow.h"
+#include "VenueJob.h"
 #include "Slate/Application/SlateApplication.h"
 #include "Slate/Widgets/SWindow.h"
 #include "Viewport/GameViewportClient.h"
@@ -197,6 +199,8 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
+    const bool bVenueJobDone = RunVenueJob();
+    if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {
@@ -241,7 +245,7 @@ int main(int Argc, char** Argv)
     UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
            FPlatformTime::Seconds() - Start);
 
-    int ExitCode = 0;
+    int ExitCode = bVenueJobDone ? 0 : 1;
     if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
     UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
     UI.Stop();
