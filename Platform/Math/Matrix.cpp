@@ -3,12 +3,31 @@
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
 
+#include <array>
+
 namespace
 {
     int AxisRow(EAxis Axis)
     {
         return Axis == EAxis::Y ? 1 : (Axis == EAxis::Z ? 2 : 0);
     }
+
+    // The 2x2 minors of the top rows (S) and the bottom rows (C), from which
+    // the determinant and the inverse are both made.
+    struct FMinors
+    {
+        explicit FMinors(const double (&A)[4][4])
+            : S{A[0][0] * A[1][1] - A[1][0] * A[0][1], A[0][0] * A[1][2] - A[1][0] * A[0][2], A[0][0] * A[1][3] - A[1][0] * A[0][3],
+                A[0][1] * A[1][2] - A[1][1] * A[0][2], A[0][1] * A[1][3] - A[1][1] * A[0][3], A[0][2] * A[1][3] - A[1][2] * A[0][3]},
+              C{A[2][0] * A[3][1] - A[3][0] * A[2][1], A[2][0] * A[3][2] - A[3][0] * A[2][2], A[2][0] * A[3][3] - A[3][0] * A[2][3],
+                A[2][1] * A[3][2] - A[3][1] * A[2][2], A[2][1] * A[3][3] - A[3][1] * A[2][3], A[2][2] * A[3][3] - A[3][2] * A[2][3]}
+        {
+        }
+        double Determinant() const { return S[0] * C[5] - S[1] * C[4] + S[2] * C[3] + S[3] * C[2] - S[4] * C[1] + S[5] * C[0]; }
+
+        std::array<double, 6> S;
+        std::array<double, 6> C;
+    };
 
     void SinCosDegrees(double* S, double* C, double Degrees)
     {
@@ -143,20 +162,7 @@ FMatrix FMatrix::GetTransposed() const
 
 double FMatrix::Determinant() const
 {
-    const auto& A = M;
-    const double S0 = A[0][0] * A[1][1] - A[1][0] * A[0][1];
-    const double S1 = A[0][0] * A[1][2] - A[1][0] * A[0][2];
-    const double S2 = A[0][0] * A[1][3] - A[1][0] * A[0][3];
-    const double S3 = A[0][1] * A[1][2] - A[1][1] * A[0][2];
-    const double S4 = A[0][1] * A[1][3] - A[1][1] * A[0][3];
-    const double S5 = A[0][2] * A[1][3] - A[1][2] * A[0][3];
-    const double C5 = A[2][2] * A[3][3] - A[3][2] * A[2][3];
-    const double C4 = A[2][1] * A[3][3] - A[3][1] * A[2][3];
-    const double C3 = A[2][1] * A[3][2] - A[3][1] * A[2][2];
-    const double C2 = A[2][0] * A[3][3] - A[3][0] * A[2][3];
-    const double C1 = A[2][0] * A[3][2] - A[3][0] * A[2][2];
-    const double C0 = A[2][0] * A[3][1] - A[3][0] * A[2][1];
-    return S0 * C5 - S1 * C4 + S2 * C3 + S3 * C2 - S4 * C1 + S5 * C0;
+    return FMinors(M).Determinant();
 }
 
 double FMatrix::RotDeterminant() const
@@ -168,19 +174,10 @@ double FMatrix::RotDeterminant() const
 FMatrix FMatrix::Inverse() const
 {
     const auto& A = M;
-    const double S0 = A[0][0] * A[1][1] - A[1][0] * A[0][1];
-    const double S1 = A[0][0] * A[1][2] - A[1][0] * A[0][2];
-    const double S2 = A[0][0] * A[1][3] - A[1][0] * A[0][3];
-    const double S3 = A[0][1] * A[1][2] - A[1][1] * A[0][2];
-    const double S4 = A[0][1] * A[1][3] - A[1][1] * A[0][3];
-    const double S5 = A[0][2] * A[1][3] - A[1][2] * A[0][3];
-    const double C5 = A[2][2] * A[3][3] - A[3][2] * A[2][3];
-    const double C4 = A[2][1] * A[3][3] - A[3][1] * A[2][3];
-    const double C3 = A[2][1] * A[3][2] - A[3][1] * A[2][2];
-    const double C2 = A[2][0] * A[3][3] - A[3][0] * A[2][3];
-    const double C1 = A[2][0] * A[3][2] - A[3][0] * A[2][2];
-    const double C0 = A[2][0] * A[3][1] - A[3][0] * A[2][1];
-    const double Det = S0 * C5 - S1 * C4 + S2 * C3 + S3 * C2 - S4 * C1 + S5 * C0;
+    const FMinors Minors(M);
+    const auto& [S0, S1, S2, S3, S4, S5] = Minors.S;
+    const auto& [C0, C1, C2, C3, C4, C5] = Minors.C;
+    const double Det = Minors.Determinant();
     if (Det == 0.0 || !std::isfinite(Det)) return Identity;
 
     const double InvDet = 1.0 / Det;
