@@ -66,7 +66,7 @@ bool BuildLOD(const FMeshDescription& Description, FMeshLODData& OutLOD, std::st
     LOD.SlotNames = Description.PolygonGroupSlotNames;
     for (int32_t Group = 0; Group < static_cast<int32_t>(Description.PolygonGroupSlotNames.size()); ++Group)
     {
-        FMeshLODData::FSection Section;
+        FStaticMeshSection Section;
         Section.MaterialIndex = Group;
         Section.FirstIndex = static_cast<uint32_t>(LOD.Indices.size());
         for (const FMeshTriangle& Triangle : Description.Triangles)

@@ -15,6 +15,7 @@
 // instance, the triangles of each polygon group together as one section.
 
 #include "Core/Name.h"
+#include "Engine/StaticMeshRawData.h"
 #include "Math/Box.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
@@ -55,21 +56,8 @@ public:
 };
 
 // Drawable data of one level of detail.
-struct FMeshLODData
+struct FMeshLODData : FStaticMeshRawData
 {
-    struct FSection
-    {
-        int32_t MaterialIndex = 0;
-        uint32_t FirstIndex = 0;
-        uint32_t NumTriangles = 0;
-    };
-    std::vector<FVector3f> Positions;
-    std::vector<FVector3f> Normals;
-    std::vector<FVector3f> Tangents;
-    std::vector<float> BinormalSigns;
-    std::vector<FVector2D> UV0;
-    std::vector<uint32_t> Indices;
-    std::vector<FSection> Sections;
     // One per polygon group, in group order (a section's MaterialIndex indexes it).
     std::vector<FName> SlotNames;
     FBox Bounds;

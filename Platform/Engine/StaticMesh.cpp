@@ -77,13 +77,7 @@ bool UStaticMesh::BuildFromRawData(const FStaticMeshRawData& Raw, std::string& O
     if (!OutError.empty()) return false;
 
     FStaticMeshLODResources Built;
-    Built.Positions = Raw.Positions;
-    Built.Normals = Raw.Normals;
-    Built.Tangents = Raw.Tangents;
-    Built.BinormalSigns = Raw.BinormalSigns;
-    Built.UV0 = Raw.UV0;
-    Built.Indices = Raw.Indices;
-    Built.Sections = Raw.Sections;
+    static_cast<FStaticMeshRawData&>(Built) = Raw;
     if (Built.Sections.empty() && !Built.Indices.empty())
     {
         FStaticMeshSection Whole;
@@ -123,21 +117,6 @@ bool UStaticMesh::BuildFromMeshDescriptions(const std::vector<const FMeshDescrip
     }
     FMeshLODData LOD;
     if (!BuildLOD(*Descriptions[0], LOD, OutError)) return false;
-    FStaticMeshRawData Raw;
-    Raw.Positions = std::move(LOD.Positions);
-    Raw.Normals = std::move(LOD.Normals);
-    Raw.Tangents = std::move(LOD.Tangents);
-    Raw.BinormalSigns = std::move(LOD.BinormalSigns);
-    Raw.UV0 = std::move(LOD.UV0);
-    Raw.Indices = std::move(LOD.Indices);
-    for (const FMeshLODData::FSection& Section : LOD.Sections)
-    {
-        FStaticMeshSection Built;
-        Built.MaterialIndex = Section.MaterialIndex;
-        Built.FirstIndex = Section.FirstIndex;
-        Built.NumTriangles = Section.NumTriangles;
-        Raw.Sections.push_back(Built);
-    }
     std::vector<FStaticMaterial> Slots = StaticMaterials;
     Slots.resize(LOD.SlotNames.size());
     for (size_t Index = 0; Index < LOD.SlotNames.size(); ++Index)
@@ -147,7 +126,7 @@ bool UStaticMesh::BuildFromMeshDescriptions(const std::vector<const FMeshDescrip
     }
     const std::vector<FStaticMaterial> Previous = StaticMaterials;
     StaticMaterials = Slots;
-    if (!BuildFromRawData(Raw, OutError))
+    if (!BuildFromRawData(LOD, OutError))
     {
         StaticMaterials = Previous;
         return false;

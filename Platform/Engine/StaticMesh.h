@@ -47,38 +47,9 @@ struct FStaticMaterial
     bool operator==(const FStaticMaterial&) const = default;
 };
 
-struct FStaticMeshSection
+// The built, drawable data of the first level of detail.
+struct FStaticMeshLODResources : FStaticMeshRawData
 {
-    int32_t MaterialIndex = 0;
-    uint32_t FirstIndex = 0;
-    uint32_t NumTriangles = 0;
-    // The vertex range the section's indices use; set by the build.
-    uint32_t MinVertexIndex = 0;
-    uint32_t MaxVertexIndex = 0;
-};
-
-struct FStaticMeshRawData
-{
-    std::vector<FVector3f> Positions;
-    std::vector<FVector3f> Normals;
-    // Absent or one per position, like the normals.
-    std::vector<FVector3f> Tangents;
-    std::vector<float> BinormalSigns;
-    std::vector<FVector2D> UV0;
-    std::vector<uint32_t> Indices;
-    std::vector<FStaticMeshSection> Sections;
-};
-
-struct FStaticMeshLODResources
-{
-    std::vector<FVector3f> Positions;
-    std::vector<FVector3f> Normals;
-    std::vector<FVector3f> Tangents;
-    std::vector<float> BinormalSigns;
-    std::vector<FVector2D> UV0;
-    std::vector<uint32_t> Indices;
-    std::vector<FStaticMeshSection> Sections;
-
     int32_t GetNumVertices() const { return static_cast<int32_t>(Positions.size()); }
     int32_t GetNumTriangles() const { return static_cast<int32_t>(Indices.size() / 3); }
 };
