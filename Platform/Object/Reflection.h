@@ -50,9 +50,9 @@ struct FParamSpec
 // A by-reference parameter that is read and written.
 inline FParamSpec InOut(const char* Name)
 {
-    FParamSpec Spec(Name);
-    Spec.bInOut = true;
-    return Spec;
+    FParamSpec Param(Name);
+    Param.bInOut = true;
+    return Param;
 }
 
 // Records at static initialisation that a package holds a type, and how to make it.
