@@ -263,6 +263,40 @@ struct FCollisionScene::FQuery
             std::min(Body.Settings.Responses.GetResponse(Channel), Responses->GetResponse(Body.Settings.ObjectType));
         return Response == ECR_Block ? EHitKind::Block : (Response == ECR_Overlap ? EHitKind::Touch : EHitKind::None);
     }
+
+    struct FNearest
+    {
+        std::optional<FPieceContact> Contact;
+        const FBody* Body = nullptr;
+    };
+
+    // The nearest blocking contact among the bodies; Test(Body, MaxTime, Found)
+    // runs the body's geometry test. Later contacts shrink the search as they come.
+    template <class TTest>
+    FNearest NearestBlock(const std::vector<FBody>& Bodies, const FSegmentBoxTest& Cull, const FContactOrder& Order,
+                          TTest&& Test) const
+    {
+        FNearest Nearest;
+        double MaxTime = 1.0;
+        for (const FBody& Body : Bodies)
+        {
+            double Enter = 0.0;
+            if (Classify(Body) != EHitKind::Block || !Cull.Hits(Body.WorldBounds.Min, Body.WorldBounds.Max, MaxTime, Enter))
+                continue;
+            Test(Body, MaxTime,
+                 [&](const FPieceContact& Contact, double)
+                 {
+                     if (!Nearest.Contact || Order.Before(Contact, *Nearest.Contact))
+                     {
+                         Nearest.Contact = Contact;
+                         Nearest.Body = &Body;
+                     }
+                     MaxTime = std::min(1.0, Nearest.Contact->Time + Order.Slack);
+                     return MaxTime;
+                 });
+        }
+        return Nearest;
+    }
 };
 
 void FCollisionScene::FBody::Refresh()
@@ -354,27 +388,10 @@ bool FCollisionScene::LineTrace(const FQuery& Query, const FVector& Start, const
     const bool bComplex = Query.Params->bTraceComplex;
 
     // The nearest blocking hit first: touches beyond it do not count.
-    std::optional<FPieceContact> Block;
-    const FBody* BlockBody = nullptr;
-    double BlockTime = 1.0;
-    for (const FBody& Body : Bodies)
-    {
-        double Enter = 0.0;
-        if (Query.Classify(Body) != EHitKind::Block || !Cull.Hits(Body.WorldBounds.Min, Body.WorldBounds.Max, BlockTime, Enter))
-            continue;
-        TraceLine(*Body.Geometry, Body.Transform, Start, Delta, bComplex, BlockTime,
-                  [&](const FPieceContact& Contact, double)
-                  {
-                      if (!Block || Order.Before(Contact, *Block))
-                      {
-                          Block = Contact;
-                          BlockBody = &Body;
-                      }
-                      BlockTime = std::min(1.0, Block->Time + Order.Slack);
-                      return BlockTime;
-                  });
-    }
-    if (Block) BlockTime = Block->Time;
+    const FQuery::FNearest Block = Query.NearestBlock(Bodies, Cull, Order,
+        [&](const FBody& Body, double MaxTime, auto&& Found)
+        { TraceLine(*Body.Geometry, Body.Transform, Start, Delta, bComplex, MaxTime, Found); });
+    const double BlockTime = Block.Contact ? Block.Contact->Time : 1.0;
 
     if (Query.bMulti)
     {
@@ -414,8 +431,9 @@ bool FCollisionScene::LineTrace(const FQuery& Query, const FVector& Start, const
             OutHits.push_back(MakeHit(Touch.Contact, Touch.Body->Owner, Touch.Body->Component, false, true, Start, End));
         }
     }
-    if (Block) OutHits.push_back(MakeHit(*Block, BlockBody->Owner, BlockBody->Component, true, true, Start, End));
-    return Block.has_value();
+    if (Block.Contact)
+        OutHits.push_back(MakeHit(*Block.Contact, Block.Body->Owner, Block.Body->Component, true, true, Start, End));
+    return Block.Contact.has_value();
 }
 
 bool FCollisionScene::LineTraceSingleByChannel(FCollisionHit& OutHit, const FVector& Start, const FVector& End,
@@ -489,28 +507,14 @@ bool FCollisionScene::SweepSingleByChannel(FCollisionHit& OutHit, const FVector&
     const FVector Delta = End - Start;
     const FSegmentBoxTest Cull(Start, Delta, Extent);
     const FContactOrder Order(Delta);
-    std::optional<FPieceContact> Best;
-    const FBody* BestBody = nullptr;
-    double MaxTime = 1.0;
-    for (const FBody& Body : Bodies)
-    {
-        double Enter = 0.0;
-        if (Query.Classify(Body) != EHitKind::Block || !Cull.Hits(Body.WorldBounds.Min, Body.WorldBounds.Max, MaxTime, Enter))
-            continue;
-        SweepShape(*Body.Geometry, Body.Transform, Body.bMirrored, Core, Extent, Delta, Params.bTraceComplex, MaxTime,
-                   [&](const FPieceContact& Contact, double)
-                   {
-                       if (!Best || Order.Before(Contact, *Best))
-                       {
-                           Best = Contact;
-                           BestBody = &Body;
-                       }
-                       MaxTime = std::min(1.0, Best->Time + Order.Slack);
-                       return MaxTime;
-                   });
-    }
-    if (!Best) return false;
-    OutHit = MakeHit(*Best, BestBody->Owner, BestBody->Component, true, false, Start, End);
+    const FQuery::FNearest Best = Query.NearestBlock(Bodies, Cull, Order,
+        [&](const FBody& Body, double MaxTime, auto&& Found)
+        {
+            SweepShape(*Body.Geometry, Body.Transform, Body.bMirrored, Core, Extent, Delta, Params.bTraceComplex,
+                       MaxTime, Found);
+        });
+    if (!Best.Contact) return false;
+    OutHit = MakeHit(*Best.Contact, Best.Body->Owner, Best.Body->Component, true, false, Start, End);
     return true;
 }
 
