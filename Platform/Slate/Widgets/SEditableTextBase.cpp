@@ -22,20 +22,7 @@ namespace
 
 void SEditableTextBase::ConstructEditing(FEditArgs Args)
 {
-    Text = std::move(Args.Text);
-    HintText = std::move(Args.HintText);
-    Font = std::move(Args.Font);
-    ColorAndOpacity = std::move(Args.ColorAndOpacity);
-    IsReadOnly = std::move(Args.IsReadOnly);
-    MinDesiredWidth = std::move(Args.MinDesiredWidth);
-    WrapTextAt = std::move(Args.WrapTextAt);
-    AutoWrapText = std::move(Args.AutoWrapText);
-    bSelectAllTextWhenFocused = Args.bSelectAllTextWhenFocused;
-    bClearKeyboardFocusOnCommit = Args.bClearKeyboardFocusOnCommit;
-    bRevertTextOnEscape = Args.bRevertTextOnEscape;
-    bIsPassword = Args.bIsPassword;
-    OnTextChanged = std::move(Args.OnTextChanged);
-    OnTextCommitted = std::move(Args.OnTextCommitted);
+    Edit = std::move(Args);
 }
 
 void SEditableText::Construct(const FArguments& InArgs)
@@ -54,15 +41,15 @@ void SMultiLineEditableText::Construct(const FArguments& InArgs)
 
 std::string SEditableTextBase::GetText() const
 {
-    return bEditing ? Utf8::Encode(Edited) : Text.Get();
+    return bEditing ? Utf8::Encode(Edited) : Edit.Text.Get();
 }
 
 void SEditableTextBase::SetText(const TAttribute<std::string>& InText)
 {
-    Text = InText;
+    Edit.Text = InText;
     if (bEditing)
     {
-        Edited = Utf8::Decode(Text.Get());
+        Edited = Utf8::Decode(Edit.Text.Get());
         Caret = SelectionAnchor = Edited.size();
     }
 }
@@ -76,25 +63,25 @@ void SEditableTextBase::SelectAllText()
 
 std::u32string SEditableTextBase::ShownCharacters() const
 {
-    std::u32string Shown = bEditing ? Edited : Utf8::Decode(Text.Get());
-    if (bIsPassword) std::fill(Shown.begin(), Shown.end(), PasswordBullet);
+    std::u32string Shown = bEditing ? Edited : Utf8::Decode(Edit.Text.Get());
+    if (Edit.bIsPassword) std::fill(Shown.begin(), Shown.end(), PasswordBullet);
     return Shown;
 }
 
 float SEditableTextBase::WrapWidth() const
 {
     if (!bMultiLine) return 0.0f;
-    float Wrap = WrapTextAt.Get();
+    float Wrap = Edit.WrapTextAt.Get();
     const float Given = static_cast<float>(GetCachedGeometry().GetLocalSize().X) - CaretWidth;
-    if (AutoWrapText.Get() && Given > 0.0f) Wrap = Wrap > 0.0f ? std::min(Wrap, Given) : Given;
+    if (Edit.AutoWrapText.Get() && Given > 0.0f) Wrap = Wrap > 0.0f ? std::min(Wrap, Given) : Given;
     return Wrap;
 }
 
 FVector2D SEditableTextBase::ComputeDesiredSize(float) const
 {
-    const FSlateFontInfo CurrentFont = Font.Get();
+    const FSlateFontInfo CurrentFont = Edit.Font.Get();
     std::u32string Shown = ShownCharacters();
-    if (Shown.empty()) Shown = Utf8::Decode(HintText.Get());
+    if (Shown.empty()) Shown = Utf8::Decode(Edit.HintText.Get());
     const float LineHeight = FSlateFontMeasure::Get().GetMaxCharacterHeight(CurrentFont);
     FVector2D Size(0.0, LineHeight);
     if (!Shown.empty())
@@ -102,22 +89,22 @@ FVector2D SEditableTextBase::ComputeDesiredSize(float) const
         const FTextLayoutResult Layout = LayoutText(Utf8::Encode(Shown), CurrentFont, WrapWidth());
         Size = Layout.Size.ComponentMax(FVector2D(0.0, LineHeight));
     }
-    return FVector2D(std::max<double>(Size.X + CaretWidth, MinDesiredWidth.Get()), Size.Y);
+    return FVector2D(std::max<double>(Size.X + CaretWidth, Edit.MinDesiredWidth.Get()), Size.Y);
 }
 
 int32_t SEditableTextBase::OnPaint(const FPaintArgs&, const FGeometry& AllottedGeometry, const FSlateRect&,
                                    FSlateWindowElementList& OutDrawElements, int32_t LayerId, const FWidgetStyle& InWidgetStyle,
                                    bool bParentEnabled) const
 {
-    const FSlateFontInfo CurrentFont = Font.Get();
+    const FSlateFontInfo CurrentFont = Edit.Font.Get();
     const ESlateDrawEffect::Type Effects = ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect;
-    const FLinearColor Color = ColorAndOpacity.Get().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
+    const FLinearColor Color = Edit.ColorAndOpacity.Get().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
     const std::u32string Shown = ShownCharacters();
     const FSlateBrush* White = FCoreStyle::Get().GetBrush("WhiteBrush");
 
     if (Shown.empty())
     {
-        const std::string Hint = HintText.Get();
+        const std::string Hint = Edit.HintText.Get();
         if (!Hint.empty())
         {
             const FTextLayoutResult Layout = LayoutText(Hint, CurrentFont, WrapWidth());
@@ -189,10 +176,10 @@ FReply SEditableTextBase::OnFocusReceived(const FGeometry&, const FFocusEvent&)
 {
     bEditing = true;
     bJustCommitted = false;
-    Edited = Utf8::Decode(Text.Get());
+    Edited = Utf8::Decode(Edit.Text.Get());
     OriginalText = Edited;
     Caret = SelectionAnchor = Edited.size();
-    if (bSelectAllTextWhenFocused) SelectionAnchor = 0;
+    if (Edit.bSelectAllTextWhenFocused) SelectionAnchor = 0;
     return FReply::Handled();
 }
 
@@ -209,13 +196,13 @@ void SEditableTextBase::Commit(ETextCommit::Type How)
 {
     const std::string Committed = Utf8::Encode(Edited);
     // A text given as a value keeps what was typed; a bound one follows its source.
-    if (!Text.IsBound()) Text.Set(Committed);
-    OnTextCommitted.ExecuteIfBound(FText::FromString(Committed), How);
+    if (!Edit.Text.IsBound()) Edit.Text.Set(Committed);
+    Edit.OnTextCommitted.ExecuteIfBound(FText::FromString(Committed), How);
 }
 
 void SEditableTextBase::Changed()
 {
-    OnTextChanged.ExecuteIfBound(FText::FromString(Utf8::Encode(Edited)));
+    Edit.OnTextChanged.ExecuteIfBound(FText::FromString(Utf8::Encode(Edited)));
 }
 
 void SEditableTextBase::EraseSelection()
@@ -238,7 +225,7 @@ FReply SEditableTextBase::OnKeyChar(const FGeometry&, const FCharacterEvent& InC
     const char32_t Character = InCharacterEvent.GetCharacter();
     // Control characters come as keys; Ctrl and Cmd chords are commands, not text.
     if (Character < 0x20 || Character == 0x7F || InCharacterEvent.IsControlDown() || InCharacterEvent.IsCommandDown()) return FReply::Unhandled();
-    if (IsReadOnly.Get()) return FReply::Handled();
+    if (Edit.IsReadOnly.Get()) return FReply::Handled();
     const std::shared_ptr<SWidget> Keep = shared_from_this();
     EraseSelection();
     Edited.insert(Edited.begin() + static_cast<ptrdiff_t>(Caret), Character);
@@ -253,7 +240,7 @@ FReply SEditableTextBase::OnKeyDown(const FGeometry&, const FKeyEvent& InKeyEven
     const std::shared_ptr<SWidget> Keep = shared_from_this();
     const FKey& Key = InKeyEvent.GetKey();
     const bool bShift = InKeyEvent.IsShiftDown();
-    const bool bReadOnly = IsReadOnly.Get();
+    const bool bReadOnly = Edit.IsReadOnly.Get();
 
     if (Key == EKeys::Enter)
     {
@@ -266,7 +253,7 @@ FReply SEditableTextBase::OnKeyDown(const FGeometry&, const FKeyEvent& InKeyEven
             return FReply::Handled();
         }
         Commit(ETextCommit::OnEnter);
-        if (bClearKeyboardFocusOnCommit)
+        if (Edit.bClearKeyboardFocusOnCommit)
         {
             bJustCommitted = true;
             return FReply::Handled().ClearUserFocus(EFocusCause::SetDirectly);
@@ -276,7 +263,7 @@ FReply SEditableTextBase::OnKeyDown(const FGeometry&, const FKeyEvent& InKeyEven
     }
     if (Key == EKeys::Escape)
     {
-        if (bRevertTextOnEscape)
+        if (Edit.bRevertTextOnEscape)
         {
             Edited = OriginalText;
             MoveCaret(Edited.size(), false);
@@ -340,7 +327,7 @@ FReply SEditableTextBase::OnMouseButtonDown(const FGeometry& MyGeometry, const F
     if (bEditing && !bMultiLine)
     {
         const FVector2D Local = MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition());
-        MoveCaret(static_cast<size_t>(FSlateFontMeasure::Get().FindCaretIndexAtOffset(ShownCharacters(), Font.Get(), static_cast<float>(Local.X))),
+        MoveCaret(static_cast<size_t>(FSlateFontMeasure::Get().FindCaretIndexAtOffset(ShownCharacters(), Edit.Font.Get(), static_cast<float>(Local.X))),
                   MouseEvent.IsShiftDown());
     }
     return FReply::Handled().SetUserFocus(Self, EFocusCause::Mouse);

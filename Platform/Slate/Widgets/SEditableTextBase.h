@@ -27,15 +27,15 @@ public:
     std::string GetText() const;
     void SetText(const TAttribute<std::string>& InText);
     void SetText(const FText& InText) { SetText(TAttribute<std::string>(InText.ToString())); }
-    std::string GetHintText() const { return HintText.Get(); }
-    void SetHintText(const TAttribute<std::string>& InHint) { HintText = InHint; }
-    void SetFont(const TAttribute<FSlateFontInfo>& InFont) { Font = InFont; }
-    FSlateFontInfo GetFont() const { return Font.Get(); }
-    void SetColorAndOpacity(const TAttribute<FSlateColor>& InColor) { ColorAndOpacity = InColor; }
-    void SetIsReadOnly(const TAttribute<bool>& InReadOnly) { IsReadOnly = InReadOnly; }
-    bool GetIsReadOnly() const { return IsReadOnly.Get(); }
-    void SetOnTextChanged(const FOnTextChanged& InDelegate) { OnTextChanged = InDelegate; }
-    void SetOnTextCommitted(const FOnTextCommitted& InDelegate) { OnTextCommitted = InDelegate; }
+    std::string GetHintText() const { return Edit.HintText.Get(); }
+    void SetHintText(const TAttribute<std::string>& InHint) { Edit.HintText = InHint; }
+    void SetFont(const TAttribute<FSlateFontInfo>& InFont) { Edit.Font = InFont; }
+    FSlateFontInfo GetFont() const { return Edit.Font.Get(); }
+    void SetColorAndOpacity(const TAttribute<FSlateColor>& InColor) { Edit.ColorAndOpacity = InColor; }
+    void SetIsReadOnly(const TAttribute<bool>& InReadOnly) { Edit.IsReadOnly = InReadOnly; }
+    bool GetIsReadOnly() const { return Edit.IsReadOnly.Get(); }
+    void SetOnTextChanged(const FOnTextChanged& InDelegate) { Edit.OnTextChanged = InDelegate; }
+    void SetOnTextCommitted(const FOnTextCommitted& InDelegate) { Edit.OnTextCommitted = InDelegate; }
     void SelectAllText();
     // Caret position in characters.
     int32_t GetCaretIndex() const { return static_cast<int32_t>(Caret); }
@@ -85,20 +85,7 @@ private:
     void MoveCaret(size_t NewCaret, bool bExtendSelection);
 
     bool bMultiLine;
-    TAttribute<std::string> Text;
-    TAttribute<std::string> HintText;
-    TAttribute<FSlateFontInfo> Font;
-    TAttribute<FSlateColor> ColorAndOpacity;
-    TAttribute<bool> IsReadOnly;
-    TAttribute<float> MinDesiredWidth;
-    TAttribute<float> WrapTextAt;
-    TAttribute<bool> AutoWrapText;
-    bool bSelectAllTextWhenFocused = false;
-    bool bClearKeyboardFocusOnCommit = true;
-    bool bRevertTextOnEscape = false;
-    bool bIsPassword = false;
-    FOnTextChanged OnTextChanged;
-    FOnTextCommitted OnTextCommitted;
+    FEditArgs Edit;
 
     bool bEditing = false;
     bool bJustCommitted = false;
