@@ -250,6 +250,27 @@ struct FCollisionScene::FQuery
     const FCollisionQueryParams* Params = nullptr;
     bool bMulti = false;
 
+    static FQuery ByChannel(ECollisionChannel Channel, const FCollisionQueryParams& Params,
+                            const FCollisionResponseParams& ResponseParams, bool bMulti = false)
+    {
+        FQuery Query;
+        Query.Channel = Channel;
+        Query.Responses = &ResponseParams.CollisionResponse;
+        Query.Params = &Params;
+        Query.bMulti = bMulti;
+        return Query;
+    }
+    static FQuery ByObjectType(const FCollisionObjectQueryParams& Objects, const FCollisionQueryParams& Params,
+                               bool bMulti = false)
+    {
+        FQuery Query;
+        Query.bByObjectType = true;
+        Query.Objects = Objects;
+        Query.Params = &Params;
+        Query.bMulti = bMulti;
+        return Query;
+    }
+
     EHitKind Classify(const FBody& Body) const
     {
         if (!Body.bUsable || !CollisionEnabledHasQuery(Body.Settings.CollisionEnabled)) return EHitKind::None;
@@ -440,10 +461,7 @@ bool FCollisionScene::LineTraceSingleByChannel(FCollisionHit& OutHit, const FVec
                                                ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
                                                const FCollisionResponseParams& ResponseParams) const
 {
-    FQuery Query;
-    Query.Channel = TraceChannel;
-    Query.Responses = &ResponseParams.CollisionResponse;
-    Query.Params = &Params;
+    const FQuery Query = FQuery::ByChannel(TraceChannel, Params, ResponseParams);
     std::vector<FCollisionHit> Hits;
     const bool bHit = LineTrace(Query, Start, End, Hits);
     OutHit = bHit ? Hits.back() : FCollisionHit(Start, End);
@@ -454,11 +472,7 @@ bool FCollisionScene::LineTraceMultiByChannel(std::vector<FCollisionHit>& OutHit
                                               ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
                                               const FCollisionResponseParams& ResponseParams) const
 {
-    FQuery Query;
-    Query.Channel = TraceChannel;
-    Query.Responses = &ResponseParams.CollisionResponse;
-    Query.Params = &Params;
-    Query.bMulti = true;
+    const FQuery Query = FQuery::ByChannel(TraceChannel, Params, ResponseParams, true);
     return LineTrace(Query, Start, End, OutHits);
 }
 
@@ -466,10 +480,7 @@ bool FCollisionScene::LineTraceSingleByObjectType(FCollisionHit& OutHit, const F
                                                   const FCollisionObjectQueryParams& ObjectQueryParams,
                                                   const FCollisionQueryParams& Params) const
 {
-    FQuery Query;
-    Query.bByObjectType = true;
-    Query.Objects = ObjectQueryParams;
-    Query.Params = &Params;
+    const FQuery Query = FQuery::ByObjectType(ObjectQueryParams, Params);
     std::vector<FCollisionHit> Hits;
     const bool bHit = LineTrace(Query, Start, End, Hits);
     OutHit = bHit ? Hits.back() : FCollisionHit(Start, End);
@@ -480,11 +491,7 @@ bool FCollisionScene::LineTraceMultiByObjectType(std::vector<FCollisionHit>& Out
                                                  const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams,
                                                  const FCollisionQueryParams& Params) const
 {
-    FQuery Query;
-    Query.bByObjectType = true;
-    Query.Objects = ObjectQueryParams;
-    Query.Params = &Params;
-    Query.bMulti = true;
+    const FQuery Query = FQuery::ByObjectType(ObjectQueryParams, Params, true);
     LineTrace(Query, Start, End, OutHits);
     return !OutHits.empty();
 }
@@ -499,10 +506,7 @@ bool FCollisionScene::SweepSingleByChannel(FCollisionHit& OutHit, const FVector&
     FQueryCore Core;
     FVector Extent;
     if (End.ContainsNaN() || !MakeCore(Shape, Start, Rot, Core, Extent)) return false;
-    FQuery Query;
-    Query.Channel = TraceChannel;
-    Query.Responses = &ResponseParams.CollisionResponse;
-    Query.Params = &Params;
+    const FQuery Query = FQuery::ByChannel(TraceChannel, Params, ResponseParams);
 
     const FVector Delta = End - Start;
     const FSegmentBoxTest Cull(Start, Delta, Extent);
@@ -525,10 +529,7 @@ bool FCollisionScene::OverlapBlockingTestByChannel(const FVector& Pos, const FQu
     FQueryCore Core;
     FVector Extent;
     if (Shape.IsLine() || !MakeCore(Shape, Pos, Rot, Core, Extent)) return false;
-    FQuery Query;
-    Query.Channel = TraceChannel;
-    Query.Responses = &ResponseParams.CollisionResponse;
-    Query.Params = &Params;
+    const FQuery Query = FQuery::ByChannel(TraceChannel, Params, ResponseParams);
 
     const FSegmentBoxTest Cull(Pos, FVector::ZeroVector, Extent);
     bool bOverlap = false;
