@@ -1,7 +1,7 @@
 // CRC-32 throughput of the package code beside zlib's, on 64 MiB.
 //   cmake --preset bench && cmake --build --preset bench && build/bench/Bench/Crc32Bench
 
-#include "Crc32.h"
+#include "Package/Crc32.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -8,7 +8,7 @@
 //   /usr/bin/time -v build/bench/Bench/PaqueteVenue empaquetar /tmp/v/Gira.json /tmp/Gira.strv
 //   (cd /tmp/v && /usr/bin/time -v zip -q -0 -r /tmp/Gira.zip Gira.json Escenografia)
 
-#include "StravikPaquete.h"
+#include "Package/StravikPaquete.h"
 
 #include "Core/FileManager.h"
 #include "Core/Paths.h"

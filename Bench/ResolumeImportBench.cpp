@@ -9,7 +9,7 @@
 // with the preset's size. The largest preset is over 50 MB.
 
 #include "PresetGenerado.h"
-#include "ResolumeAVenue.h"
+#include "Resolume/ResolumeAVenue.h"
 
 #include "Core/FileHelper.h"
 #include "Core/StringUtil.h"

@@ -2,9 +2,9 @@
 
 #include "Core/CommandLine.h"
 #include "Formats/Json.h"
-#include "StravikUtils.h"
-#include "StravikVenueArchivo.h"
-#include "VenueDocumento.h"
+#include "Frame/StravikUtils.h"
+#include "Venue/StravikVenueArchivo.h"
+#include "Venue/VenueDocumento.h"
 
 #include <cstdio>
 #include <optional>

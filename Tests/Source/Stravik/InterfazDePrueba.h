@@ -2,9 +2,9 @@
 // FInterfazTest: the booted engine with its window (FUITest), in English, with
 // the interface's window slots empty before and after every test.
 
-#include "StravikIdioma.h"
-#include "StravikSeccionFlotante.h"
-#include "StravikVentanas.h"
+#include "Language/StravikIdioma.h"
+#include "Interface/StravikSeccionFlotante.h"
+#include "Interface/StravikVentanas.h"
 
 #include "UITesting/UITest.h"
 

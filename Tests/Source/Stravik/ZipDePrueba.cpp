@@ -1,6 +1,6 @@
 #include "ZipDePrueba.h"
 
-#include "Crc32.h"
+#include "Package/Crc32.h"
 
 #include <algorithm>
 #include <filesystem>

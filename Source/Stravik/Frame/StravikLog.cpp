@@ -1,0 +1,3 @@
+#include "Frame/StravikLog.h"
+
+DEFINE_LOG_CATEGORY(LogStravik);

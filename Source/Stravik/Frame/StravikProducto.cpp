@@ -1,0 +1,102 @@
+#include "Frame/StravikProducto.h"
+
+#include "Core/CaseBlind.h"
+#include "Core/PlatformProcess.h"
+#include "Core/StringUtil.h"
+#include "Engine/GeneralProjectSettings.h"
+#include "Frame/StravikEnlaces.h"
+#include "Package/StravikExportarVenue.h"
+#include "Venue/StravikVenueArchivo.h"
+
+#include <climits>
+
+IMPLEMENT_CLASS(UStravikProducto, "/Script/Stravik", CLASS_None)
+
+void UStravikProducto::BindMembers(TClassBuilder<UStravikProducto>& B)
+{
+    constexpr EFunctionFlags Pura = FUNC_BlueprintCallable | FUNC_BlueprintPure;
+    B.Function("AbrirDocumentacion", &UStravikProducto::AbrirDocumentacion, {"Tema"});
+    B.Function("CarpetaXMLResolume", &CarpetaXMLResolume, {}, Pura);
+    B.Function("CompararVersiones", &UStravikProducto::CompararVersiones, {"A", "B"}, Pura);
+    B.Function("ExportarVenue", &UStravikProducto::ExportarVenue, {"WorldContextObject"});
+    B.Function("GuardarVenueArchivo", &GuardarVenueArchivo, {"Ruta", "Json"});
+    B.Function("LeerVenueArchivo", &LeerVenueArchivo, {"Ruta", "Json"});
+    B.Function("VersionApp", &UStravikProducto::VersionApp, {}, Pura);
+}
+
+namespace
+{
+    bool EsBlanco(char C)
+    {
+        return C == ' ' || (C >= '\t' && C <= '\r');
+    }
+
+    // The C runtime's reading of a leading whole number, saturated instead of overflowing.
+    int32_t NumeroInicial(std::string_view Texto)
+    {
+        size_t I = 0;
+        while (I < Texto.size() && EsBlanco(Texto[I])) ++I;
+        bool bNegativo = false;
+        if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) bNegativo = Texto[I++] == '-';
+        int64_t Valor = 0;
+        for (; I < Texto.size() && Texto[I] >= '0' && Texto[I] <= '9'; ++I)
+        {
+            Valor = Valor * 10 + (Texto[I] - '0');
+            if (Valor > int64_t(INT32_MAX) + 1) Valor = int64_t(INT32_MAX) + 1;
+        }
+        if (bNegativo) return static_cast<int32_t>(-Valor);
+        return Valor > INT32_MAX ? INT32_MAX : static_cast<int32_t>(Valor);
+    }
+}
+
+std::vector<int32_t> PartesVersion(std::string_view Texto)
+{
+    Texto = StringUtil::Trim(Texto);
+    if (!Texto.empty() && (Texto.front() == 'v' || Texto.front() == 'V')) Texto.remove_prefix(1);
+    std::vector<int32_t> Partes;
+    for (const std::string& Parte : StringUtil::Split(Texto, ".", true)) Partes.push_back(NumeroInicial(Parte));
+    return Partes;
+}
+
+int32_t UStravikProducto::CompararVersiones(std::string A, std::string B)
+{
+    const std::vector<int32_t> PartesA = PartesVersion(A);
+    const std::vector<int32_t> PartesB = PartesVersion(B);
+    for (size_t I = 0; I < std::max(PartesA.size(), PartesB.size()); ++I)
+    {
+        const int32_t ParteA = I < PartesA.size() ? PartesA[I] : 0;
+        const int32_t ParteB = I < PartesB.size() ? PartesB[I] : 0;
+        if (ParteA != ParteB) return ParteA > ParteB ? 1 : -1;
+    }
+    return 0;
+}
+
+std::string UStravikProducto::VersionApp()
+{
+    const std::string Version(StringUtil::Trim(FGeneralProjectSettings::Get().ProjectVersion));
+    if (Version.empty()) return "1.0.0";
+    std::vector<std::string> Partes = StringUtil::Split(Version, ".", true);
+    while (Partes.size() > 3 && Partes.back() == "0") Partes.pop_back();
+    return StringUtil::Join(Partes, ".");
+}
+
+void UStravikProducto::ExportarVenue(UObject* WorldContextObject)
+{
+    ExportarVenueActual(WorldContextObject ? WorldContextObject->GetWorld() : nullptr);
+}
+
+void UStravikProducto::AbrirDocumentacion(std::string Tema)
+{
+    FPlatformProcess::LaunchURL(DireccionDocumentacion(Tema));
+}
+
+std::string NormalizarHttps(std::string_view Direccion)
+{
+    Direccion = StringUtil::Trim(Direccion);
+    if (!Direccion.empty() && Direccion.front() == '"') Direccion.remove_prefix(1);
+    if (!Direccion.empty() && Direccion.back() == '"') Direccion.remove_suffix(1);
+    if (Direccion.empty()) return {};
+    if (CaseBlind::StartsWith(Direccion, "https://")) return std::string(Direccion);
+    if (CaseBlind::StartsWith(Direccion, "http:") || Direccion.back() == ':') return {};
+    return "https://" + std::string(Direccion);
+}

@@ -1,0 +1,265 @@
+#include "Resolume/ResolumeAdvancedOutput.h"
+
+#include "Core/CaseBlind.h"
+
+#include <optional>
+
+namespace
+{
+    // Tags from the root down to the element, joined by "/".
+    std::string RutaDe(FXmlNode Elemento)
+    {
+        std::vector<std::string_view> Tags;
+        for (; Elemento; Elemento = Elemento.GetParent()) Tags.push_back(Elemento.GetTag());
+        std::string Ruta;
+        for (auto Tag = Tags.rbegin(); Tag != Tags.rend(); ++Tag)
+        {
+            if (!Ruta.empty()) Ruta += '/';
+            Ruta.append(*Tag);
+        }
+        return Ruta;
+    }
+
+    std::string ClaveSlice(std::string_view Screen, std::string_view Id)
+    {
+        std::string Clave(Screen);
+        Clave += "||";
+        Clave.append(Id);
+        return Clave;
+    }
+
+    void LeerMascara(const FXmlNode& Elemento, const ContextoResolume& Contexto, bool bCrop, ResultadoSlicesResolume& Resultado)
+    {
+        const std::optional<std::string_view> Habilitada = ParamResolume(Elemento, "Common", "Enabled");
+        if (Habilitada && *Habilitada == "0") return;
+        const std::optional<std::string_view> Invertir = ParamResolume(Elemento, "Output", "Invert");
+        const bool bInvertida = Invertir && *Invertir != "0";
+        MascaraResolume Mascara;
+        LeerContornoResolume(Elemento, Mascara.Vertices);
+        if (Mascara.Vertices.size() < 3) return;
+        Mascara.Screen = std::string(Contexto.Screen);
+        Mascara.PosicionCapa = Contexto.PosicionCapa;
+        Mascara.NegroDentro = bCrop ? bInvertida : !bInvertida;
+        Resultado.Mascaras.push_back(std::move(Mascara));
+    }
+
+    void EmpezarSlice(const FXmlNode& Elemento, ContextoResolume& Contexto)
+    {
+        Contexto.SliceName = {};
+        Contexto.Flip = EnteroInicialResolume(ParamResolume(Elemento, "Output", "Flip").value_or(std::string_view()));
+        Contexto.UniqueId = AtributoResolume(Elemento, "uniqueid").value_or(std::string_view());
+        if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
+        {
+            Contexto.SliceName = *Nombre;
+        }
+        for (FXmlNode Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
+        {
+            if (!EsTagResolume(Params, "params") || !CaseBlind::Equals(AtributoResolume(Params, "name").value_or(""), "Common")) continue;
+            for (FXmlNode Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
+            {
+                if (!EsTagResolume(Param, "param") || !CaseBlind::Equals(AtributoResolume(Param, "name").value_or(""), "Name")) continue;
+                const std::string_view Valor = AtributoResolume(Param, "value").value_or(std::string_view());
+                if (!Valor.empty()) Contexto.SliceName = Valor;
+            }
+        }
+    }
+
+    void LeerRectangulo(const FXmlNode& Elemento, const ContextoResolume& Contexto, bool bEntrada, ResultadoSlicesResolume& Resultado)
+    {
+        RectResolume Rect = LeerRectResolume(Elemento);
+        if (!Rect.Valid) return;
+        // The slice element is the rectangle's parent; its path is needed as a
+        // key only when the slice has neither id nor name.
+        const FXmlNode SliceElemento = Elemento.GetParent();
+        std::string Ruta;
+        std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
+        if (Id.empty())
+        {
+            Ruta = RutaDe(SliceElemento);
+            Id = Ruta;
+        }
+        const std::string Clave = ClaveSlice(Contexto.Screen, Id);
+        auto [Entrada, bNueva] = Resultado.Claves.try_emplace(Clave, Resultado.Slices.size());
+        if (bNueva)
+        {
+            SliceResolume& Slice = Resultado.Slices.emplace_back();
+            Slice.Screen = std::string(Contexto.Screen);
+            Slice.Name = std::string(Contexto.SliceName);
+            Slice.UniqueId = std::string(Contexto.UniqueId);
+            Slice.SlicePath = Ruta.empty() ? RutaDe(SliceElemento) : std::move(Ruta);
+            Slice.PosicionCapa = Contexto.PosicionCapa;
+            Slice.Flip = Contexto.Flip;
+        }
+        SliceResolume& Slice = Resultado.Slices[Entrada->second];
+        RectResolume& Destino = bEntrada ? Slice.InputRect : Slice.OutputRect;
+        if (!Destino.Valid) Destino = std::move(Rect);
+    }
+
+    void LeerContornoSlice(const FXmlNode& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+    {
+        const std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
+        const auto Entrada = Resultado.Claves.find(ClaveSlice(Contexto.Screen, Id));
+        if (Entrada == Resultado.Claves.end()) return;
+        std::vector<FVector2D>& Outline = Resultado.Slices[Entrada->second].Outline;
+        Outline.clear();
+        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        {
+            if (EsTagResolume(Hijo, "points")) LeerVerticesResolume(Hijo, Outline);
+        }
+    }
+
+    // The first pass at one element (bEnCapas: its parent is a "layers"
+    // element). The context for its children, or nothing when the first pass
+    // does not go below it.
+    std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
+                                               ResultadoSlicesResolume& Resultado)
+    {
+        if (CaseBlind::Equals(Tag, "screen"))
+        {
+            if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
+            {
+                Contexto.Screen = *Nombre;
+            }
+        }
+        const bool bSlice = CaseBlind::Equals(Tag, "slice") || CaseBlind::Equals(Tag, "polygon");
+        if (bEnCapas)
+        {
+            Contexto.PosicionCapa = ++Resultado.PosicionCapa;
+            const bool bCrop = CaseBlind::Equals(Tag, "crop");
+            if (bCrop || CaseBlind::Equals(Tag, "mask"))
+            {
+                LeerMascara(Elemento, Contexto, bCrop, Resultado);
+                return std::nullopt;
+            }
+            if (!bSlice) return std::nullopt;
+        }
+        if (bSlice) EmpezarSlice(Elemento, Contexto);
+
+        const bool bEntrada = CaseBlind::Equals(Tag, "inputrect");
+        if (bEntrada || CaseBlind::Equals(Tag, "outputrect"))
+        {
+            LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
+            return std::nullopt;
+        }
+        if (CaseBlind::Equals(Tag, "outputcontour"))
+        {
+            LeerContornoSlice(Elemento, Contexto, Resultado);
+            return std::nullopt;
+        }
+        return Contexto;
+    }
+
+    // Whether the screen is disabled; records its output size.
+    bool LeerPantalla(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    {
+        const std::string_view Nombre = AtributoResolume(Elemento, "name").value_or(std::string_view());
+        if (!Nombre.empty() && !Resultado.TamanosPantalla.contains(Nombre))
+        {
+            const std::optional<TamanoResolume> Tamano = TamanoOutputDevice(Elemento);
+            if (Tamano && Tamano->Ancho > 0.0 && Tamano->Alto > 0.0) Resultado.TamanosPantalla.emplace(Nombre, *Tamano);
+        }
+        return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
+    }
+
+    void MarcarSlice(const FXmlNode& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
+    {
+        const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
+        if (Id.empty()) return;
+        // A repeated id keeps the state of its last slice.
+        Resultado.Deshabilitadas[std::string(Id)] = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
+    }
+
+    void LeerSalidaNDI(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    {
+        const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name");
+        const std::optional<double> Ancho = NumeroDeAtributo(Elemento, "width");
+        const std::optional<double> Alto = NumeroDeAtributo(Elemento, "height");
+        if (Nombre && Ancho && Alto && !Resultado.TamanosNDI.contains(*Nombre))
+        {
+            Resultado.TamanosNDI.emplace(*Nombre, TamanoResolume{*Ancho, *Alto});
+        }
+    }
+
+    void LeerComposicion(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    {
+        const std::optional<double> Ancho = NumeroDeAtributo(Elemento, "width");
+        const std::optional<double> Alto = NumeroDeAtributo(Elemento, "height");
+        if (!Ancho || !Alto) return;
+        Resultado.Composicion = {*Ancho, *Alto};
+        Resultado.bComposicionEncontrada = true;
+    }
+
+    enum class EPantalla : unsigned char
+    {
+        Ninguna,
+        Habilitada,
+        Deshabilitada,
+    };
+
+    // The second pass at one element, below a screen in the given state; the
+    // state for its children. Every screen marks the slices below it: marking
+    // each slice once, by its innermost screen, leaves the state that marking
+    // by every screen in turn would leave.
+    EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
+    {
+        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Equals(Tag, "Slice") || CaseBlind::Equals(Tag, "Polygon")))
+        {
+            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
+        }
+        if (CaseBlind::Equals(Tag, "Screen"))
+        {
+            Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
+        }
+        if (CaseBlind::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
+        if (!Resultado.bComposicionEncontrada && CaseBlind::Equals(Tag, "CurrentCompositionTextureSize"))
+        {
+            LeerComposicion(Elemento, Resultado);
+        }
+        return Pantalla;
+    }
+
+    // Both passes in one walk, either of them absent (null). Each collects in
+    // document order, as a pass of its own would; the first pass's context is
+    // null below the elements where it stops.
+    struct FLecturaPreset
+    {
+        ResultadoSlicesResolume* Slices = nullptr;
+        ResultadoPantallasResolume* Pantallas = nullptr;
+    };
+
+    void Visitar(const FXmlNode& Elemento, const ContextoResolume* Contexto, bool bEnCapas, EPantalla Pantalla, const FLecturaPreset& Lectura)
+    {
+        const std::string_view Tag = Elemento.GetTag();
+        if (Lectura.Pantallas) Pantalla = PasoPantallas(Elemento, Tag, Pantalla, *Lectura.Pantallas);
+        std::optional<ContextoResolume> ContextoHijos;
+        if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
+        if (!ContextoHijos && !Lectura.Pantallas) return;
+        const bool bCapas = ContextoHijos && CaseBlind::Equals(Tag, "layers");
+        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        {
+            Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);
+        }
+    }
+
+    void LeerPreset(const FXmlNode& Raiz, const FLecturaPreset& Lectura)
+    {
+        if (!Raiz) return;
+        const ContextoResolume Vacio;
+        Visitar(Raiz, Lectura.Slices ? &Vacio : nullptr, false, EPantalla::Ninguna, Lectura);
+    }
+}
+
+void LeerSlicesResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Resultado)
+{
+    LeerPreset(Raiz, {&Resultado, nullptr});
+}
+
+void LeerPantallasResolume(const FXmlNode& Raiz, ResultadoPantallasResolume& Resultado)
+{
+    LeerPreset(Raiz, {nullptr, &Resultado});
+}
+
+void LeerPresetResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
+{
+    LeerPreset(Raiz, {&Slices, &Pantallas});
+}

@@ -1,0 +1,312 @@
+#include "Resolume/ResolumeElementos.h"
+
+#include "Core/CaseBlind.h"
+#include "Core/StringUtil.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <string>
+
+namespace
+{
+    bool EsDigito(char C) { return C >= '0' && C <= '9'; }
+
+    // Whether the whole text matches sign? digits* (point digits*)? (e sign? digits+)?
+    // with at least one digit before the exponent; the point may be written ",".
+    bool CumpleGramatica(std::string_view Texto)
+    {
+        size_t I = 0;
+        if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
+        size_t Digitos = 0;
+        while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
+        if (I < Texto.size() && (Texto[I] == '.' || Texto[I] == ','))
+        {
+            ++I;
+            while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
+        }
+        if (Digitos == 0) return false;
+        if (I < Texto.size() && (Texto[I] == 'e' || Texto[I] == 'E'))
+        {
+            ++I;
+            if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
+            size_t DigitosExponente = 0;
+            while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++DigitosExponente;
+            if (DigitosExponente == 0) return false;
+        }
+        return I == Texto.size();
+    }
+
+    // A text of the number grammar (with "." as its point) as a double;
+    // infinite when beyond the double range, 0 or tiny when below it.
+    double ConvertirDecimal(std::string_view Texto)
+    {
+        if (!Texto.empty() && Texto[0] == '+') Texto.remove_prefix(1);
+        double Valor = 0.0;
+        const std::from_chars_result Resultado = std::from_chars(Texto.data(), Texto.data() + Texto.size(), Valor);
+        if (Resultado.ec == std::errc()) return Valor;
+        // Out of range, which is rare: strtod in the "C" locale tells overflow
+        // (infinity) from underflow.
+        static const locale_t LocaleC = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        const std::string Copia(Texto);
+        return strtod_l(Copia.c_str(), nullptr, LocaleC);
+    }
+
+    // The numeric "x" and "y" of a "v" element, each the first of its name.
+    std::optional<FVector2D> PuntoResolume(const FXmlNode& V)
+    {
+        std::optional<std::string_view> X, Y;
+        for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+        {
+            const std::string_view Nombre = Atributo.GetTag();
+            if (!X && CaseBlind::Equals(Nombre, "x")) X = Atributo.GetValue();
+            else if (!Y && CaseBlind::Equals(Nombre, "y")) Y = Atributo.GetValue();
+        }
+        if (!X || !Y) return std::nullopt;
+        const std::optional<double> PX = NumeroResolume(*X);
+        const std::optional<double> PY = NumeroResolume(*Y);
+        if (!PX || !PY) return std::nullopt;
+        return FVector2D(*PX, *PY);
+    }
+
+    // One walk for both readings of the vertices below an element: the box
+    // counts every "v" at any depth, the list (when given) stops at each "v".
+    void CajaYVertices(const FXmlNode& Elemento, CajaVerticesResolume& Caja, std::vector<FVector2D>* Puntos)
+    {
+        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        {
+            if (!EsTagResolume(Hijo, "v"))
+            {
+                CajaYVertices(Hijo, Caja, Puntos);
+                continue;
+            }
+            if (const std::optional<FVector2D> P = PuntoResolume(Hijo))
+            {
+                if (Caja.Cuenta == 0)
+                {
+                    Caja.MinX = Caja.MaxX = P->X;
+                    Caja.MinY = Caja.MaxY = P->Y;
+                }
+                else
+                {
+                    Caja.MinX = std::min(Caja.MinX, P->X);
+                    Caja.MaxX = std::max(Caja.MaxX, P->X);
+                    Caja.MinY = std::min(Caja.MinY, P->Y);
+                    Caja.MaxY = std::max(Caja.MaxY, P->Y);
+                }
+                ++Caja.Cuenta;
+                if (Puntos) Puntos->push_back(*P);
+            }
+            CajaYVertices(Hijo, Caja, nullptr);
+        }
+    }
+
+    // True once the search is over: a contour with points was read, or points were found.
+    bool BuscarContorno(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+    {
+        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        {
+            if (EsTagResolume(Hijo, "contour") || EsTagResolume(Hijo, "outputcontour"))
+            {
+                for (FXmlNode Nieto = Hijo.GetFirstChildNode(); Nieto; Nieto = Nieto.GetNextNode())
+                {
+                    if (EsTagResolume(Nieto, "points"))
+                    {
+                        LeerVerticesResolume(Nieto, Puntos);
+                        return true;
+                    }
+                }
+            }
+            if (BuscarContorno(Hijo, Puntos) || !Puntos.empty()) return true;
+        }
+        return false;
+    }
+
+    template <class FIgual>
+    std::optional<std::string_view> BuscarParam(const FXmlNode& Elemento, std::string_view TagGrupo, std::string_view Grupo,
+                                                std::string_view TagParam, std::string_view Parametro, FIgual Igual)
+    {
+        for (FXmlNode Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
+        {
+            if (!EsTagResolume(Params, TagGrupo)) continue;
+            const std::optional<std::string_view> NombreGrupo = AtributoResolume(Params, "name");
+            if (!NombreGrupo || !Igual(*NombreGrupo, Grupo)) continue;
+            for (FXmlNode Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
+            {
+                if (!EsTagResolume(Param, TagParam)) continue;
+                const std::optional<std::string_view> Nombre = AtributoResolume(Param, "name");
+                if (!Nombre || !Igual(*Nombre, Parametro)) continue;
+                if (const std::optional<std::string_view> Valor = AtributoResolume(Param, "value")) return Valor;
+            }
+        }
+        return std::nullopt;
+    }
+}
+
+bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
+{
+    return CaseBlind::Equals(Elemento.GetTag(), Tag);
+}
+
+std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
+{
+    for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+    {
+        if (CaseBlind::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+    }
+    return std::nullopt;
+}
+
+std::optional<double> NumeroResolume(std::string_view Texto)
+{
+    const std::string_view Recortado = StringUtil::Trim(Texto);
+    if (Recortado.empty() || !CumpleGramatica(Recortado)) return std::nullopt;
+    double Valor = 0.0;
+    if (Recortado.find(',') == std::string_view::npos)
+    {
+        Valor = ConvertirDecimal(Recortado);
+    }
+    else
+    {
+        std::string Punto(Recortado);
+        std::replace(Punto.begin(), Punto.end(), ',', '.');
+        Valor = ConvertirDecimal(Punto);
+    }
+    if (!std::isfinite(Valor)) return std::nullopt;
+    return Valor;
+}
+
+std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_view Nombre)
+{
+    const std::optional<std::string_view> Valor = AtributoResolume(Elemento, Nombre);
+    return Valor ? NumeroResolume(*Valor) : std::nullopt;
+}
+
+int32_t EnteroInicialResolume(std::string_view Texto)
+{
+    size_t I = 0;
+    while (I < Texto.size() && (Texto[I] == ' ' || (Texto[I] >= '\t' && Texto[I] <= '\r'))) ++I;
+    const bool bNegativo = I < Texto.size() && Texto[I] == '-';
+    if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
+    int64_t Valor = 0;
+    constexpr int64_t Tope = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    for (; I < Texto.size() && EsDigito(Texto[I]); ++I)
+    {
+        Valor = std::min(Tope, Valor * 10 + (Texto[I] - '0'));
+    }
+    if (bNegativo) Valor = -Valor;
+    return static_cast<int32_t>(std::clamp<int64_t>(Valor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int64_t DigitosInicialesResolume(std::string_view Texto)
+{
+    constexpr int64_t Tope = std::numeric_limits<int64_t>::max();
+    int64_t Valor = 0;
+    for (size_t I = 0; I < Texto.size() && EsDigito(Texto[I]); ++I)
+    {
+        const int64_t Digito = Texto[I] - '0';
+        Valor = Valor > (Tope - Digito) / 10 ? Tope : Valor * 10 + Digito;
+    }
+    return Valor;
+}
+
+std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
+{
+    return BuscarParam(Elemento, "params", Grupo, "param", Parametro,
+                       [](std::string_view A, std::string_view B) { return CaseBlind::Equals(A, B); });
+}
+
+std::string_view ParamResolumeExacto(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
+{
+    return BuscarParam(Elemento, "Params", Grupo, "Param", Parametro, [](std::string_view A, std::string_view B) { return A == B; })
+        .value_or(std::string_view());
+}
+
+void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+{
+    for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+    {
+        if (EsTagResolume(Hijo, "v"))
+        {
+            if (const std::optional<FVector2D> P = PuntoResolume(Hijo)) Puntos.push_back(*P);
+        }
+        else
+        {
+            LeerVerticesResolume(Hijo, Puntos);
+        }
+    }
+}
+
+CajaVerticesResolume CajaDeVertices(const FXmlNode& Elemento)
+{
+    CajaVerticesResolume Caja;
+    CajaYVertices(Elemento, Caja, nullptr);
+    return Caja;
+}
+
+RectResolume LeerRectResolume(const FXmlNode& Elemento)
+{
+    RectResolume Rect;
+    // Without numeric vertices the list stays empty, as a walk of its own would leave it.
+    CajaVerticesResolume Caja;
+    CajaYVertices(Elemento, Caja, &Rect.Vertices);
+    if (Caja.Cuenta > 0)
+    {
+        Rect.X = Caja.MinX;
+        Rect.Y = Caja.MinY;
+        Rect.Width = Caja.MaxX - Caja.MinX;
+        Rect.Height = Caja.MaxY - Caja.MinY;
+    }
+    else
+    {
+        const auto Uno = [&](std::string_view Nombre, std::string_view Otro) {
+            const std::optional<double> Valor = NumeroDeAtributo(Elemento, Nombre);
+            return Valor ? Valor : NumeroDeAtributo(Elemento, Otro);
+        };
+        const std::optional<double> X = Uno("x", "left");
+        const std::optional<double> Y = Uno("y", "top");
+        const std::optional<double> W = Uno("w", "width");
+        const std::optional<double> H = Uno("h", "height");
+        if (!X || !Y || !W || !H) return Rect;
+        Rect.X = *X;
+        Rect.Y = *Y;
+        Rect.Width = *W;
+        Rect.Height = *H;
+    }
+    Rect.Valid = true;
+    if (Rect.Width < 0.0)
+    {
+        Rect.Width = -Rect.Width;
+        Rect.X -= Rect.Width;
+    }
+    if (Rect.Height < 0.0)
+    {
+        Rect.Height = -Rect.Height;
+        Rect.Y -= Rect.Height;
+    }
+    Rect.Orientation = NumeroDeAtributo(Elemento, "orientation").value_or(0.0);
+    return Rect;
+}
+
+void LeerContornoResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+{
+    BuscarContorno(Elemento, Puntos);
+}
+
+std::optional<TamanoResolume> TamanoOutputDevice(const FXmlNode& Elemento)
+{
+    for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+    {
+        if (StringUtil::StartsWith(Hijo.GetTag(), "OutputDevice"))
+        {
+            const std::optional<double> Ancho = NumeroDeAtributo(Hijo, "width");
+            const std::optional<double> Alto = NumeroDeAtributo(Hijo, "height");
+            if (Ancho && Alto) return TamanoResolume{*Ancho, *Alto};
+        }
+        if (std::optional<TamanoResolume> Debajo = TamanoOutputDevice(Hijo)) return Debajo;
+    }
+    return std::nullopt;
+}

@@ -1,3 +1,0 @@
-#include "StravikLog.h"
-
-DEFINE_LOG_CATEGORY(LogStravik);
