@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-IMPLEMENT_CLASS(UWidget, "/Script/UMG", CLASS_Abstract)
+IMPLEMENT_CLASS(UWidget, "/Script/UMG", CLASS_Abstract | CLASS_DefaultToInstanced)
 
 void UWidget::BindMembers(TClassBuilder<UWidget>& B)
 {

@@ -7,7 +7,8 @@
 // state, tool tip and opacity are reflected properties, kept on the Slate
 // widget when set. A widget inside a panel knows its slot (Slot) and so its
 // parent; widgets built by a user widget's tree have that tree as outer,
-// so GetTypedOuter<UUserWidget>() finds their owner.
+// so GetTypedOuter<UUserWidget>() finds their owner. Widget classes are
+// instanced by default (CLASS_DefaultToInstanced), which every subclass inherits.
 
 #include "Core/Text.h"
 #include "Object/Object.h"

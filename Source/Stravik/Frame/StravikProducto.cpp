@@ -19,8 +19,8 @@ void UStravikProducto::BindMembers(TClassBuilder<UStravikProducto>& B)
     B.Function("CarpetaXMLResolume", &CarpetaXMLResolume, {}, Pura);
     B.Function("CompararVersiones", &UStravikProducto::CompararVersiones, {"A", "B"}, Pura);
     B.Function("ExportarVenue", &UStravikProducto::ExportarVenue, {"WorldContextObject"});
-    B.Function("GuardarVenueArchivo", &GuardarVenueArchivo, {"Ruta", "Json"});
-    B.Function("LeerVenueArchivo", &LeerVenueArchivo, {"Ruta", "Json"});
+    B.Function("GuardarVenueArchivo", &UStravikProducto::GuardarVenueArchivo, {"Ruta", "Json"});
+    B.Function("LeerVenueArchivo", &UStravikProducto::LeerVenueArchivo, {"Ruta", "Json"});
     B.Function("VersionApp", &UStravikProducto::VersionApp, {}, Pura);
 }
 
@@ -78,6 +78,16 @@ std::string UStravikProducto::VersionApp()
     std::vector<std::string> Partes = StringUtil::Split(Version, ".", true);
     while (Partes.size() > 3 && Partes.back() == "0") Partes.pop_back();
     return StringUtil::Join(Partes, ".");
+}
+
+bool UStravikProducto::GuardarVenueArchivo(std::string Ruta, std::string Json)
+{
+    return ::GuardarVenueArchivo(Ruta, Json);
+}
+
+bool UStravikProducto::LeerVenueArchivo(std::string Ruta, std::string& Json)
+{
+    return ::LeerVenueArchivo(Ruta, Json);
 }
 
 void UStravikProducto::ExportarVenue(UObject* WorldContextObject)

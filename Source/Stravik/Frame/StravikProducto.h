@@ -32,6 +32,9 @@ public:
     static void ExportarVenue(UObject* WorldContextObject);
     // The project version without trailing ".0" parts beyond the third.
     static std::string VersionApp();
+    // The content's venue load and save entry points, with the content's by-value texts.
+    static bool GuardarVenueArchivo(std::string Ruta, std::string Json);
+    static bool LeerVenueArchivo(std::string Ruta, std::string& Json);
 
     static void BindMembers(TClassBuilder<UStravikProducto>& B);
 };

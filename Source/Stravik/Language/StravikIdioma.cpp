@@ -120,7 +120,7 @@ bool UStravikIdiomaLib::EsEspanol()
     return ::EsEspanol();
 }
 
-std::string UStravikIdiomaLib::Traducir(const std::string& Ingles)
+std::string UStravikIdiomaLib::Traducir(std::string Ingles)
 {
     return ::Traducir(Ingles);
 }

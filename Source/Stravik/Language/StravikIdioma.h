@@ -53,7 +53,7 @@ public:
 
     static void AlternarIdioma();
     static bool EsEspanol();
-    static std::string Traducir(const std::string& Ingles);
+    static std::string Traducir(std::string Ingles);
 };
 
 class UStravikIdiomaSubsystem : public UGameInstanceSubsystem

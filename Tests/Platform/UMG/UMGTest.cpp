@@ -58,6 +58,28 @@ namespace
     };
 }
 
+TEST(UMGClasses, EveryWidgetClassIsInstancedByDefault)
+{
+    struct FCase
+    {
+        UClass* Class;
+        bool bInstanced;
+    };
+    const FCase Cases[] = {
+        {UWidget::StaticClass(), true},
+        {UButton::StaticClass(), true},
+        {UTextBlock::StaticClass(), true},
+        {UVerticalBox::StaticClass(), true},
+        {UTestMenu::StaticClass(), true},
+        {UPanelSlot::StaticClass(), false},
+        {UWidgetTree::StaticClass(), false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(Case.Class->HasAnyClassFlags(CLASS_DefaultToInstanced), Case.bInstanced) << Case.Class->GetName();
+    }
+}
+
 TEST_F(FUMGTest, WidgetsAreFoundByNameIgnoringCaseAndKnowTheirOwner)
 {
     UTestMenu* Menu = MakeMenu();

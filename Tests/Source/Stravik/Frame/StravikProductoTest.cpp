@@ -74,6 +74,41 @@ TEST(StravikProducto, VersionPartsAndOrder)
     }
 }
 
+TEST(StravikProducto, TheVenueEntryPointsAreDeclaredAsTheContentExpects)
+{
+    UClass* Clase = FindObject<UClass>(nullptr, "/Script/Stravik.StravikProducto");
+    ASSERT_NE(Clase, nullptr);
+    struct FCaso
+    {
+        const char* Funcion;
+        // The parameters in order; every text is passed by value, Json of the load is its output.
+        std::vector<const char*> Parametros;
+        std::vector<bool> Salidas;
+    };
+    const FCaso Casos[] = {
+        {"LeerVenueArchivo", {"Ruta", "Json", "ReturnValue"}, {false, true, true}},
+        {"GuardarVenueArchivo", {"Ruta", "Json", "ReturnValue"}, {false, false, true}},
+    };
+    for (const FCaso& C : Casos)
+    {
+        UFunction* Funcion = Clase->FindFunctionByName(C.Funcion);
+        ASSERT_NE(Funcion, nullptr) << C.Funcion;
+        for (const EFunctionFlags Flag : {FUNC_Static, FUNC_BlueprintCallable, FUNC_Native, FUNC_Final, FUNC_Public})
+        {
+            EXPECT_TRUE(Funcion->HasAnyFunctionFlags(Flag)) << C.Funcion << " " << Flag;
+        }
+        EXPECT_FALSE(Funcion->HasAnyFunctionFlags(FUNC_BlueprintPure)) << C.Funcion;
+        const std::vector<FProperty*> Parametros = Funcion->GetParameters();
+        ASSERT_EQ(Parametros.size(), C.Parametros.size()) << C.Funcion;
+        for (size_t I = 0; I < Parametros.size(); ++I)
+        {
+            EXPECT_EQ(Parametros[I]->GetName(), C.Parametros[I]) << C.Funcion;
+            EXPECT_EQ(Parametros[I]->HasAnyPropertyFlags(CPF_OutParm), C.Salidas[I]) << C.Funcion << "." << C.Parametros[I];
+            EXPECT_FALSE(Parametros[I]->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_ConstParm)) << C.Funcion << "." << C.Parametros[I];
+        }
+    }
+}
+
 TEST(StravikProducto, AddressSettingsBecomeHttps)
 {
     struct FCaso
