@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace
 {
     class StravikAyudaTest : public FInterfazTest
@@ -183,12 +186,17 @@ TEST(StravikAyudaTemas, EveryTopicIsFoundIgnoringCaseAndIsTranslated)
     EXPECT_EQ(BuscarAyuda(""), nullptr);
     EXPECT_EQ(BuscarAyuda("luz "), nullptr);
 
-    FCaseBlindSet Table;
-    for (const FSTRVFilaTraduccion& Row : TablaTraducciones()) Table.insert(std::string(Row.Ingles));
+    // Titles, headings and texts are keys exactly as written: case and blanks count.
+    std::set<std::string_view> Table;
+    for (const FSTRVFilaTraduccion& Row : TablaTraducciones()) Table.insert(Row.Ingles);
     for (const FSTRVSeccionAyuda& Topic : TemasAyuda())
     {
         EXPECT_TRUE(Table.count(Topic.Titulo)) << Topic.Titulo;
-        for (const FSTRVEntradaAyuda& Entry : Topic.Entradas) EXPECT_TRUE(Table.count(Entry.Texto)) << Topic.Clave << ": " << Entry.Texto;
+        for (const FSTRVEntradaAyuda& Entry : Topic.Entradas)
+        {
+            EXPECT_TRUE(Table.count(Entry.Titulo)) << Topic.Clave << ": " << Entry.Titulo;
+            EXPECT_TRUE(Table.count(Entry.Texto)) << Topic.Clave << ": " << Entry.Texto;
+        }
     }
 }
 
