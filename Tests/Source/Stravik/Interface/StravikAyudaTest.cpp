@@ -119,6 +119,20 @@ TEST_F(StravikAyudaTest, GuidesButtonOpensTheFolderAtOnceAndTheWindowStays)
     EXPECT_EQ(OpenKey(), "menu");
 }
 
+TEST_F(StravikAyudaTest, GuidesButtonIsDrawnDimmed)
+{
+    UI().MoveMouse(FVector2D(1.0, 1.0));
+    MostrarVentanaAyuda(GetWorld(), "menu");
+    UI().Layout();
+    const std::vector<FLinearColor> Dimmed = TintesDibujados(UI(), ButtonWithText("GUIDES AND MANUALS"));
+    // The same button lit, alone over the view.
+    CerrarVentanaAyuda();
+    GetViewport()->AddViewportWidgetContent(
+        SNew(SBox).HAlign(HAlign_Center).VAlign(VAlign_Center)[CrearBotonPanel("GUIDES AND MANUALS", true, {}, 0.0f, "")]);
+    UI().Layout();
+    EXPECT_TRUE(AMitadDeBrillo(Dimmed, TintesDibujados(UI(), ButtonWithText("GUIDES AND MANUALS"))));
+}
+
 TEST_F(StravikAyudaTest, InfoButtonOpensItsTopicOnTheNextTick)
 {
     const std::shared_ptr<SWidget> Info = CrearBotonInfo("luz");
