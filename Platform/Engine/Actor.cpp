@@ -174,6 +174,12 @@ bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRota
     return MoveRoot([&](USceneComponent& Root) { Root.SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport); });
 }
 
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                         ETeleportType Teleport)
+{
+    return MoveRoot([&](USceneComponent& Root) { Root.SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport); });
+}
+
 bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     return MoveRoot([&](USceneComponent& Root) { Root.SetWorldTransform(NewTransform, bSweep, OutSweepHitResult, Teleport); });

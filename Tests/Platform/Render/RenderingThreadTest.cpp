@@ -1,12 +1,11 @@
 #include "RenderTestUtil.h"
 
+#include "Formats/ImageCodec.h"
 #include "Render/ImageWriter.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/RHI/RHIResources.h"
 
 #include "TestFiles/TempDir.h"
-
-#include <stb_image.h>
 
 #include <atomic>
 #include <string>
@@ -99,20 +98,18 @@ TEST_F(FRenderTest, ScreenshotsAreWrittenAsPNGsOfTheReadPixels)
     const std::string Path = Dir / "Shots/frame.png";
     ASSERT_TRUE(FImageWriter::SavePNG(Path, 3, 2, Pixels, true));
     const std::string Bytes = FTempDir::Read(Path);
-    int Width = 0, Height = 0, Channels = 0;
-    stbi_uc* Decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(Bytes.data()), static_cast<int>(Bytes.size()), &Width,
-                                             &Height, &Channels, 4);
-    ASSERT_NE(Decoded, nullptr);
-    EXPECT_EQ(Width, 3);
-    EXPECT_EQ(Height, 2);
-    EXPECT_EQ(Decoded[0], 10);
-    EXPECT_EQ(Decoded[1], 20);
-    EXPECT_EQ(Decoded[2], 30);
-    EXPECT_EQ(Decoded[3], 255);
+    FImage Decoded;
+    std::string Error;
+    ASSERT_TRUE(DecodeImage(std::span(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size()), {16, 256}, Decoded, Error)) << Error;
+    EXPECT_EQ(Decoded.Width, 3);
+    EXPECT_EQ(Decoded.Height, 2);
+    EXPECT_EQ(Decoded.Pixels[0], 10);
+    EXPECT_EQ(Decoded.Pixels[1], 20);
+    EXPECT_EQ(Decoded.Pixels[2], 30);
+    EXPECT_EQ(Decoded.Pixels[3], 255);
     // The last pixel: the clear colour, blue, opaque.
-    EXPECT_EQ(Decoded[5 * 4 + 2], 255);
-    EXPECT_EQ(Decoded[5 * 4 + 3], 255);
-    stbi_image_free(Decoded);
+    EXPECT_EQ(Decoded.Pixels[5 * 4 + 2], 255);
+    EXPECT_EQ(Decoded.Pixels[5 * 4 + 3], 255);
 
     // A size that does not match the pixels writes nothing and keeps the old file.
     EXPECT_FALSE(FImageWriter::SavePNG(Path, 4, 2, Pixels));
