@@ -166,6 +166,18 @@ TEST_F(FProgramWindowTest, ARunOfSecondsEndsOnTime)
     EXPECT_LT(Loop->second, 2.5);
 }
 
+TEST_F(FProgramWindowTest, TheUsersFrameLimitHoldsInAWindow)
+{
+    Home.Write("Stravik/Saved/Config/Linux/GameUserSettings.ini", "[/Script/Engine.GameUserSettings]\nFrameRateLimit=20\n");
+    std::unique_ptr<FChildProcess> Run = Start({"--seconds", "2"});
+    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    const auto Loop = LoopRun(Run->Err());
+    ASSERT_TRUE(Loop) << Run->Err();
+    // Unlimited, the same window runs hundreds of frames in 2 s.
+    EXPECT_GT(Loop->first, 0);
+    EXPECT_LE(Loop->first, 45);
+}
+
 TEST_F(FProgramWindowTest, MemoryStaysFlatAndATerminationSignalEndsTheLoopAtOnce)
 {
     // The sanitizer keeps freed blocks in a quarantine that grows by design up to its cap: a small one shows our memory.
