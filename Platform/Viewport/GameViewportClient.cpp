@@ -3,6 +3,7 @@
 #include "Core/App.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Math/Saturate.h"
 #include "Object/ObjectGlobals.h"
@@ -62,6 +63,9 @@ void UGameViewportClient::BuildViewportWidget()
     // The widget may outlive this client: its handlers hold it weakly.
     const TWeakObjectPtr<UGameViewportClient> Self(this);
     ViewportWidget = SNew(SViewport)
+                         .Cursor(TAttribute<std::optional<EMouseCursor::Type>>::CreateLambda([Self] {
+                             return Self.IsValid() ? Self->GetCursor() : EMouseCursor::Default;
+                         }))
                          .OnKeyDown_Lambda([Self](const FGeometry&, const FKeyEvent& Event) {
                              return Self.IsValid() ? Self->HandleKey(Event, true) : FReply::Unhandled();
                          })
@@ -154,6 +158,12 @@ float UGameViewportClient::GetDPIScale() const
 bool UGameViewportClient::WindowCloseRequested()
 {
     return !CloseRequested.IsBound() || CloseRequested.Execute();
+}
+
+EMouseCursor::Type UGameViewportClient::GetCursor() const
+{
+    const APlayerController* Controller = GEngine ? GEngine->GetFirstLocalPlayerController(GetWorld()) : nullptr;
+    return Controller && !Controller->bShowMouseCursor ? EMouseCursor::None : EMouseCursor::Default;
 }
 
 void UGameViewportClient::SetInputMode(EInputMode InMode, EMouseLockMode InLock, bool bInHideCursorDuringCapture)

@@ -8,7 +8,10 @@
 // The client puts an SViewport (the game's focusable widget) into the
 // window; layers are children of its overlay, sorted by z-order (equal ones
 // in adding order), each over the whole view. Input that no layer handles
-// reaches OnInputKey / OnInputChar (the player's input). Asking the window
+// reaches OnInputKey / OnInputChar (the player's input). Over the game's
+// view the mouse cursor shows while the world's first local player
+// controller says so (bShowMouseCursor; a layer's own cursor, such as a
+// text field's beam, still shows over that layer). Asking the window
 // to close asks OnWindowCloseRequested first: false keeps it open. The
 // client registers itself with its world context, the engine and the local
 // players (their viewport size follows the window).
@@ -19,6 +22,7 @@
 #include "Math/Vector2D.h"
 #include "Object/Reflection.h"
 #include "Slate/Types/Events.h"
+#include "Slate/Types/SlateEnums.h"
 
 #include <memory>
 #include <vector>
@@ -91,6 +95,9 @@ public:
 
     FOnInputKey& OnInputKey() { return InputKeyEvent; }
     FOnInputChar& OnInputChar() { return InputCharEvent; }
+
+    // The cursor over the view: None while the player controller hides it, else (also with no player) the arrow.
+    EMouseCursor::Type GetCursor() const;
 
     // Input mode (as the player controller sets it): the game gets no pointer clicks in UIOnly.
     void SetInputMode(EInputMode InMode, EMouseLockMode InLock = EMouseLockMode::DoNotLock, bool bInHideCursorDuringCapture = true);

@@ -1,6 +1,7 @@
 #include "RenderTestUtil.h"
 
 #include "Formats/ImageCodec.h"
+#include "Render/FrameEndSync.h"
 #include "Render/ImageWriter.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/RHI/RHIResources.h"
@@ -8,8 +9,29 @@
 #include "TestFiles/TempDir.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
+
+namespace
+{
+    // A render command that holds the rendering thread until Open.
+    struct FGate
+    {
+        std::promise<void> Opened;
+        std::shared_future<void> Passed = Opened.get_future().share();
+
+        void Enqueue()
+        {
+            ENQUEUE_RENDER_COMMAND(Gate)([Wait = Passed](FRHICommandListImmediate&) { Wait.wait(); });
+        }
+        void Open() { Opened.set_value(); }
+    };
+
+    // Long enough for a wrongly returning wait to show; a correct one never ends in it.
+    constexpr std::chrono::milliseconds StillWaiting{50};
+}
 
 TEST_F(FRenderTest, InlineCommandsRunAtOnceOnTheCallersThread)
 {
@@ -65,6 +87,46 @@ TEST_F(FRenderTest, TheRenderingThreadRunsCommandsInOrderAndFlushWaitsForThem)
     // Back in inline mode the context is current here again.
     FRHIRenderTargetRef Again = FRHIRenderTarget::Create({2, 2, PF_B8G8R8A8, false}, false);
     EXPECT_TRUE(Again);
+}
+
+TEST_F(FRenderTest, AFenceIsCompleteOnceTheCommandsBeforeItHaveRun)
+{
+    FRenderCommandFence NeverBegun;
+    EXPECT_TRUE(NeverBegun.IsFenceComplete());
+    FRenderCommandFence Inline;
+    Inline.BeginFence();
+    EXPECT_TRUE(Inline.IsFenceComplete());
+
+    ASSERT_TRUE(StartRenderingThread());
+    FGate Gate;
+    Gate.Enqueue();
+    FRenderCommandFence Fence;
+    Fence.BeginFence();
+    EXPECT_FALSE(Fence.IsFenceComplete());
+    auto Waited = std::async(std::launch::async, [&Fence] { Fence.Wait(); });
+    EXPECT_EQ(Waited.wait_for(StillWaiting), std::future_status::timeout);
+    Gate.Open();
+    Waited.get();
+    EXPECT_TRUE(Fence.IsFenceComplete());
+    StopRenderingThread();
+}
+
+TEST_F(FRenderTest, FrameEndSyncWaitsForTheFrameBeforeTheLastOneOnly)
+{
+    ASSERT_TRUE(StartRenderingThread());
+    FFrameEndSync FrameEndSync;
+    FGate First, Second;
+    First.Enqueue();
+    FrameEndSync.Sync();
+    Second.Enqueue();
+    // The second frame's end waits for the first frame ...
+    auto Synced = std::async(std::launch::async, [&FrameEndSync] { FrameEndSync.Sync(); });
+    EXPECT_EQ(Synced.wait_for(StillWaiting), std::future_status::timeout);
+    First.Open();
+    // ... and not for itself, which the rendering thread still holds.
+    Synced.get();
+    Second.Open();
+    StopRenderingThread();
 }
 
 TEST_F(FRenderTest, ACommandQueuedFromTheRenderingThreadRunsAtOnce)

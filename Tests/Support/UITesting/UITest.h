@@ -1,6 +1,8 @@
 #pragma once
 // FUITest: a booted engine (FEngineTest) with the interface up: the Slate
-// application, a 1280 x 720 window and the game world's viewport client.
+// application (made before the engine starts, so OnPostEngineInit finds it,
+// and shut down after the engine's exit), a 1280 x 720 window and the game
+// world's viewport client.
 //
 //   class FMyPanelTest : public FUITest {};
 //   TEST_F(FMyPanelTest, Opens) { Menu->AddToViewport(); UI().Layout(); UI().Click(UI().FindByText("SAVE")); }
