@@ -27,7 +27,7 @@ protected:
     FSlateTestHarness& UI() { return *Harness; }
     UGameViewportClient* GetViewport() const { return Viewport; }
     // One frame: the engine for Seconds, then the interface.
-    void UITick(double Seconds = DefaultFrameStep);
+    virtual void UITick(double Seconds = DefaultFrameStep);
     static UWidget* FindWidget(const UUserWidget* Owner, FName Name) { return Owner ? Owner->GetWidgetFromName(Name) : nullptr; }
 
 private:
