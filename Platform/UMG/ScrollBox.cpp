@@ -55,7 +55,7 @@ std::shared_ptr<SWidget> UScrollBox::RebuildWidget()
     MyScrollBox->SetScrollOffset(DesiredScrollOffset);
     if (bScrollToEndPending) MyScrollBox->ScrollToEnd();
     bScrollToEndPending = false;
-    RebuildChildren();
+    OnSlotsChanged();
     return MyScrollBox;
 }
 
@@ -72,21 +72,7 @@ void UScrollBox::SynchronizeProperties()
 
 void UScrollBox::OnSlotsChanged()
 {
-    RebuildChildren();
-}
-
-void UScrollBox::RebuildChildren()
-{
-    if (!MyScrollBox) return;
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (IsValid(Slot)) Slot->ReleaseSlateResources(false);
-    }
-    MyScrollBox->ClearChildren();
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (auto* ScrollSlot = Cast<UScrollBoxSlot>(Slot)) ScrollSlot->BuildSlot(*MyScrollBox);
-    }
+    if (MyScrollBox) RebuildSlateChildren<UScrollBoxSlot>(*MyScrollBox);
 }
 
 void UScrollBox::ReleaseSlateResources(bool bReleaseChildren)

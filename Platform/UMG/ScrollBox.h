@@ -70,8 +70,6 @@ protected:
     void OnSlotsChanged() override;
 
 private:
-    void RebuildChildren();
-
     std::shared_ptr<SScrollBox> MyScrollBox;
     float DesiredScrollOffset = 0.0f;
     bool bScrollToEndPending = false;
