@@ -26,7 +26,7 @@ protected:
 
     FSlateTestHarness& UI() { return *Harness; }
     UGameViewportClient* GetViewport() const { return Viewport; }
-    // One frame: the engine for Seconds, then the interface.
+    // One frame: the engine for Seconds, then the interface (a fixture that draws adds its picture).
     virtual void UITick(double Seconds = DefaultFrameStep);
     static UWidget* FindWidget(const UUserWidget* Owner, FName Name) { return Owner ? Owner->GetWidgetFromName(Name) : nullptr; }
 
