@@ -1,7 +1,8 @@
 // Scroll boxes and size boxes of UMG over their Slate widgets: overrides and
 // limits, slots, the offset before and after the Slate box exists, the bar's
-// visibility and the user's scrolling heard by name.
+// visibility, the user's scrolling heard by name, and the thumb in the picture.
 
+#include "RenderTesting/RenderingTest.h"
 #include "UITesting/UITest.h"
 
 #include "Object/ObjectGlobals.h"
@@ -141,4 +142,54 @@ TEST_F(FScrollAndSizeBoxTest, ScrollBoxScrollsItsChildrenAndTellsTheUserScrollin
     List->SetOrientation(Orient_Horizontal);
     List->AddChild(Block(50, 30));
     EXPECT_DOUBLE_EQ(DesiredSizeOf(List).X, 100.0);
+}
+
+namespace
+{
+    class FScrollBoxPictureTest : public FRenderingTest
+    {
+    };
+}
+
+TEST_F(FScrollBoxPictureTest, TheThumbIsDrawnWhereTheOffsetPutsItAndShowsWhenItIsDragged)
+{
+    SetViewSize({200, 150});
+    // Ten rows of 50 in a view of 100: the thumb is a fifth of the track.
+    auto* View = NewObject<USizeBox>(GetTransientPackage());
+    View->SetWidthOverride(100);
+    View->SetHeightOverride(100);
+    auto* List = NewObject<UScrollBox>(GetTransientPackage());
+    View->AddChild(List);
+    for (int I = 0; I < 10; ++I)
+    {
+        auto* Row = NewObject<USizeBox>(GetTransientPackage());
+        Row->SetHeightOverride(50);
+        List->AddChild(Row);
+    }
+    List->SetScrollOffset(200);
+    GetViewport()->AddViewportWidgetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)[View->TakeWidget()]);
+    UI().Layout();
+    ASSERT_FLOAT_EQ(List->GetScrollOffset(), 200.0f);
+
+    // Halfway through the range, the 20-unit thumb stands at 40..60 of the 9-unit bar on the right.
+    const FColor Black(0, 0, 0, 255);
+    FPicture Picture = ReadPicture();
+    const FColor Thumb = Picture.At(95, 50);
+    EXPECT_NE(Thumb, Black);
+    EXPECT_EQ(Picture.At(95, 43), Thumb);
+    EXPECT_EQ(Picture.At(95, 57), Thumb);
+    EXPECT_EQ(Picture.At(95, 35), Black);
+    EXPECT_EQ(Picture.At(95, 65), Black);
+    EXPECT_EQ(Picture.At(85, 50), Black) << "left of the bar";
+    EXPECT_EQ(Picture.At(105, 50), Black) << "right of the box";
+    SavePNG(PicturePath("ScrollBoxThumb"));
+
+    UI().MouseDown({95, 50});
+    EXPECT_NE(ReadPicture().At(95, 50), Thumb) << "a held thumb looks pressed";
+    UI().MoveMouse({95, 70});
+    Picture = ReadPicture();
+    EXPECT_EQ(Picture.At(95, 45), Black);
+    EXPECT_NE(Picture.At(95, 70), Black) << "the thumb follows the pointer";
+    UI().MouseUp({95, 70});
+    EXPECT_EQ(ReadPicture().At(95, 70), Thumb);
 }
