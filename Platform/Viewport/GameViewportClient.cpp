@@ -187,9 +187,20 @@ void UGameViewportClient::SyncPlayerViewportSizes()
 
 FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
 {
-    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    const FKey& Key = Event.GetKey();
+    if (!bPressed)
+    {
+        if (GameKeysDown.erase(Key) == 0) return FReply::Unhandled();
+    }
+    else
+    {
+        if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+        GameKeysDown.insert(Key);
+    }
     const EInputEvent Kind = !bPressed ? EInputEvent::Released : (Event.IsRepeat() ? EInputEvent::Repeat : EInputEvent::Pressed);
-    InputKeyEvent.Broadcast(Event.GetKey(), Kind, Event.GetModifierKeys());
+    InputKeyEvent.Broadcast(Key, Kind, Event.GetModifierKeys());
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player)) Player->InputKey(Key, Kind);
     return FReply::Handled();
 }
 

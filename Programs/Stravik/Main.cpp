@@ -20,7 +20,6 @@
 #include "Render/RHI/RHI.h"
 #include "Render/RenderingThread.h"
 #include "Render/Scene/GameViewRenderer.h"
-#include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
 #include "SDLInput.h"
 #include "SDLWindow.h"
@@ -127,12 +126,7 @@ namespace
         {
             if (!FSlateApplication::IsInitialized() || !Window) return nullptr;
             FSlateApplication::Get().Tick();
-            const FSlateWindowElementList* Elements = FSlateApplication::Get().GetDrawElements(*Window);
-            if (!Elements) return nullptr;
-            auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
-            return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) {
-                FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List);
-            };
+            return FGameViewRenderer::PaintWindow(*Window);
         }
     };
 

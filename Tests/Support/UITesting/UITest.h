@@ -28,8 +28,8 @@ protected:
 
     FSlateTestHarness& UI() { return *Harness; }
     UGameViewportClient* GetViewport() const { return Viewport; }
-    // One frame: the engine for Seconds, then the interface.
-    void UITick(double Seconds = DefaultFrameStep);
+    // One frame: the engine for Seconds, then the interface (a fixture that draws adds its picture).
+    virtual void UITick(double Seconds = DefaultFrameStep);
     static UWidget* FindWidget(const UUserWidget* Owner, FName Name) { return Owner ? Owner->GetWidgetFromName(Name) : nullptr; }
 
 private:
