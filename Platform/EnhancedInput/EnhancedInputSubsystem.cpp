@@ -103,6 +103,8 @@ bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingCo
 
 bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent Event)
 {
+    if (Event == EInputEvent::Pressed) HeldKeys.insert(Key);
+    if (Event == EInputEvent::Released) HeldKeys.erase(Key);
     std::vector<const UInputAction*> Fired;
     const std::vector<FContextEntry> Current = Contexts;
     for (const FContextEntry& Entry : Current)
@@ -131,8 +133,25 @@ bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent E
     return !Fired.empty();
 }
 
+FInputActionValue UEnhancedInputLocalPlayerSubsystem::GetActionValue(const UInputAction* Action) const
+{
+    if (!IsValid(Action)) return FInputActionValue();
+    FVector Sum = FVector::ZeroVector;
+    for (const FContextEntry& Entry : Contexts)
+    {
+        const UInputMappingContext* Context = Entry.Context.Get();
+        if (!IsValid(Context)) continue;
+        for (const FEnhancedActionKeyMapping& Mapping : Context->Mappings)
+        {
+            if (Mapping.Action == Action && HeldKeys.count(Mapping.Key)) Sum += Mapping.Scale;
+        }
+    }
+    return FInputActionValue(Action->ValueType, Sum);
+}
+
 void UEnhancedInputLocalPlayerSubsystem::Deinitialize()
 {
     Bindings.clear();
     Contexts.clear();
+    HeldKeys.clear();
 }

@@ -12,13 +12,17 @@
 // that consumes its key stops lower contexts): a press fires Started and
 // Triggered, a repeat Triggered, a release Completed with a false value.
 // The keys no widget takes come here from the game viewport through the
-// local player (ULocalPlayer::InputKey).
+// local player (ULocalPlayer::InputKey). GetActionValue is an action's
+// value now, for code that polls each frame (walking): the sum of the
+// mapping scales of its keys held down, in every live context, as the
+// action's value type (a Boolean is on while any of its keys is held).
 
 #include "EnhancedInput/InputAction.h"
 #include "Engine/GameInstanceSubsystem.h"
 #include "Object/WeakObjectPtr.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class UEnhancedInputLocalPlayerSubsystem : public ULocalPlayerSubsystem
@@ -45,6 +49,7 @@ public:
 
     // A key of the player's; true when a mapped action took it.
     bool InputKey(const FKey& Key, EInputEvent Event) override;
+    FInputActionValue GetActionValue(const UInputAction* Action) const;
 
     void Deinitialize() override;
 
@@ -69,5 +74,6 @@ private:
 
     std::vector<FBinding> Bindings;
     std::vector<FContextEntry> Contexts;
+    std::set<FKey> HeldKeys;
     uint32_t NextHandle = 1;
 };
