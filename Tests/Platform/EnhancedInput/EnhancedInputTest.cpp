@@ -28,9 +28,16 @@ namespace
     };
     IMPLEMENT_CLASS(UCameraListener, "/Script/Tests", CLASS_None)
 
+    // The actions are the tests' own, beside the technician's (whose mapping
+    // context is taken off, so that only the tests' contexts hear keys).
     class FEnhancedInputTest : public FUITest
     {
     protected:
+        void SetUp() override
+        {
+            FUITest::SetUp();
+            if (Input()) Input()->ClearAllMappings();
+        }
         UEnhancedInputLocalPlayerSubsystem* Input() const
         {
             return GetGameInstance()->GetFirstGamePlayer()->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>();
@@ -46,9 +53,9 @@ namespace
 TEST_F(FEnhancedInputTest, InjectedValuesRunTheBindingsOfThatActionFoundByPath)
 {
     ASSERT_NE(Input(), nullptr);
-    UInputAction* Camera1 = MakeAction("IA_Camara1");
-    UInputAction* Camera2 = MakeAction("IA_Camara2");
-    ASSERT_EQ(LoadObject<UInputAction>(nullptr, "/Game/Global_Assets/Character/IA_Camara1.IA_Camara1"), Camera1);
+    UInputAction* Camera1 = MakeAction("IA_Prueba1");
+    UInputAction* Camera2 = MakeAction("IA_Prueba2");
+    ASSERT_EQ(LoadObject<UInputAction>(nullptr, "/Game/Global_Assets/Character/IA_Prueba1.IA_Prueba1"), Camera1);
 
     auto* Listener = NewObject<UCameraListener>(GetTransientPackage());
     int Native = 0;
@@ -104,7 +111,7 @@ TEST_F(FEnhancedInputTest, MappedKeysFireTheirActionsByContextPriority)
 
 TEST_F(FEnhancedInputTest, KeysNoWidgetTakesFireTheirActionsOnceThroughTheViewport)
 {
-    UInputAction* Fly = MakeAction("IA_Vuelo");
+    UInputAction* Fly = MakeAction("IA_Planear");
     UInputAction* Confirm = MakeAction("IA_Confirmar");
     auto* Context = NewObject<UInputMappingContext>(GetTransientPackage());
     Context->MapKey(Fly, EKeys::F);

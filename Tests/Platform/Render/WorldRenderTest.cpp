@@ -24,6 +24,7 @@ namespace
         {
             ASSERT_TRUE(FRHI::Init(CreateHeadlessGLContext()));
             FEngineTest::SetUp();
+            HideContentRoom();
             Material = NewObject<UMaterial>(nullptr, nullptr, "M_Prueba");
             Material->ShadingModel = MSM_Unlit;
             Material->AddVectorParameter("Color", FLinearColor(1, 0, 0), EMaterialInput::BaseColor);
