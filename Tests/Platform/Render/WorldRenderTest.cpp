@@ -148,6 +148,21 @@ TEST_F(FWorldRenderTest, AHiddenActorIsAbsentFromOneViewAndPresentInAnother)
     EXPECT_TRUE(ColorNear(Centre(Only), FColor(0, 0, 0, 255)));
 }
 
+TEST_F(FWorldRenderTest, AMeshOutlivingItsDeviceIsDrawnByTheNextOne)
+{
+    AActor* Box = SpawnBox(FVector(1000, 0, 0), Material);
+    USceneCaptureComponent2D* First = SpawnCapture(FVector(1000, 0, 0));
+    First->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(First), FColor(255, 0, 0, 255)));
+
+    FRHI::Shutdown();
+    ASSERT_TRUE(FRHI::Init(CreateHeadlessGLContext()));
+    USceneCaptureComponent2D* Second = SpawnCapture(FVector(1000, 0, 0));
+    Second->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Second), FColor(255, 0, 0, 255))) << "the mesh's copy is made again for the new device";
+    Box->Destroy();
+}
+
 TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
 {
     FMinimalViewInfo View;

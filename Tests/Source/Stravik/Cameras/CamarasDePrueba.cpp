@@ -8,7 +8,7 @@
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
 
-void FCamarasTest::ReiniciarEstadoCamaras()
+void ReiniciarEstadoCamaras()
 {
     FijarRayosXEnPantalla(false);
     SalidasGuardadas() = {};

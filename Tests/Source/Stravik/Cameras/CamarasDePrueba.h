@@ -22,6 +22,7 @@ protected:
     static std::string UltimaConfig();
     // The toast shows Texto now.
     bool MuestraToast(const std::string& Texto);
-
-    static void ReiniciarEstadoCamaras();
 };
+
+// The camera code's process state as at start (the X-ray choice, the saved output rows).
+void ReiniciarEstadoCamaras();
