@@ -73,7 +73,7 @@ namespace
         std::vector<const FArista*> Activas;
         std::vector<double> Cruces;
         size_t Siguiente = 0;
-        for (int32_t I = 0; I < Filas && (Siguiente < Aristas.size() || !Activas.empty()); ++I)
+        for (int32_t I = Aristas.empty() ? Filas : Aristas.front().Primera; I < Filas && (Siguiente < Aristas.size() || !Activas.empty()); ++I)
         {
             while (Siguiente < Aristas.size() && Aristas[Siguiente].Primera <= I) Activas.push_back(&Aristas[Siguiente++]);
             std::erase_if(Activas, [I](const FArista* Arista) { return Arista->Ultima <= I; });
