@@ -23,15 +23,15 @@ class UWorld;
 
 struct FScreenRecord
 {
-    std::string Name;
+    std::string Name = {};
     // The output rectangle, pixels.
     double Width = 1920.0;
     double Height = 1080.0;
     double X = 0.0;
     double Y = 0.0;
-    std::string Screen;
+    std::string Screen = {};
     // Set: the slice is placed ("ubicada") there, with Rotation.
-    std::optional<FVector> Location;
+    std::optional<FVector> Location = {};
     FRotator Rotation = FRotator::ZeroRotator;
 };
 
