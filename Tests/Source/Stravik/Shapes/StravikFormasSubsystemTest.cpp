@@ -159,6 +159,13 @@ TEST_F(StravikFormasSubsystem, AScreenWithoutADynamicMaterialIsLeftAlone)
     EXPECT_TRUE(Formas->EstadoDe(P[0])->NombreSlice.empty());
     EXPECT_EQ(Formas->EstadoDe(P[0])->HashAplicado, 0u);
     EXPECT_EQ(Malla->GetMaterial(0), Fijo);
+
+    // A listed actor without a mesh component, and a record list shorter than the screens.
+    AActor* Suelto = GetWorld()->SpawnActor<AActor>();
+    SetPropertyByName(GetDataManager(), "Pantallas_Activas", std::vector<AActor*>{P[0], Suelto});
+    Frame();
+    ASSERT_NE(Formas->EstadoDe(Suelto), nullptr);
+    EXPECT_FALSE(Formas->EstadoDe(Suelto)->bRecorteMostrado);
 }
 
 TEST_F(StravikFormasSubsystem, AMeshMadeAtRunTimeStaysAndGetsOnlyTheParameters)
