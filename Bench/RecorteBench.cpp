@@ -86,51 +86,45 @@ namespace
         return Mesh;
     }
 
-    void Construir(benchmark::State& State, const std::vector<FBox2D>& Cajas)
+    // The cut's boxes: one per rectangle of the kept cells.
+    std::vector<FBox2D> CajasDelCorte(const FRejilla& Visible)
     {
-        UStaticMesh* Corte = ConstruirMallaRecortada(nullptr, Plano(), AjusteUVDeMalla(Plano()), Cajas);
-        State.PauseTiming();
-        if (!Corte) State.SkipWithError("no cut mesh");
-        else Corte->MarkAsGarbage();
-        CollectGarbage();
-        State.ResumeTiming();
+        return CajasDeRectangulos(Visible, RectangulosDeRejilla(Visible));
     }
 
-    void BM_MallaRecortada(benchmark::State& State)
+    // The reference: one box per kept cell.
+    std::vector<FBox2D> CajasPorCelda(const FRejilla& Visible)
     {
-        const FSTRVFormaSlice& Forma = FormaDe(State.range(0));
-        size_t Rectangulos = 0;
-        for (auto _ : State)
+        std::vector<FBox2D> Cajas;
+        const double C = Visible.Columnas(), R = Visible.Filas();
+        for (int32_t I = 0; I < Visible.Filas(); ++I)
         {
-            const FIntPoint Tamano = TamanoRejilla(Forma);
-            const FRejilla Visible = RejillaVisible(Forma, Tamano.X, Tamano.Y);
-            const std::vector<FBox2D> Cajas = CajasDeRectangulos(Visible, RectangulosDeRejilla(Visible));
-            Rectangulos = Cajas.size();
-            Construir(State, Cajas);
-        }
-        State.counters["rectangles"] = static_cast<double>(Rectangulos);
-    }
-
-    void BM_TriangulacionPorCelda(benchmark::State& State)
-    {
-        const FSTRVFormaSlice& Forma = FormaDe(State.range(0));
-        size_t Celdas = 0;
-        for (auto _ : State)
-        {
-            const FIntPoint Tamano = TamanoRejilla(Forma);
-            const FRejilla Visible = RejillaVisible(Forma, Tamano.X, Tamano.Y);
-            std::vector<FBox2D> Cajas;
-            for (int32_t I = 0; I < Tamano.Y; ++I)
+            for (int32_t J = 0; J < Visible.Columnas(); ++J)
             {
-                for (int32_t J = 0; J < Tamano.X; ++J)
-                {
-                    if (Visible.Celda(J, I)) Cajas.emplace_back(FVector2D(double(J) / Tamano.X, double(I) / Tamano.Y), FVector2D(double(J + 1) / Tamano.X, double(I + 1) / Tamano.Y));
-                }
+                if (Visible.Celda(J, I)) Cajas.emplace_back(FVector2D(J / C, I / R), FVector2D((J + 1) / C, (I + 1) / R));
             }
-            Celdas = Cajas.size();
-            Construir(State, Cajas);
         }
-        State.counters["cells"] = static_cast<double>(Celdas);
+        return Cajas;
+    }
+
+    // Kept cells, boxes, then the mesh build (what a cache miss of MallaRecortada does).
+    void BM_Corte(benchmark::State& State, std::vector<FBox2D> (*Cajas)(const FRejilla&))
+    {
+        const FSTRVFormaSlice& Forma = FormaDe(State.range(0));
+        size_t Quads = 0;
+        for (auto _ : State)
+        {
+            const FIntPoint Tamano = TamanoRejilla(Forma);
+            const std::vector<FBox2D> DeLaForma = Cajas(RejillaVisible(Forma, Tamano.X, Tamano.Y));
+            Quads = DeLaForma.size();
+            UStaticMesh* Corte = ConstruirMallaRecortada(nullptr, Plano(), AjusteUVDeMalla(Plano()), DeLaForma);
+            State.PauseTiming();
+            if (!Corte) State.SkipWithError("no cut mesh");
+            else Corte->MarkAsGarbage();
+            CollectGarbage();
+            State.ResumeTiming();
+        }
+        State.counters["quads"] = static_cast<double>(Quads);
     }
 
     void BM_RejillaPorFilas(benchmark::State& State)
@@ -155,8 +149,8 @@ namespace
 }
 
 // 0: 64-point outline with 8 holes, 1: triangle, 2: 400 holes.
-BENCHMARK(BM_MallaRecortada)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TriangulacionPorCelda)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Corte, MallaRecortada, &CajasDelCorte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Corte, TriangulacionPorCelda, &CajasPorCelda)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RejillaPorFilas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RejillaPorCelda)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

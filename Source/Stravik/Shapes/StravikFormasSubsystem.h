@@ -54,8 +54,6 @@ class UStravikFormasSubsystem : public UTickableWorldSubsystem
 public:
     static void BindMembers(TClassBuilder<UStravikFormasSubsystem>& B);
 
-    UStravikFormasSubsystem() = default;
-
     void Deinitialize() override;
     bool DoesSupportWorldType(EWorldType::Type WorldType) const override;
     void Tick(float DeltaTime) override;
