@@ -11,7 +11,8 @@
 // reaches OnInputKey / OnInputChar (the player's input). Asking the window
 // to close asks OnWindowCloseRequested first: false keeps it open. The
 // client registers itself with its world context, the engine and the local
-// players (their viewport size follows the window).
+// players (their viewport size follows the window). The program (or a test)
+// hands it the FViewport that draws its pictures; Viewport is null until then.
 
 #include "Core/Delegate.h"
 #include "Engine/Engine.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class FViewport;
 class SOverlay;
 class SViewport;
 class SWidget;
@@ -80,6 +82,9 @@ public:
     void RemoveAllViewportWidgets();
     bool HasViewportWidgetContent(const std::shared_ptr<SWidget>& Content) const;
     int32_t GetNumViewportWidgets() const;
+
+    // The pictures of the game view (owned by the program), null when none.
+    FViewport* Viewport = nullptr;
 
     // The view in window pixels, and pixels per Slate unit.
     void GetViewportSize(FVector2D& OutSize) const;

@@ -110,11 +110,16 @@ namespace
             Window->SetOnWindowClosed(SWindow::FOnWindowEvent::CreateLambda(
                 [](const std::shared_ptr<SWindow>&) { FEngineLoop::RequestEngineExit("window closed"); }));
             if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
+            if (ViewportClient) ViewportClient->Viewport = &Viewport;
         }
 
         void Stop()
         {
-            if (ViewportClient) ViewportClient->MarkAsGarbage();
+            if (ViewportClient)
+            {
+                ViewportClient->Viewport = nullptr;
+                ViewportClient->MarkAsGarbage();
+            }
             ViewportClient = nullptr;
             Window.reset();
             if (FSlateApplication::IsInitialized()) FSlateApplication::Shutdown();

@@ -86,7 +86,7 @@ EPixelFormat UTextureRenderTarget2D::GetFormat() const
 
 bool UTextureRenderTarget2D::IsSRGB() const
 {
-    if (GetFormat() == PF_FloatRGBA) return false;
+    if (!FPixelFormatInfo::SupportsSRGB(GetFormat())) return false;
     if (OverrideFormat == PF_Unknown) return RenderTargetFormat == RTF_RGBA8_SRGB || (RenderTargetFormat == RTF_RGBA8 && !bForceLinearGamma);
     return !bForceLinearGamma;
 }
