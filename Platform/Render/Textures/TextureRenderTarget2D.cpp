@@ -93,6 +93,7 @@ bool UTextureRenderTarget2D::IsSRGB() const
 
 void UTextureRenderTarget2D::UpdateResource()
 {
+    ++ResourceVersion;
     if (!Resource) Resource = std::make_shared<FTextureRenderTargetResource>();
     auto Target = std::static_pointer_cast<FTextureRenderTargetResource>(Resource);
     FRHITextureDesc Desc;
