@@ -14,7 +14,8 @@
 // with their components made by a construction script. User structures are
 // run-time structures whose member names carry the editor's suffix
 // ("Nombre_Slice_2_0A1B...": name, member number, member GUID). Functions use
-// DefineRuntimeFunction and assets FAssetRegistry, under the same paths.
+// DefineRuntimeFunction and assets FAssetRegistry, under the same paths;
+// widget blueprints, Content::DefineWidgetBlueprint (WidgetBlueprint.h).
 
 #include "Engine/Actor.h"
 #include "Object/RuntimeTypes.h"

@@ -65,8 +65,14 @@ function(stravik_test name)
   target_compile_definitions(${name} PRIVATE
     STRAVIK_FIXTURES="${PROJECT_SOURCE_DIR}/Tests/Fixtures"
     STRAVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "${STRAVIK_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # The environment goes onto the discovered tests from a file of its own: as
+  # a PROPERTIES value of gtest_discover_tests the list would keep only its
+  # first entry (the others became property names).
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file}
+       "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${STRAVIK_TEST_ENVIRONMENT}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # stravik_bench(<name> <source> DEPENDS ...): a Google Benchmark program.

@@ -16,9 +16,9 @@
 //
 // Path text: "/" separates folders; NormalizeFilename turns "\" into "/".
 // Windows-style drive paths ("C:\...") coming from documents are absolute and
-// never exist here. IsUnderDirectory is the check that keeps paths built from
-// outside input inside their folder (it compares text: a symbolic link inside
-// the folder is not resolved).
+// never exist here. IsUnderDirectory compares text only (a symbolic link
+// inside the folder is not resolved); a relative path from outside input is
+// kept inside its folder by FPathConfinement (PathConfinement.h).
 
 #include <initializer_list>
 #include <string>

@@ -5,9 +5,9 @@
 #include "Engine/Pawn.h"
 #include "Engine/PrimitiveComponent.h"
 #include "Engine/World.h"
+#include "Object/ClassScripts.h"
 
 #include <algorithm>
-#include <map>
 
 IMPLEMENT_CLASS(AActor, "/Script/Engine", CLASS_None)
 
@@ -169,6 +169,12 @@ bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 }
 
 bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                         ETeleportType Teleport)
+{
+    return MoveRoot([&](USceneComponent& Root) { Root.SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport); });
+}
+
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
                                          ETeleportType Teleport)
 {
     return MoveRoot([&](USceneComponent& Root) { Root.SetWorldLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport); });
@@ -517,27 +523,19 @@ void AActor::BeginDestroy()
 
 namespace
 {
-    std::map<const UClass*, FActorConstructionScript>& ConstructionScripts()
+    TClassScripts<AActor>& ConstructionScripts()
     {
-        static std::map<const UClass*, FActorConstructionScript> Scripts;
+        static TClassScripts<AActor> Scripts;
         return Scripts;
     }
 }
 
 void SetActorConstructionScript(const UClass* ActorClass, FActorConstructionScript Script)
 {
-    if (!ActorClass) return;
-    if (Script) ConstructionScripts()[ActorClass] = std::move(Script);
-    else ConstructionScripts().erase(ActorClass);
+    ConstructionScripts().Set(ActorClass, std::move(Script));
 }
 
 void RunActorConstructionScripts(AActor& Actor)
 {
-    std::vector<const UClass*> Chain;
-    for (const UClass* Class = Actor.GetClass(); Class; Class = Class->GetSuperClass()) Chain.push_back(Class);
-    for (auto It = Chain.rbegin(); It != Chain.rend(); ++It)
-    {
-        auto Found = ConstructionScripts().find(*It);
-        if (Found != ConstructionScripts().end()) Found->second(Actor);
-    }
+    ConstructionScripts().Run(Actor);
 }

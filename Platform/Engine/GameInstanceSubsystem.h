@@ -1,9 +1,12 @@
 #pragma once
 // Game-instance and local-player subsystems: one per class for the game
 // instance (made in its Init, deinitialised in its Shutdown) and for each
-// local player (made when the player is added).
+// local player (made when the player is added). A local-player subsystem
+// may take the player's keys (InputKey, offered by ULocalPlayer::InputKey).
 
 #include "Engine/Subsystem.h"
+#include "Input/InputEvent.h"
+#include "Input/Keys.h"
 
 class UGameInstance;
 class ULocalPlayer;
@@ -22,4 +25,6 @@ class ULocalPlayerSubsystem : public USubsystem
 
 public:
     ULocalPlayer* GetLocalPlayer() const;
+    // A key of this player's; true when the subsystem took it.
+    virtual bool InputKey(const FKey& /*Key*/, EInputEvent /*Event*/) { return false; }
 };

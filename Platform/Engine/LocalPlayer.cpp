@@ -51,3 +51,12 @@ void ULocalPlayer::PlayerRemoved()
 {
     Subsystems.Deinitialize();
 }
+
+bool ULocalPlayer::InputKey(const FKey& Key, EInputEvent Event)
+{
+    for (ULocalPlayerSubsystem* Subsystem : Subsystems.GetSubsystemArray<ULocalPlayerSubsystem>())
+    {
+        if (IsValid(Subsystem) && Subsystem->InputKey(Key, Event)) return true;
+    }
+    return false;
+}

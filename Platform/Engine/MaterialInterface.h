@@ -21,9 +21,13 @@ enum EMaterialParameterAssociation : uint8_t
     BlendParameter,
     GlobalParameter,
 };
+DECLARE_ENUM(EMaterialParameterAssociation)
 
 struct FMaterialParameterInfo
 {
+    DECLARE_STRUCT(FMaterialParameterInfo)
+    static void BindMembers(TStructBuilder<FMaterialParameterInfo>& B);
+
     FName Name;
     EMaterialParameterAssociation Association = GlobalParameter;
     int32_t Index = -1;

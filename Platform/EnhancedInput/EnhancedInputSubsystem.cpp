@@ -101,7 +101,7 @@ bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingCo
     return std::any_of(Contexts.begin(), Contexts.end(), [Context](const FContextEntry& E) { return E.Context.Get() == Context; });
 }
 
-bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, bool bPressed, bool bRepeat)
+bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent Event)
 {
     std::vector<const UInputAction*> Fired;
     const std::vector<FContextEntry> Current = Contexts;
@@ -121,10 +121,10 @@ bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, bool bPressed
     }
     for (const UInputAction* Action : Fired)
     {
-        if (!bPressed) Fire(Action, ETriggerEvent::Completed, FInputActionValue(false));
+        if (Event == EInputEvent::Released) Fire(Action, ETriggerEvent::Completed, FInputActionValue(false));
         else
         {
-            if (!bRepeat) Fire(Action, ETriggerEvent::Started, FInputActionValue(true));
+            if (Event == EInputEvent::Pressed) Fire(Action, ETriggerEvent::Started, FInputActionValue(true));
             Fire(Action, ETriggerEvent::Triggered, FInputActionValue(true));
         }
     }

@@ -11,8 +11,8 @@
 // reach actions through mapping contexts (higher priority first; an action
 // that consumes its key stops lower contexts): a press fires Started and
 // Triggered, a repeat Triggered, a release Completed with a false value.
-// The game viewport's key input is handed to InputKey by whoever connects
-// the two (the program, or a test).
+// The keys no widget takes come here from the game viewport through the
+// local player (ULocalPlayer::InputKey).
 
 #include "EnhancedInput/InputAction.h"
 #include "Engine/GameInstanceSubsystem.h"
@@ -43,8 +43,8 @@ public:
     void ClearAllMappings() { Contexts.clear(); }
     bool HasMappingContext(const UInputMappingContext* Context) const;
 
-    // A key from the game viewport (bRepeat for a held key's repeats); true when an action took it.
-    bool InputKey(const FKey& Key, bool bPressed, bool bRepeat = false);
+    // A key of the player's; true when a mapped action took it.
+    bool InputKey(const FKey& Key, EInputEvent Event) override;
 
     void Deinitialize() override;
 

@@ -7,6 +7,7 @@
 #include "Core/ConfigCache.h"
 #include "Core/ConsoleManager.h"
 #include "Core/CoreDelegates.h"
+#include "Core/CoreGlobals.h"
 #include "Core/Logging.h"
 #include "Core/ModuleManager.h"
 #include "Core/Paths.h"
@@ -17,12 +18,24 @@
 
 #include <atomic>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 
 namespace
 {
     std::atomic<bool> GIsRequestingExit{false};
+    // Written by the signal handler, so it must not need a lock.
+    std::atomic<int> GTerminationSignal{0};
+    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+    // Only lock-free stores here: anything else may deadlock inside a signal.
+    void HandleTerminationSignal(int Signal)
+    {
+        GTerminationSignal = Signal;
+        GIsRequestingExit = true;
+    }
 
     TAutoConsoleVariable<float> CVarGarbageInterval("gc.TimeBetweenPurgingPendingKillObjects", 61.1f,
                                                     "Seconds between collections of the objects marked as garbage.");
@@ -35,7 +48,19 @@ FEngineLoop::~FEngineLoop()
 
 bool FEngineLoop::IsEngineExitRequested()
 {
+    if (const int Signal = GTerminationSignal.exchange(0)) UE_LOG(LogInit, Log, "Exit requested: signal %s", strsignal(Signal));
     return GIsRequestingExit.load();
+}
+
+void FEngineLoop::SetGracefulTerminationHandler()
+{
+    struct sigaction Action{};
+    Action.sa_handler = HandleTerminationSignal;
+    sigemptyset(&Action.sa_mask);
+    // A second signal finds the default action again: the user can still stop a program that hangs.
+    Action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGINT, &Action, nullptr);
+    sigaction(SIGTERM, &Action, nullptr);
 }
 
 void FEngineLoop::RequestEngineExit(const char* Reason)
@@ -48,6 +73,7 @@ int32_t FEngineLoop::PreInit(int Argc, const char* const* Argv, const FEngineLoo
 {
     if (bPreInitialized) return 0;
     GIsRequestingExit = false;
+    GTerminationSignal = 0;
     FTaskGraph::AttachGameThread();
     FCommandLine::Set(Argc, Argv);
     if (!Options.ProjectDir.empty()) FPaths::SetProjectDir(Options.ProjectDir);
@@ -115,6 +141,7 @@ void FEngineLoop::Tick()
         SecondsSinceGarbageCollection = 0.0;
     }
     ++FrameCount;
+    ++GFrameCounter;
     FCoreDelegates::OnEndFrame.Broadcast();
 }
 

@@ -17,7 +17,8 @@
 //   OnBeginFrame, the game thread's queued tasks, the engine (worlds, game
 //   instance timers, world-less tickables), the core ticker, garbage
 //   collection when its interval ("gc.TimeBetweenPurgingPendingKillObjects")
-//   has passed, OnEndFrame. On the real clock a frame waits for the engine's
+//   has passed, the frame counters (GetFrameCount, GFrameCounter) step by
+//   one, OnEndFrame. On the real clock a frame waits for the engine's
 //   frame-rate limit first.
 // Exit: asynchronous work settles, OnEnginePreExit, the engine ends play and
 //   destroys its worlds, OnPreExit, modules shut down in reverse, everything
@@ -52,6 +53,9 @@ public:
 
     static bool IsEngineExitRequested();
     static void RequestEngineExit(const char* Reason);
+    // SIGINT and SIGTERM request the exit (the first IsEngineExitRequested
+    // after one logs it); a second signal ends the process the default way.
+    static void SetGracefulTerminationHandler();
 
 private:
     void WaitForFrameLimit();

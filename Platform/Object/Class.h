@@ -114,6 +114,7 @@ public:
 
     EFunctionFlags FunctionFlags = FUNC_None;
     bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) != 0; }
+    bool HasAllFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) == Flags; }
 
     void SetNativeBody(FNativeBody Body) { NativeBody = std::move(Body); }
     bool HasBody() const { return static_cast<bool>(NativeBody); }

@@ -6,7 +6,11 @@
 // (ObjectGlobals.h), never with `new`. Destroying is two-step as in the
 // engine: MarkAsGarbage makes the object invisible to weak pointers and
 // iteration at once; CollectGarbage deletes it later, with everything inside
-// it, and clears the reflected references that still point at it.
+// it, and clears the reflected references that still point at it. Nothing
+// else ends an object: code that drops an object it made (a mesh, a texture,
+// a material instance) releases it with MarkAsGarbage; actors and components
+// go with Destroy and DestroyComponent. The engine loop collects at the
+// interval "gc.TimeBetweenPurgingPendingKillObjects".
 
 #include "Core/Name.h"
 #include "Object/ObjectDelegates.h"

@@ -83,10 +83,28 @@ void EnqueueRenderCommand(const char* Name, FRenderCommandFunction Command)
 
 void FlushRenderingCommands()
 {
+    FRenderCommandFence Fence;
+    Fence.BeginFence();
+    Fence.Wait();
+}
+
+void FRenderCommandFence::BeginFence()
+{
+    std::lock_guard Lock(GQueueMutex);
+    Target = GEnqueued;
+}
+
+bool FRenderCommandFence::IsFenceComplete() const
+{
+    std::lock_guard Lock(GQueueMutex);
+    return GCompleted >= Target;
+}
+
+void FRenderCommandFence::Wait() const
+{
     std::unique_lock Lock(GQueueMutex);
     if (!GThreadRunning || std::this_thread::get_id() == GRenderThreadId) return;
-    const uint64_t Target = GEnqueued;
-    GQueueChanged.wait(Lock, [Target] { return GCompleted >= Target; });
+    GQueueChanged.wait(Lock, [this] { return GCompleted >= Target; });
 }
 
 bool StartRenderingThread()

@@ -3,6 +3,7 @@
 //
 //   ENQUEUE_RENDER_COMMAND(SpoutSendFrame)([Texture](FRHICommandListImmediate& RHICmdList) { ... });
 //   FlushRenderingCommands();   // every command queued so far has run
+//   FRenderCommandFence Fence; Fence.BeginFence(); ... if (Fence.IsFenceComplete()) ...; Fence.Wait();
 //
 // Commands run one at a time in the order they were queued, on the thread
 // that holds the GL context. StartRenderingThread moves the context to a
@@ -10,6 +11,9 @@
 // inline, at once, on the thread that queued them: the mode tests use.
 // A command queued from the rendering thread itself runs at once too.
 // FlushRenderingCommands from the rendering thread returns at once.
+// A fence marks the commands queued before BeginFence: it is complete once
+// they have all run (at once in inline mode; a fence never begun is
+// complete). Wait from the rendering thread returns at once.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +24,18 @@ using FRenderCommandFunction = std::function<void(FRHICommandListImmediate&)>;
 
 void EnqueueRenderCommand(const char* Name, FRenderCommandFunction Command);
 void FlushRenderingCommands();
+
+class FRenderCommandFence
+{
+public:
+    // Game thread (any thread but the rendering thread).
+    void BeginFence();
+    bool IsFenceComplete() const;
+    void Wait() const;
+
+private:
+    uint64_t Target = 0;
+};
 
 // Starts the thread and hands it the RHI's context; false when there is no
 // RHI or the thread already runs.

@@ -83,16 +83,7 @@ void UBoxPanel::OnSlotsChanged()
 
 void UBoxPanel::RebuildChildren()
 {
-    if (!MyBox) return;
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (IsValid(Slot)) Slot->ReleaseSlateResources(false);
-    }
-    MyBox->ClearChildren();
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (auto* BoxSlot = Cast<UBoxPanelSlot>(Slot)) BoxSlot->BuildSlot(*MyBox);
-    }
+    if (MyBox) RebuildSlateChildren<UBoxPanelSlot>(*MyBox);
 }
 
 void UBoxPanel::ReleaseSlateResources(bool bReleaseChildren)

@@ -107,16 +107,7 @@ std::shared_ptr<SWidget> UCanvasPanel::RebuildWidget()
 
 void UCanvasPanel::OnSlotsChanged()
 {
-    if (!MyCanvas) return;
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (IsValid(Slot)) Slot->ReleaseSlateResources(false);
-    }
-    MyCanvas->ClearChildren();
-    for (UPanelSlot* Slot : Slots)
-    {
-        if (auto* CanvasSlot = Cast<UCanvasPanelSlot>(Slot)) CanvasSlot->BuildSlot(*MyCanvas);
-    }
+    if (MyCanvas) RebuildSlateChildren<UCanvasPanelSlot>(*MyCanvas);
 }
 
 void UCanvasPanel::ReleaseSlateResources(bool bReleaseChildren)

@@ -1,7 +1,8 @@
 #pragma once
 // UContentSlot: the slot of a content widget's one child (a border's, a
 // button's, a check box's): padding and alignment, applied by the owner.
-// UBorderSlot and UButtonSlot are its engine-named kinds.
+// UBorderSlot, UButtonSlot and USizeBoxSlot are its engine-named kinds; a
+// scroll box's children are placed the same way (UScrollBoxSlot).
 
 #include "UMG/PanelSlot.h"
 #include "UMG/SlateWrapperTypes.h"

@@ -42,6 +42,21 @@ protected:
     virtual UClass* GetSlotClass() const;
     // Rebuilds the Slate panel's children from the slots (when it exists).
     virtual void OnSlotsChanged() {}
+    // Gives the Slate panel its children anew: every slot forgets its Slate
+    // slot, the panel is emptied, and each slot of TSlot adds its child (BuildSlot).
+    template <class TSlot, class TSlatePanel>
+    void RebuildSlateChildren(TSlatePanel& Panel)
+    {
+        for (UPanelSlot* Slot : Slots)
+        {
+            if (IsValid(Slot)) Slot->ReleaseSlateResources(false);
+        }
+        Panel.ClearChildren();
+        for (UPanelSlot* Slot : Slots)
+        {
+            if (auto* Typed = Cast<TSlot>(Slot)) Typed->BuildSlot(Panel);
+        }
+    }
 
     bool bCanHaveMultipleChildren = true;
 };

@@ -4,6 +4,7 @@ IMPLEMENT_ENUM(ESlateVisibility, "/Script/UMG",
                {{"Visible", 0}, {"Collapsed", 1}, {"Hidden", 2}, {"HitTestInvisible", 3}, {"SelfHitTestInvisible", 4}})
 IMPLEMENT_ENUM(EHorizontalAlignment, "/Script/SlateCore", {{"HAlign_Fill", 0}, {"HAlign_Left", 1}, {"HAlign_Center", 2}, {"HAlign_Right", 3}})
 IMPLEMENT_ENUM(EVerticalAlignment, "/Script/SlateCore", {{"VAlign_Fill", 0}, {"VAlign_Top", 1}, {"VAlign_Center", 2}, {"VAlign_Bottom", 3}})
+IMPLEMENT_ENUM(EOrientation, "/Script/SlateCore", {{"Orient_Horizontal", 0}, {"Orient_Vertical", 1}})
 IMPLEMENT_ENUM(ECheckBoxState, "/Script/SlateCore", {{"Unchecked", 0}, {"Checked", 1}, {"Undetermined", 2}})
 IMPLEMENT_STRUCT(FSlateChildSize, "/Script/UMG")
 IMPLEMENT_STRUCT(FAnchorData, "/Script/UMG")

@@ -1,6 +1,7 @@
 #pragma once
 // The reflected forms of the toolkit's small types that widgets and slots
-// expose as properties: visibility, alignment, child sizes, anchors.
+// expose as properties: visibility, alignment, orientation, child sizes,
+// anchors.
 
 #include "Object/MathStructs.h"
 #include "Object/Reflection.h"
@@ -26,6 +27,7 @@ ESlateVisibility FromSlateVisibility(EVisibility Visibility);
 
 DECLARE_ENUM(EHorizontalAlignment)
 DECLARE_ENUM(EVerticalAlignment)
+DECLARE_ENUM(EOrientation)
 DECLARE_ENUM(ECheckBoxState)
 DECLARE_ENUM(ETextCommit::Type)
 

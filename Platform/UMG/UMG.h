@@ -9,6 +9,8 @@
 #include "UMG/ContentSlot.h"
 #include "UMG/EditableTextBox.h"
 #include "UMG/Image.h"
+#include "UMG/ScrollBox.h"
+#include "UMG/SizeBox.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UserWidget.h"
 #include "UMG/WidgetBlueprintLibrary.h"

@@ -3,6 +3,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
+#include "Object/ClassScripts.h"
 #include "Slate/Widgets/SCompoundWidget.h"
 #include "UMG/PanelWidget.h"
 #include "Viewport/GameViewportClient.h"
@@ -21,6 +22,17 @@ namespace
 
         void Construct(const FArguments& InArgs) { ChildSlot.AttachWidget(InArgs._Content.Widget); }
     };
+
+    TClassScripts<UUserWidget>& TreeBuilders()
+    {
+        static TClassScripts<UUserWidget> Builders;
+        return Builders;
+    }
+}
+
+void SetWidgetTreeBuilder(const UClass* WidgetClass, FWidgetTreeBuilder Builder)
+{
+    TreeBuilders().Set(WidgetClass, std::move(Builder));
 }
 
 void UUserWidget::BindMembers(TClassBuilder<UUserWidget>& B)
@@ -37,6 +49,7 @@ bool UUserWidget::Initialize()
     if (bInitialized) return false;
     bInitialized = true;
     if (!WidgetTree) WidgetTree = NewObject<UWidgetTree>(this, nullptr, "WidgetTree");
+    TreeBuilders().Run(*this);
     NativeOnInitialized();
     return true;
 }

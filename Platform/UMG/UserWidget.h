@@ -6,12 +6,17 @@
 //   Menu->AddToViewport(10);                                 // on the world's game viewport
 //   UButton* Save = Cast<UButton>(Menu->GetWidgetFromName("btn_guardar"));
 //
-// Subclasses build their tree in NativeOnInitialized (or the content fills
-// WidgetTree). AddToViewport puts the Slate widget on the game viewport at
-// the z-order (NativeConstruct runs); RemoveFromParent takes it off
-// (NativeDestruct runs) or out of its panel.
+// Native subclasses build their tree in NativeOnInitialized; classes that
+// the content defines at run time get a tree builder (SetWidgetTreeBuilder),
+// what a widget blueprint's designer holds: Initialize makes the tree, runs
+// the builders of the class and its bases (bases first), then
+// NativeOnInitialized. AddToViewport puts the Slate widget on the game
+// viewport at the z-order (NativeConstruct runs); RemoveFromParent takes it
+// off (NativeDestruct runs) or out of its panel.
 
 #include "UMG/WidgetTree.h"
+
+#include <functional>
 
 class APlayerController;
 class UGameViewportClient;
@@ -50,6 +55,11 @@ private:
     TWeakObjectPtr<UGameViewportClient> Viewport;
     bool bInitialized = false;
 };
+
+// Builds the named widgets of each new user widget of WidgetClass into its
+// WidgetTree (an empty builder removes the class's).
+using FWidgetTreeBuilder = std::function<void(UUserWidget& Widget)>;
+void SetWidgetTreeBuilder(const UClass* WidgetClass, FWidgetTreeBuilder Builder);
 
 // A user widget of Class (or T) for a world, game instance or player controller; null when Class is not a T.
 UUserWidget* CreateWidgetOfClass(UObject* Owner, UClass* Class, FName Name = NAME_None);

@@ -3,6 +3,7 @@
 #include "Core/App.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Math/Saturate.h"
 #include "Object/ObjectGlobals.h"
@@ -62,6 +63,9 @@ void UGameViewportClient::BuildViewportWidget()
     // The widget may outlive this client: its handlers hold it weakly.
     const TWeakObjectPtr<UGameViewportClient> Self(this);
     ViewportWidget = SNew(SViewport)
+                         .Cursor(TAttribute<std::optional<EMouseCursor::Type>>::CreateLambda([Self] {
+                             return Self.IsValid() ? Self->GetCursor() : EMouseCursor::Default;
+                         }))
                          .OnKeyDown_Lambda([Self](const FGeometry&, const FKeyEvent& Event) {
                              return Self.IsValid() ? Self->HandleKey(Event, true) : FReply::Unhandled();
                          })
@@ -156,6 +160,12 @@ bool UGameViewportClient::WindowCloseRequested()
     return !CloseRequested.IsBound() || CloseRequested.Execute();
 }
 
+EMouseCursor::Type UGameViewportClient::GetCursor() const
+{
+    const APlayerController* Controller = GEngine ? GEngine->GetFirstLocalPlayerController(GetWorld()) : nullptr;
+    return Controller && !Controller->bShowMouseCursor ? EMouseCursor::None : EMouseCursor::Default;
+}
+
 void UGameViewportClient::SetInputMode(EInputMode InMode, EMouseLockMode InLock, bool bInHideCursorDuringCapture)
 {
     InputMode = InMode;
@@ -177,9 +187,20 @@ void UGameViewportClient::SyncPlayerViewportSizes()
 
 FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
 {
-    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    const FKey& Key = Event.GetKey();
+    if (!bPressed)
+    {
+        if (GameKeysDown.erase(Key) == 0) return FReply::Unhandled();
+    }
+    else
+    {
+        if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+        GameKeysDown.insert(Key);
+    }
     const EInputEvent Kind = !bPressed ? EInputEvent::Released : (Event.IsRepeat() ? EInputEvent::Repeat : EInputEvent::Pressed);
-    InputKeyEvent.Broadcast(Event.GetKey(), Kind, Event.GetModifierKeys());
+    InputKeyEvent.Broadcast(Key, Kind, Event.GetModifierKeys());
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player)) Player->InputKey(Key, Kind);
     return FReply::Handled();
 }
 

@@ -7,8 +7,14 @@
 //
 // The client puts an SViewport (the game's focusable widget) into the
 // window; layers are children of its overlay, sorted by z-order (equal ones
-// in adding order), each over the whole view. Input that no layer handles
-// reaches OnInputKey / OnInputChar (the player's input). Asking the window
+// in adding order), each over the whole view. Keys that no layer handles
+// (and keys while no widget has keyboard focus) are the game's: OnInputKey
+// hears them, then the first local player (ULocalPlayer::InputKey, where the
+// Enhanced Input subsystem takes them); a release whose press the game did
+// not get is not passed on. Characters reach OnInputChar. Over the game's
+// view the mouse cursor shows while the world's first local player
+// controller says so (bShowMouseCursor; a layer's own cursor, such as a
+// text field's beam, still shows over that layer). Asking the window
 // to close asks OnWindowCloseRequested first: false keeps it open. The
 // client registers itself with its world context, the engine and the local
 // players (their viewport size follows the window). The program (or a test)
@@ -16,12 +22,15 @@
 
 #include "Core/Delegate.h"
 #include "Engine/Engine.h"
+#include "Input/InputEvent.h"
 #include "Input/Keys.h"
 #include "Math/Vector2D.h"
 #include "Object/Reflection.h"
 #include "Slate/Types/Events.h"
+#include "Slate/Types/SlateEnums.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class FViewport;
@@ -31,13 +40,6 @@ class SWidget;
 class SWindow;
 class UGameInstance;
 class UWorld;
-
-enum class EInputEvent : uint8_t
-{
-    Pressed,
-    Released,
-    Repeat,
-};
 
 // How the mouse and focus behave for the game and the interface.
 enum class EMouseLockMode : uint8_t
@@ -97,6 +99,9 @@ public:
     FOnInputKey& OnInputKey() { return InputKeyEvent; }
     FOnInputChar& OnInputChar() { return InputCharEvent; }
 
+    // The cursor over the view: None while the player controller hides it, else (also with no player) the arrow.
+    EMouseCursor::Type GetCursor() const;
+
     // Input mode (as the player controller sets it): the game gets no pointer clicks in UIOnly.
     void SetInputMode(EInputMode InMode, EMouseLockMode InLock = EMouseLockMode::DoNotLock, bool bInHideCursorDuringCapture = true);
     EInputMode GetInputMode() const { return InputMode; }
@@ -119,6 +124,8 @@ private:
     FOnWindowCloseRequested CloseRequested;
     FOnInputKey InputKeyEvent;
     FOnInputChar InputCharEvent;
+    // Keys whose press went to the game, so that their release does too.
+    std::set<FKey> GameKeysDown;
     EInputMode InputMode = EInputMode::GameOnly;
     EMouseLockMode MouseLockMode = EMouseLockMode::DoNotLock;
     bool bHideCursorDuringCapture = true;

@@ -1,9 +1,11 @@
 // The Stravik program: the engine loop with a window (or headless), the 3D
-// view and the user interface over it each frame, the command line.
+// view and the user interface over it each frame, the command line
+// (ProgramOptions.h; "Stravik --help" lists it).
 //
-//   Stravik [--headless] [--frames N] [--seconds S] [--window WxH]
-//           [--screenshot FILE] [--exec "command"]...
-//           [--xml PRESET] [--venue FILE] [--save FILE]
+// The loop ends when its frames or seconds are done, when the window
+// closes, or on SIGINT/SIGTERM; the game thread stays at most two frames
+// ahead of the rendering thread (FFrameEndSync), so it ends within a frame
+// or two and its memory stays flat.
 
 #include "Core/Clock.h"
 #include "Core/ConsoleManager.h"
@@ -14,13 +16,14 @@
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "ProgramOptions.h"
+#include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
 #include "Render/RenderingThread.h"
 #include "Render/Scene/GameViewRenderer.h"
-#include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
 #include "SDLInput.h"
 #include "SDLWindow.h"
+#include "VSyncFollower.h"
 #include "VenueJob.h"
 #include "Slate/Application/SlateApplication.h"
 #include "Slate/Widgets/SWindow.h"
@@ -28,9 +31,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStravik, Log, All);
@@ -40,18 +41,6 @@ namespace
     constexpr int64_t DefaultHeadlessFrames = 3;
     // Without a window nothing paces the loop: a run of seconds would spin.
     constexpr float HeadlessMaxFPS = 60.0f;
-
-    void RequestQuit(int)
-    {
-        FEngineLoop::RequestEngineExit("signal");
-    }
-
-    bool HasDisplay()
-    {
-        const char* X11 = std::getenv("DISPLAY");
-        const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-        return (X11 && *X11) || (Wayland && *Wayland);
-    }
 
     FWorldContext* GameContext()
     {
@@ -74,14 +63,17 @@ namespace
         return FIntPoint(static_cast<int32_t>(Size.X + 0.5), static_cast<int32_t>(Size.Y + 0.5));
     }
 
-    // The interface's window and the game's viewport client in it; the native
-    // window (if any) follows the interface window's moves, sizes and modes.
+    // The interface application with its window, and the game's viewport
+    // client in it; the native window (if any) follows the interface window's
+    // moves, sizes and modes. The application is up before the engine starts
+    // (start-up code bound to OnPostEngineInit relies on it) and goes after
+    // the engine's exit.
     struct FProgramUI
     {
         std::shared_ptr<SWindow> Window;
         UGameViewportClient* ViewportClient = nullptr;
 
-        void Start(FSDLWindow* Native, FViewport& Viewport)
+        void Open(FSDLWindow* Native, FViewport& Viewport)
         {
             FSlateApplication::Create();
             const FIntPoint Size = Viewport.GetSizeXY();
@@ -109,11 +101,16 @@ namespace
             });
             Window->SetOnWindowClosed(SWindow::FOnWindowEvent::CreateLambda(
                 [](const std::shared_ptr<SWindow>&) { FEngineLoop::RequestEngineExit("window closed"); }));
+        }
+
+        // Once the engine has its game world.
+        void ShowGame()
+        {
             if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
             if (ViewportClient) ViewportClient->Viewport = &Viewport;
         }
 
-        void Stop()
+        void HideGame()
         {
             if (ViewportClient)
             {
@@ -121,6 +118,10 @@ namespace
                 ViewportClient->MarkAsGarbage();
             }
             ViewportClient = nullptr;
+        }
+
+        void Close()
+        {
             Window.reset();
             if (FSlateApplication::IsInitialized()) FSlateApplication::Shutdown();
         }
@@ -130,29 +131,30 @@ namespace
         {
             if (!FSlateApplication::IsInitialized() || !Window) return nullptr;
             FSlateApplication::Get().Tick();
-            const FSlateWindowElementList* Elements = FSlateApplication::Get().GetDrawElements(*Window);
-            if (!Elements) return nullptr;
-            auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
-            return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) {
-                FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List);
-            };
+            return FGameViewRenderer::PaintWindow(*Window);
         }
     };
 
-    // The user's settings for the window and the device.
-    void ApplyUserSettings(FProgramUI& UI, const FProgramOptions& Options)
+    // The user's window settings (VSync and the frame limit reach the loop through their console variables).
+    void ApplyWindowSettings(FProgramUI& UI, const FProgramOptions& Options)
     {
         UGameUserSettings* Settings = GEngine ? GEngine->GetGameUserSettings() : nullptr;
-        if (!Settings) return;
-        if (UI.Window && !Options.WindowSize)
-        {
-            const FIntPoint Resolution = Settings->GetScreenResolution();
-            UI.Window->SetWindowMode(Settings->GetFullscreenMode());
-            UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
-        }
-        const bool bVSync = Settings->IsVSyncEnabled();
-        ENQUEUE_RENDER_COMMAND(SetSwapInterval)([bVSync](FRHICommandListImmediate&) {
-            if (IGLContext* Context = FRHI::GetContext()) Context->SetSwapInterval(bVSync ? 1 : 0);
+        if (!Settings || !UI.Window || Options.WindowSize) return;
+        const FIntPoint Resolution = Settings->GetScreenResolution();
+        UI.Window->SetWindowMode(Settings->GetFullscreenMode());
+        UI.Window->Resize(FVector2D(Resolution.X, Resolution.Y));
+    }
+
+    void RouteEvents(FSDLWindow& Native, FProgramUI& UI, FViewport& Viewport)
+    {
+        Native.PumpEvents([&](const SDL_Event& Event) {
+            if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            {
+                if (UI.Window) UI.Window->Resize(FVector2D(Event.window.data1, Event.window.data2));
+                Viewport.Resize(FIntPoint(Event.window.data1, Event.window.data2));
+                return true;
+            }
+            return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get());
         });
     }
 }
@@ -163,19 +165,24 @@ int main(int Argc, char** Argv)
     if (Loop.PreInit(Argc, Argv) != 0) return 1;
     std::string Error;
     const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
-    if (!Options)
+    if (!Options || Options->bHelp)
     {
-        std::fprintf(stderr, "Stravik: %s\n", Error.c_str());
+        if (Options) std::fputs(FProgramOptions::Usage().c_str(), stdout);
+        else std::fprintf(stderr, "Stravik: %s\n%s", Error.c_str(), FProgramOptions::Usage().c_str());
         Loop.Exit();
-        return 2;
+        return Options ? 0 : 2;
     }
-    std::signal(SIGINT, RequestQuit);
-    std::signal(SIGTERM, RequestQuit);
+    FEngineLoop::SetGracefulTerminationHandler();
 
     const FIntPoint RequestedSize = Options->WindowSize.value_or(FIntPoint(1280, 720));
     std::unique_ptr<FSDLWindow> Native;
-    if (!Options->bHeadless && HasDisplay()) Native = FSDLWindow::Create("Stravik", RequestedSize, EWindowMode::Windowed);
-    if (!Native) UE_LOG(LogStravik, Log, "Running headless at %d x %d", RequestedSize.X, RequestedSize.Y);
+    std::string WhyNoWindow;
+    if (!Options->bHeadless) Native = FSDLWindow::Create("Stravik", RequestedSize, EWindowMode::Windowed, WhyNoWindow);
+    if (!Native)
+    {
+        UE_LOG(LogStravik, Log, "Running headless at %d x %d%s%s", RequestedSize.X, RequestedSize.Y, WhyNoWindow.empty() ? "" : ": ",
+               WhyNoWindow.c_str());
+    }
     if (!FRHI::Init(Native ? Native->CreateGLContext() : CreateHeadlessGLContext()))
     {
         std::fprintf(stderr, "Stravik: no OpenGL 3.3 core device to render with\n");
@@ -184,17 +191,20 @@ int main(int Argc, char** Argv)
     }
     StartRenderingThread();
     FViewport Viewport(Native ? Native->GetSize() : RequestedSize);
+    const FVSyncFollower VSync;
 
+    FProgramUI UI;
+    UI.Open(Native.get(), Viewport);
     if (Loop.Init() != 0)
     {
         std::fprintf(stderr, "Stravik: the engine could not start\n");
         Loop.Exit();
+        UI.Close();
         FRHI::Shutdown();
         return 1;
     }
-    FProgramUI UI;
-    UI.Start(Native.get(), Viewport);
-    ApplyUserSettings(UI, *Options);
+    UI.ShowGame();
+    ApplyWindowSettings(UI, *Options);
     const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
         if (!UI.Window) return;
         UI.Window->SetWindowMode(Mode);
@@ -226,25 +236,17 @@ int main(int Argc, char** Argv)
     // Frames to run; 0 runs until the window closes (or the seconds pass).
     int64_t Frames = Options->Frames.value_or(0);
     if (Frames == 0 && !Native && !Options->Seconds) Frames = DefaultHeadlessFrames;
+    FFrameEndSync FrameEndSync;
     const double Start = FPlatformTime::Seconds();
     while (!FEngineLoop::IsEngineExitRequested())
     {
         if (Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) >= Frames) break;
         if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
-        if (Native)
-        {
-            Native->PumpEvents([&](const SDL_Event& Event) {
-                if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                {
-                    if (UI.Window) UI.Window->Resize(FVector2D(Event.window.data1, Event.window.data2));
-                    Viewport.Resize(FIntPoint(Event.window.data1, Event.window.data2));
-                    return true;
-                }
-                return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get());
-            });
-        }
+        if (Native) RouteEvents(*Native, UI, Viewport);
         Loop.Tick();
         FGameViewRenderer::DrawFrame(GameWorld(), Viewport, UI.Paint());
+        if (Native && FSlateApplication::IsInitialized()) Native->SetCursor(FSlateApplication::Get().GetCurrentCursor());
+        FrameEndSync.Sync();
     }
     FlushRenderingCommands();
     UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
@@ -253,8 +255,9 @@ int main(int Argc, char** Argv)
     int ExitCode = bVenueJobDone ? 0 : 1;
     if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
     UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
-    UI.Stop();
+    UI.HideGame();
     Loop.Exit();
+    UI.Close();
     FRHI::Shutdown();
     Native.reset();
     return ExitCode;

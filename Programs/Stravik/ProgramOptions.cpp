@@ -3,7 +3,77 @@
 #include "Core/CommandLine.h"
 #include "Core/Lex.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+    constexpr FProgramOption Options[] = {
+        {"--headless", nullptr, "no window, even with a display (the same loop, drawn off screen)"},
+        {"--window", "WxH", "window (or headless picture) size, e.g. 1280x720"},
+        {"--frames", "N", "stop after N frames (N >= 1)"},
+        {"--seconds", "S", "stop after S seconds (S > 0)"},
+        {"--screenshot", "FILE", "write a PNG of the last frame, with the interface"},
+        {"--exec", "COMMAND", "run a console command once the engine is up (repeatable, in order)"},
+        {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
+        {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
+        {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
+        {"--help", nullptr, "print this help and exit"},
+    };
+
+    const FProgramOption* FindOption(std::string_view Name)
+    {
+        for (const FProgramOption& Option : Options)
+        {
+            if (Name == Option.Name) return &Option;
+        }
+        return nullptr;
+    }
+
+    // Every argument is a known option (with its value, after it or after "=").
+    bool CheckArguments(std::string& OutError)
+    {
+        const std::vector<std::string>& Arguments = FCommandLine::GetArguments();
+        for (size_t I = 0; I < Arguments.size(); ++I)
+        {
+            const std::string& Argument = Arguments[I];
+            const size_t Equals = Argument.find('=');
+            const bool bInlineValue = Argument.starts_with("--") && Equals != std::string::npos;
+            const FProgramOption* Option = FindOption(bInlineValue ? std::string_view(Argument).substr(0, Equals) : Argument);
+            if (!Option)
+            {
+                OutError = Argument.starts_with("-") ? "unknown option " + Argument : "unexpected argument \"" + Argument + "\"";
+                return false;
+            }
+            if (!Option->Value || bInlineValue) continue;
+            if (++I == Arguments.size())
+            {
+                OutError = Argument + " needs a value: " + Argument + " " + Option->Value;
+                return false;
+            }
+        }
+        return true;
+    }
+}
+
+std::span<const FProgramOption> FProgramOptions::All()
+{
+    return Options;
+}
+
+std::string FProgramOptions::Usage()
+{
+    auto Left = [](const FProgramOption& Option) { return std::string(Option.Name) + (Option.Value ? std::string(" ") + Option.Value : ""); };
+    size_t Width = 0;
+    for (const FProgramOption& Option : Options) Width = std::max(Width, Left(Option).size());
+    std::string Text = "Usage: Stravik [options]\n";
+    for (const FProgramOption& Option : Options)
+    {
+        const std::string Start = Left(Option);
+        Text += "  " + Start + std::string(Width + 2 - Start.size(), ' ') + Option.Help + "\n";
+    }
+    return Text;
+}
 
 std::optional<FIntPoint> FProgramOptions::ParseSize(const std::string& Text)
 {
@@ -22,8 +92,14 @@ std::optional<FIntPoint> FProgramOptions::ParseSize(const std::string& Text)
 
 std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& OutError)
 {
-    FProgramOptions Options;
-    Options.bHeadless = FCommandLine::HasFlag("--headless");
+    FProgramOptions Result;
+    if (FCommandLine::HasFlag("--help"))
+    {
+        Result.bHelp = true;
+        return Result;
+    }
+    if (!CheckArguments(OutError)) return std::nullopt;
+    Result.bHeadless = FCommandLine::HasFlag("--headless");
     if (FCommandLine::HasFlag("--frames"))
     {
         const std::optional<std::string> Value = FCommandLine::GetValue("--frames");
@@ -33,7 +109,7 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
             OutError = "--frames needs a whole number of frames, 1 or more";
             return std::nullopt;
         }
-        Options.Frames = Frames;
+        Result.Frames = Frames;
     }
     if (FCommandLine::HasFlag("--seconds"))
     {
@@ -44,7 +120,7 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
             OutError = "--seconds needs a number of seconds above 0";
             return std::nullopt;
         }
-        Options.Seconds = Seconds;
+        Result.Seconds = Seconds;
     }
     if (FCommandLine::HasFlag("--screenshot"))
     {
@@ -54,18 +130,18 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
             OutError = "--screenshot needs a file name";
             return std::nullopt;
         }
-        Options.ScreenshotPath = *Value;
+        Result.ScreenshotPath = *Value;
     }
     if (FCommandLine::HasFlag("--window"))
     {
         const std::optional<std::string> Value = FCommandLine::GetValue("--window");
-        Options.WindowSize = Value ? ParseSize(*Value) : std::nullopt;
-        if (!Options.WindowSize)
+        Result.WindowSize = Value ? ParseSize(*Value) : std::nullopt;
+        if (!Result.WindowSize)
         {
             OutError = "--window needs a size such as 1280x720";
             return std::nullopt;
         }
     }
-    Options.ExecCommands = FCommandLine::GetValues("--exec");
-    return Options;
+    Result.ExecCommands = FCommandLine::GetValues("--exec");
+    return Result;
 }

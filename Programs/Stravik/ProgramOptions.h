@@ -1,23 +1,35 @@
 #pragma once
-// The program's command-line options.
+// The program's command line: every option it knows, the usage text made
+// from them, and the values read and checked.
 //
-//   --headless              no window, even with a display (EGL, same loop)
-//   --frames N              stop after N frames (N >= 1)
-//   --seconds S             stop after S seconds (S > 0)
-//   --screenshot FILE       write a PNG of the last frame (with the UI)
-//   --exec "command"        run a console command once the engine is up (repeatable, in order)
-//   --window WxH            window (or headless viewport) size, e.g. 1280x720
+//   std::string Error;
+//   const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
+//   if (!Options) { fprintf(stderr, "Stravik: %s\n%s", Error.c_str(), FProgramOptions::Usage().c_str()); return 2; }
+//   if (Options->bHelp) { fputs(FProgramOptions::Usage().c_str(), stdout); return 0; }
 //
-// Other options belong to the application and pass through untouched.
+// FromCommandLine refuses, naming it in OutError, an option it does not
+// know, an argument that is no option, and a value out of its range. The
+// venue job's options (--xml, --venue, --save) are listed and accepted here
+// but read by the job (VenueJob.h).
 
 #include "Math/IntPoint.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+struct FProgramOption
+{
+    const char* Name;
+    // The value's placeholder ("N", "FILE"); null for a flag.
+    const char* Value;
+    const char* Help;
+};
+
 struct FProgramOptions
 {
+    bool bHelp = false;
     bool bHeadless = false;
     std::optional<int64_t> Frames;
     std::optional<double> Seconds;
@@ -25,8 +37,13 @@ struct FProgramOptions
     std::vector<std::string> ExecCommands;
     std::optional<FIntPoint> WindowSize;
 
-    // From FCommandLine; nothing (with a message for the user in OutError) when a value is bad.
+    // From FCommandLine; nothing (with a message for the user in OutError) when an argument is bad.
     static std::optional<FProgramOptions> FromCommandLine(std::string& OutError);
     // "1280x720" -> (1280, 720); sides 1..16384.
     static std::optional<FIntPoint> ParseSize(const std::string& Text);
+
+    // Every option, in the order the usage lists them.
+    static std::span<const FProgramOption> All();
+    // "Usage: ..." and one line per option.
+    static std::string Usage();
 };

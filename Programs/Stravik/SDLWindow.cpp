@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 DEFINE_LOG_CATEGORY_STATIC(LogWindow, Log, All);
 
@@ -32,6 +34,64 @@ namespace
         SDL_GLContext Context;
     };
 
+    const char* Environment(const char* Name)
+    {
+        const char* Value = std::getenv(Name);
+        return Value && *Value ? Value : nullptr;
+    }
+
+    // SDL's video on the desktop the environment names; false with the reason when there is none to reach.
+    bool InitVideo(std::string& OutWhyNot)
+    {
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+        if (const char* Chosen = Environment("SDL_VIDEODRIVER"))
+        {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            OutWhyNot = std::string("the video driver \"") + Chosen + "\" cannot be used (" + SDL_GetError() + ")";
+            return false;
+        }
+        // Left to itself SDL would fall back to a driver that shows nothing.
+        const std::pair<const char*, const char*> Desktops[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+        for (const auto& [Driver, Variable] : Desktops)
+        {
+            const char* Display = Environment(Variable);
+            if (!Display) continue;
+            // Over an empty SDL_VIDEODRIVER too, which SDL would read as "any driver".
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, Driver, SDL_HINT_OVERRIDE);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            {
+                OutWhyNot.clear();
+                return true;
+            }
+            if (!OutWhyNot.empty()) OutWhyNot += "; ";
+            OutWhyNot += std::string("the display ") + Variable + "=" + Display + " cannot be used (" + SDL_GetError() + ")";
+        }
+        if (OutWhyNot.empty()) OutWhyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+
+    SDL_SystemCursor SystemCursorOf(EMouseCursor::Type Type)
+    {
+        switch (Type)
+        {
+        case EMouseCursor::TextEditBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case EMouseCursor::ResizeLeftRight: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case EMouseCursor::ResizeUpDown: return SDL_SYSTEM_CURSOR_SIZENS;
+        case EMouseCursor::ResizeSouthEast: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case EMouseCursor::ResizeSouthWest: return SDL_SYSTEM_CURSOR_SIZENESW;
+        case EMouseCursor::CardinalCross: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case EMouseCursor::Crosshairs:
+        case EMouseCursor::EyeDropper: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case EMouseCursor::Hand:
+        case EMouseCursor::GrabHand:
+        case EMouseCursor::GrabHandClosed: return SDL_SYSTEM_CURSOR_HAND;
+        case EMouseCursor::SlashedCircle: return SDL_SYSTEM_CURSOR_NO;
+        case EMouseCursor::None:
+        case EMouseCursor::Default: break;
+        }
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+
     Uint32 FullscreenFlags(EWindowMode::Type Mode)
     {
         switch (Mode)
@@ -44,13 +104,9 @@ namespace
     }
 }
 
-std::unique_ptr<FSDLWindow> FSDLWindow::Create(const std::string& Title, FIntPoint Size, EWindowMode::Type Mode)
+std::unique_ptr<FSDLWindow> FSDLWindow::Create(const std::string& Title, FIntPoint Size, EWindowMode::Type Mode, std::string& OutWhyNot)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        UE_LOG(LogWindow, Log, "No display: %s", SDL_GetError());
-        return nullptr;
-    }
+    if (!InitVideo(OutWhyNot)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -63,24 +119,28 @@ std::unique_ptr<FSDLWindow> FSDLWindow::Create(const std::string& Title, FIntPoi
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | FullscreenFlags(Mode));
     if (!Result->Window)
     {
-        UE_LOG(LogWindow, Warning, "Cannot open a window: %s", SDL_GetError());
+        OutWhyNot = std::string("no window could be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
     Result->Context = SDL_GL_CreateContext(Result->Window);
     if (!Result->Context)
     {
-        UE_LOG(LogWindow, Warning, "No OpenGL 3.3 core context for the window: %s", SDL_GetError());
+        OutWhyNot = std::string("the window has no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_GL_MakeCurrent(Result->Window, nullptr);
     SDL_StartTextInput();
     const FIntPoint Opened = Result->GetSize();
-    UE_LOG(LogWindow, Log, "Window %d x %d opened", Opened.X, Opened.Y);
+    UE_LOG(LogWindow, Log, "Window %d x %d opened (%s)", Opened.X, Opened.Y, SDL_GetCurrentVideoDriver());
     return Result;
 }
 
 FSDLWindow::~FSDLWindow()
 {
+    for (SDL_Cursor* Made : SystemCursors)
+    {
+        if (Made) SDL_FreeCursor(Made);
+    }
     if (Context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(Context));
     if (Window) SDL_DestroyWindow(Window);
     // The video subsystem stays up until exit: closing the display unloads the GL
@@ -159,6 +219,21 @@ FDisplayMetrics FSDLWindow::QueryDisplayMetrics()
         Metrics.MonitorInfo.push_back(Monitor);
     }
     return Metrics;
+}
+
+void FSDLWindow::SetCursor(EMouseCursor::Type Type)
+{
+    if (Type == Cursor || Type >= SystemCursors.size()) return;
+    Cursor = Type;
+    if (Type == EMouseCursor::None)
+    {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_Cursor*& Shape = SystemCursors[Type];
+    if (!Shape) Shape = SDL_CreateSystemCursor(SystemCursorOf(Type));
+    SDL_SetCursor(Shape ? Shape : SDL_GetDefaultCursor());
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 void FSDLWindow::SetWindowMode(EWindowMode::Type NewMode, FIntPoint Size)

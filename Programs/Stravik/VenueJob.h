@@ -3,9 +3,13 @@
 //
 //   --xml PRESET    import a Resolume Advanced Output preset as a new venue
 //   --venue FILE    open a venue file (.json) or package (.strv)
-//   --save FILE     save the venue that the job made or opened
+//   --save FILE     save the venue that the job made or opened, making the
+//                   file's missing folders
 //
-// Each step prints what it did. False, with the reason printed, when a step
-// fails or --save has no venue to save.
+// Each step prints what it did. False when a step fails or --save has no
+// venue to save, with one line that names the file and the reason (the
+// system's words for a file that cannot be read or written, "the file was
+// not found" for a missing one). A venue without a "slices" list opens with
+// a warning line.
 
 bool RunVenueJob();

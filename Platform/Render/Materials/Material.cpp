@@ -8,6 +8,27 @@ IMPLEMENT_CLASS(UMaterial, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(UMaterialInstance, "/Script/Engine", CLASS_Abstract)
 IMPLEMENT_CLASS(UMaterialInstanceConstant, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine", CLASS_None)
+IMPLEMENT_STRUCT(FScalarParameterValue, "/Script/Engine")
+IMPLEMENT_STRUCT(FVectorParameterValue, "/Script/Engine")
+IMPLEMENT_STRUCT(FTextureParameterValue, "/Script/Engine")
+
+void FScalarParameterValue::BindMembers(TStructBuilder<FScalarParameterValue>& B)
+{
+    B.Property<&FScalarParameterValue::ParameterInfo>("ParameterInfo");
+    B.Property<&FScalarParameterValue::ParameterValue>("ParameterValue");
+}
+
+void FVectorParameterValue::BindMembers(TStructBuilder<FVectorParameterValue>& B)
+{
+    B.Property<&FVectorParameterValue::ParameterInfo>("ParameterInfo");
+    B.Property<&FVectorParameterValue::ParameterValue>("ParameterValue");
+}
+
+void FTextureParameterValue::BindMembers(TStructBuilder<FTextureParameterValue>& B)
+{
+    B.Property<&FTextureParameterValue::ParameterInfo>("ParameterInfo");
+    B.Property<&FTextureParameterValue::ParameterValue>("ParameterValue");
+}
 
 namespace
 {
@@ -63,6 +84,7 @@ void UMaterial::BindMembers(TClassBuilder<UMaterial>& B)
 {
     B.Property<&UMaterial::TwoSided>("TwoSided", CPF_Edit);
     B.Property<&UMaterial::OpacityMaskClipValue>("OpacityMaskClipValue", CPF_Edit);
+    B.Property<&UMaterial::TextureDefaults>("TextureParameterDefaults");
 }
 
 void UMaterial::AddScalarParameter(FName Name, float Default, EMaterialInput Input)
@@ -134,6 +156,9 @@ void UMaterial::GetAllTextureParameterInfo(std::vector<FMaterialParameterInfo>& 
 void UMaterialInstance::BindMembers(TClassBuilder<UMaterialInstance>& B)
 {
     B.Property<&UMaterialInstance::Parent>("Parent", CPF_Edit | CPF_BlueprintVisible);
+    B.Property<&UMaterialInstance::ScalarParameterValues>("ScalarParameterValues", CPF_Edit);
+    B.Property<&UMaterialInstance::VectorParameterValues>("VectorParameterValues", CPF_Edit);
+    B.Property<&UMaterialInstance::TextureParameterValues>("TextureParameterValues", CPF_Edit);
 }
 
 UMaterial* UMaterialInstance::GetBaseMaterial()

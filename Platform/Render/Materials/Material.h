@@ -17,6 +17,9 @@
 // nearest instance's override, else the base material's default; a name
 // the material does not have reads as nothing (0 through the K2_ getters).
 // Setting a name the base material lacks is kept but feeds no input.
+// A texture that is collected (marked as garbage, then CollectGarbage) is
+// cleared from every material and instance that names it: the parameter
+// reads as null from then on, and the parameter stays.
 
 #include "Engine/MaterialInterface.h"
 #include "Math/Color.h"
@@ -49,20 +52,31 @@ enum class EMaterialInput : uint8_t
     GridOffsetY,      // scalar: the grid's offset along world Y in cm
 };
 
+// Parameter values are reflected, so that copies of a material keep them
+// and the collector clears a texture that goes.
 struct FScalarParameterValue
 {
+    DECLARE_STRUCT(FScalarParameterValue)
+    static void BindMembers(TStructBuilder<FScalarParameterValue>& B);
+
     FMaterialParameterInfo ParameterInfo;
     float ParameterValue = 0.0f;
 };
 
 struct FVectorParameterValue
 {
+    DECLARE_STRUCT(FVectorParameterValue)
+    static void BindMembers(TStructBuilder<FVectorParameterValue>& B);
+
     FMaterialParameterInfo ParameterInfo;
     FLinearColor ParameterValue;
 };
 
 struct FTextureParameterValue
 {
+    DECLARE_STRUCT(FTextureParameterValue)
+    static void BindMembers(TStructBuilder<FTextureParameterValue>& B);
+
     FMaterialParameterInfo ParameterInfo;
     UTexture* ParameterValue = nullptr;
 };

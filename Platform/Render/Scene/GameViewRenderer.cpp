@@ -12,7 +12,9 @@
 #include "Render/Renderer/SceneViewExtension.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Scene/SceneGatherer.h"
+#include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
+#include "Slate/Application/SlateApplication.h"
 
 bool FGameViewRenderer::GetPlayerView(UWorld* World, FMinimalViewInfo& OutView)
 {
@@ -68,4 +70,12 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
         if (PaintUI && Viewport.GetFrameTarget()) PaintUI(RHICmdList, *Viewport.GetFrameTarget());
         if (IGLContext* Context = FRHI::GetContext()) Viewport.Present(*Context);
     });
+}
+
+FUIPaintFunction FGameViewRenderer::PaintWindow(const SWindow& Window)
+{
+    const FSlateWindowElementList* Elements = FSlateApplication::IsInitialized() ? FSlateApplication::Get().GetDrawElements(Window) : nullptr;
+    if (!Elements) return nullptr;
+    auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
+    return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) { FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List); };
 }

@@ -4,7 +4,8 @@
 // the UI painted over the frame target, and the frame presented in the
 // window. Game thread; the drawing itself is queued to the rendering thread.
 //
-//   FGameViewRenderer::DrawFrame(World, Viewport);
+//   FSlateApplication::Get().Tick();
+//   FGameViewRenderer::DrawFrame(World, Viewport, FGameViewRenderer::PaintWindow(*Window));
 //
 // The view follows the player's camera manager (location, rotation, field
 // of view) and leaves out the player controller's hidden actors and hidden
@@ -15,6 +16,7 @@
 #include <functional>
 
 class FViewport;
+class SWindow;
 class UWorld;
 struct FMinimalViewInfo;
 
@@ -26,4 +28,6 @@ struct FGameViewRenderer
     static void DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFunction PaintUI = nullptr);
     // The player's view this frame would use (false without a player).
     static bool GetPlayerView(UWorld* World, FMinimalViewInfo& OutView);
+    // The painting of a Slate window's last paint (taken now); null when the window has not been painted.
+    static FUIPaintFunction PaintWindow(const SWindow& Window);
 };

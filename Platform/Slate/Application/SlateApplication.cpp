@@ -430,6 +430,17 @@ namespace
     }
 }
 
+std::vector<std::shared_ptr<SWidget>> FSlateApplication::KeyEventPath() const
+{
+    std::shared_ptr<SWidget> Target = GetKeyboardFocusedWidget();
+    if (!Target)
+    {
+        std::shared_ptr<SWidget> Game = GameViewport.lock();
+        if (FindWidgetWindow(Game)) Target = std::move(Game);
+    }
+    return PathToRoot(Target);
+}
+
 bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& Event)
 {
     for (const std::shared_ptr<IInputProcessor>& Processor : Copy(PreProcessors))
@@ -558,7 +569,7 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& Event)
     {
         if (Processor->HandleKeyDownEvent(*this, Event)) return true;
     }
-    const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
+    const std::vector<std::shared_ptr<SWidget>> Path = KeyEventPath();
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyDown(W.GetCachedGeometry(), Event); });
     ProcessReply(Result.first);
     return Result.first.IsEventHandled();
@@ -570,7 +581,7 @@ bool FSlateApplication::ProcessKeyUpEvent(const FKeyEvent& Event)
     {
         if (Processor->HandleKeyUpEvent(*this, Event)) return true;
     }
-    const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
+    const std::vector<std::shared_ptr<SWidget>> Path = KeyEventPath();
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyUp(W.GetCachedGeometry(), Event); });
     ProcessReply(Result.first);
     return Result.first.IsEventHandled();
@@ -582,7 +593,7 @@ bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& Event)
     {
         if (Processor->HandleKeyCharEvent(*this, Event)) return true;
     }
-    const std::vector<std::shared_ptr<SWidget>> Path = PathToRoot(GetKeyboardFocusedWidget());
+    const std::vector<std::shared_ptr<SWidget>> Path = KeyEventPath();
     const auto Result = Bubble(Path, [&](SWidget& W) { return W.OnKeyChar(W.GetCachedGeometry(), Event); });
     ProcessReply(Result.first);
     return Result.first.IsEventHandled();

@@ -14,7 +14,8 @@
 // Pointer events go to the widget under the cursor (the hit test of the
 // last paint) and bubble to its parents until one handles them, or to the
 // widget that captured the mouse; key and character events go to the
-// widget with keyboard focus and bubble up. Input pre-processors see every
+// widget with keyboard focus (with none, to the game viewport while it is in
+// a window) and bubble up. Input pre-processors see every
 // event first and may consume it. Disabled widgets get no events. The route
 // holds the widgets it visits, so a handler may remove or rebuild its own
 // widget safely. A press outside every open menu dismisses the menus. A
@@ -168,6 +169,7 @@ private:
     void ProcessReply(const FReply& Reply);
     void RemoveMenusFrom(size_t Index);
     bool IsInsideAnyMenu(const std::vector<std::shared_ptr<SWidget>>& Path) const;
+    std::vector<std::shared_ptr<SWidget>> KeyEventPath() const;
 
     std::vector<std::shared_ptr<SWindow>> Windows;
     std::weak_ptr<SWindow> ActiveWindow;

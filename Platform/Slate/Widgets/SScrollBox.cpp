@@ -132,23 +132,80 @@ int32_t SScrollBox::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeo
     if (!IsScrollBarVisible()) return MaxLayer;
     const FVector2D Size = AllottedGeometry.GetLocalSize();
     const bool bVertical = Orientation == Orient_Vertical;
-    const double Track = bVertical ? Size.Y : Size.X;
-    const double ThumbLength = Track * GetViewFraction();
-    const double End = GetScrollOffsetOfEnd();
-    const double ThumbStart = End > 0.0 ? (Track - ThumbLength) * (ScrollOffset / End) : 0.0;
-    const FVector2D ThumbOffset = bVertical ? FVector2D(Size.X - Thickness(), ThumbStart) : FVector2D(ThumbStart, Size.Y - Thickness());
-    const FVector2D ThumbSize = bVertical ? FVector2D(Thickness(), ThumbLength) : FVector2D(ThumbLength, Thickness());
+    const FThumb Thumb = ThumbIn(Along(Size));
+    const FVector2D ThumbOffset = bVertical ? FVector2D(Size.X - Thickness(), Thumb.Start) : FVector2D(Thumb.Start, Size.Y - Thickness());
+    const FVector2D ThumbSize = bVertical ? FVector2D(Thickness(), Thumb.Length) : FVector2D(Thumb.Length, Thickness());
+    const FSlateBrush& Brush = bDraggingThumb ? BarStyle.DraggedThumbImage : BarStyle.NormalThumbImage;
     const FLinearColor Tint = InWidgetStyle.GetColorAndOpacityTint();
-    FSlateDrawElement::MakeBox(OutDrawElements, MaxLayer + 1, AllottedGeometry.ToPaintGeometry(ThumbSize, ThumbOffset), &BarStyle.NormalThumbImage,
-                               ESlateDrawEffect::None, BarStyle.NormalThumbImage.GetTint(InWidgetStyle) * Tint);
+    FSlateDrawElement::MakeBox(OutDrawElements, MaxLayer + 1, AllottedGeometry.ToPaintGeometry(ThumbSize, ThumbOffset), &Brush,
+                               ESlateDrawEffect::None, Brush.GetTint(InWidgetStyle) * Tint);
     return MaxLayer + 1;
+}
+
+SScrollBox::FThumb SScrollBox::ThumbIn(double TrackLength) const
+{
+    FThumb Thumb;
+    Thumb.Length = TrackLength * GetViewFraction();
+    const double End = GetScrollOffsetOfEnd();
+    Thumb.Start = End > 0.0 ? (TrackLength - Thumb.Length) * (ScrollOffset / End) : 0.0;
+    return Thumb;
+}
+
+bool SScrollBox::UserScrollTo(double Offset)
+{
+    const double Before = ScrollOffset;
+    ScrollOffset = std::clamp(Offset, 0.0, static_cast<double>(GetScrollOffsetOfEnd()));
+    bScrollToEndPending = false;
+    if (ScrollOffset == Before) return false;
+    OnUserScrolled.ExecuteIfBound(static_cast<float>(ScrollOffset));
+    return true;
 }
 
 FReply SScrollBox::OnMouseWheel(const FGeometry&, const FPointerEvent& MouseEvent)
 {
-    const double Before = ScrollOffset;
-    ScrollOffset = std::clamp(ScrollOffset - MouseEvent.GetWheelDelta() * GetWheelScrollAmount(), 0.0, static_cast<double>(GetScrollOffsetOfEnd()));
-    if (ScrollOffset == Before) return FReply::Unhandled();
-    OnUserScrolled.ExecuteIfBound(static_cast<float>(ScrollOffset));
+    return UserScrollTo(ScrollOffset - MouseEvent.GetWheelDelta() * GetWheelScrollAmount()) ? FReply::Handled() : FReply::Unhandled();
+}
+
+FReply SScrollBox::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+    if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !IsScrollBarVisible()) return FReply::Unhandled();
+    const FVector2D Local = MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition());
+    const FVector2D Size = MyGeometry.GetLocalSize();
+    if (Across(Local) < Across(Size) - Thickness()) return FReply::Unhandled();
+    const double Pointer = Along(Local);
+    const FThumb Thumb = ThumbIn(Along(Size));
+    if (Pointer < Thumb.Start) UserScrollTo(ScrollOffset - ViewLength);
+    else if (Pointer > Thumb.Start + Thumb.Length) UserScrollTo(ScrollOffset + ViewLength);
+    else
+    {
+        bDraggingThumb = true;
+        ThumbGrabOffset = Pointer - Thumb.Start;
+        return FReply::Handled().CaptureMouse(shared_from_this());
+    }
     return FReply::Handled();
+}
+
+FReply SScrollBox::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+    if (!bDraggingThumb) return FReply::Unhandled();
+    const double Track = Along(MyGeometry.GetLocalSize());
+    const double Travel = Track - ThumbIn(Track).Length;
+    if (Travel > 0.0)
+    {
+        const double ThumbStart = Along(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition())) - ThumbGrabOffset;
+        UserScrollTo(ThumbStart / Travel * GetScrollOffsetOfEnd());
+    }
+    return FReply::Handled();
+}
+
+FReply SScrollBox::OnMouseButtonUp(const FGeometry&, const FPointerEvent& MouseEvent)
+{
+    if (!bDraggingThumb || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton) return FReply::Unhandled();
+    bDraggingThumb = false;
+    return FReply::Handled().ReleaseMouseCapture();
+}
+
+void SScrollBox::OnMouseCaptureLost()
+{
+    bDraggingThumb = false;
 }

@@ -7,8 +7,15 @@
 // give it less, and then it scrolls: the wheel moves the offset by
 // GetWheelScrollAmount() units per notch, never before the start or past the
 // end. The bar shows while the content does not fit (Auto), always, or
-// never; it is drawn, not a child. Children are clipped to the box.
-// ScrollToEnd takes effect at the next layout, once the content's size is known.
+// never; it is drawn, not a child, along the far edge (right or bottom).
+// Dragging its thumb scrolls with the pointer (the thumb's travel spans the
+// whole scroll range); a press on the track beside the thumb scrolls one
+// view towards the press. The user's scrolling (wheel, thumb, track) runs
+// OnUserScrolled with the new offset; SetScrollOffset and ScrollToEnd do
+// not. Children are clipped to the box. ScrollToEnd takes effect at the
+// next layout, once the content's size is known.
+//
+//   SNew(SScrollBox).OnUserScrolled_Lambda([](float Offset) { ... }) + SScrollBox::Slot()[Content]
 
 #include "Slate/Styling/CoreStyle.h"
 #include "Slate/Widgets/SPanel.h"
@@ -62,7 +69,14 @@ public:
     void SetScrollBarThickness(const FVector2D& InThickness) { BarThickness = InThickness; }
     void SetOrientation(EOrientation InOrientation) { Orientation = InOrientation; }
 
+    // The thumb is being dragged.
+    bool IsScrollBarDragged() const { return bDraggingThumb; }
+
     FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+    FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+    FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+    FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+    void OnMouseCaptureLost() override;
 
 protected:
     FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
@@ -72,8 +86,20 @@ protected:
                     bool bParentEnabled) const override;
 
 private:
+    // Where the thumb lies along the track, in local units.
+    struct FThumb
+    {
+        double Start = 0.0;
+        double Length = 0.0;
+    };
+
     FVector2D ContentDesiredSize() const;
     double Thickness() const { return Orientation == Orient_Vertical ? BarThickness.X : BarThickness.Y; }
+    double Along(const FVector2D& V) const { return Orientation == Orient_Vertical ? V.Y : V.X; }
+    double Across(const FVector2D& V) const { return Orientation == Orient_Vertical ? V.X : V.Y; }
+    FThumb ThumbIn(double TrackLength) const;
+    // Moves to Offset (clamped); runs OnUserScrolled and returns true when it moved.
+    bool UserScrollTo(double Offset);
 
     mutable TPanelChildren<FSlot> Children;
     EOrientation Orientation = Orient_Vertical;
@@ -87,4 +113,7 @@ private:
     // From the last layout: the content's and the view's length along the axis.
     mutable double ContentLength = 0.0;
     mutable double ViewLength = 0.0;
+    bool bDraggingThumb = false;
+    // Along the track: from the thumb's start to where it was grabbed.
+    double ThumbGrabOffset = 0.0;
 };

@@ -10,6 +10,13 @@ namespace
 {
     constexpr double RadianesAGrados = 57.29577951308232;
 
+    // (Eje + Paso) mod 3, in 0..2 for any axis number.
+    int32_t EjeSiguiente(int32_t Eje, int32_t Paso)
+    {
+        const int64_t Resto = (static_cast<int64_t>(Eje) + Paso) % 3;
+        return static_cast<int32_t>(Resto < 0 ? Resto + 3 : Resto);
+    }
+
     // Distance between the ray and the arrow segment of axis A.
     double DistanciaAFlecha(const FVector& O, const FVector& D, const FVector& P, const FVector& A, double S)
     {
@@ -98,10 +105,9 @@ float GizmoParamEje(const FVector& RayoOrigen, const FVector& RayoDireccion, con
 float GizmoAnguloEje(const FVector& RayoOrigen, const FVector& RayoDireccion, const FVector& Pivote, int32_t Eje)
 {
     const FVector D = RayoDireccion.GetSafeNormal();
-    const int32_t Normal = (Eje == 0 || Eje == 1) ? Eje : 2;
-    const FVector N = GizmoVectorEje(Normal);
-    const FVector U1 = GizmoVectorEje((Normal + 1) % 3);
-    const FVector U2 = GizmoVectorEje((Normal + 2) % 3);
+    const FVector N = GizmoVectorEje(Eje);
+    const FVector U1 = GizmoVectorEje(EjeSiguiente(Eje, 1));
+    const FVector U2 = GizmoVectorEje(EjeSiguiente(Eje, 2));
 
     const double DN = D | N;
     const double F = std::fabs(DN) > 1e-4 ? ((Pivote - RayoOrigen) | N) / DN : ((Pivote - RayoOrigen) | D);

@@ -17,7 +17,10 @@ FVector GizmoVectorEje(int32_t Eje);
 int32_t GizmoElegirEje(const FVector& RayoOrigen, const FVector& RayoDireccion, const FVector& Pivote, float Escala, int32_t Modo);
 // Where along the axis line through the pivot the ray passes closest; 0 for a ray along the axis.
 float GizmoParamEje(const FVector& RayoOrigen, const FVector& RayoDireccion, const FVector& Pivote, int32_t Eje);
-// Degrees in (-180, 180] of the ray's hit on the axis's ring plane, measured about the axis.
+// Degrees in (-180, 180] of the ray's hit on the axis's ring plane, measured
+// about the axis from axis (Eje + 1) mod 3 toward axis (Eje + 2) mod 3. An
+// axis outside 0..2 takes the Z plane with that same rule: -1, 5, ... measure
+// as Z does; the others have Z itself as one of their measuring axes.
 float GizmoAnguloEje(const FVector& RayoOrigen, const FVector& RayoDireccion, const FVector& Pivote, int32_t Eje);
 void GizmoRotar(const FVector& PosInicial, const FRotator& RotInicial, const FVector& Pivote, int32_t Eje, float Grados,
                 FVector& PosNueva, FRotator& RotNueva);

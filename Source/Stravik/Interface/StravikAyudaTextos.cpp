@@ -14,7 +14,7 @@ namespace
              {"RESOLUME · XML",
               "IMPORT (new venue) creates a venue from Resolume's XML (Advanced Output) and opens the 3D editor. UPDATE VENUE reads the XML of the open venue again and applies the Resolume corrections (mapping, size, rotation, names, new or removed slices) without losing positions, rotations, curves or groups: it shows a summary before applying. LIVE follows the preset Resolume has open and updates the venue every time you press Save and Close in the Advanced Output."},
              {"VENUE",
-              "IMPORT VENUE opens a venue (.json or .strv) from any folder. Pick a venue in the list and press LOAD VENUE. Type a name and press SAVE VENUE to save it. To share a venue with its 3D models, press EXPORT VENUE: it makes a single .strv file; the other person opens it with IMPORT VENUE. OPEN VENUES FOLDER shows them in Windows Explorer."},
+              "IMPORT VENUE opens a venue (.json or .strv) from any folder. Pick a venue in the list and press LOAD VENUE. Type a name and press SAVE VENUE to save it. To share a venue with its 3D models, press EXPORT VENUE: it makes a single .strv file; the other person opens it with IMPORT VENUE. OPEN VENUES FOLDER shows them in the file manager."},
              {"VIDEO INPUTS",
               "Each channel (CH 01 to CH 04) receives NDI or SPOUT: choose the source in its list and it changes instantly. In SCREEN – CHANNEL choose which channel each Resolume Screen shows."},
              {"FOLDING SECTIONS",

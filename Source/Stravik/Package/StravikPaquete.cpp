@@ -3,6 +3,7 @@
 #include "Core/CaseBlind.h"
 #include "Core/FileManager.h"
 #include "Core/Guid.h"
+#include "Core/PathConfinement.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
 #include "Core/Utf8.h"
@@ -43,18 +44,17 @@ namespace
     }
 
     // A member name as the reader takes it: "\" read as "/", empty parts
-    // dropped. False for a name that could leave the venues folder or that no
-    // file system here can hold.
+    // dropped. False for a name that could leave the venues folder
+    // (FPathConfinement's rules) or that no file system here can hold: no
+    // ":" anywhere, no "." parts, valid UTF-8 without C1 controls.
     bool NormalizarNombre(std::string& Nombre)
     {
-        if (!EsTextoLimpio(Nombre)) return false;
-        Nombre = StringUtil::ReplaceAll(Nombre, "\\", "/");
-        if (Nombre.empty() || Nombre.front() == '/' || Nombre.find(':') != std::string::npos) return false;
-        const std::vector<std::string> Partes = StringUtil::Split(Nombre, "/", true);
+        if (!FPathConfinement::IsSafeRelativePath(Nombre) || !EsTextoLimpio(Nombre) || Nombre.find(':') != std::string::npos) return false;
+        const std::vector<std::string> Partes = StringUtil::Split(StringUtil::ReplaceAll(Nombre, "\\", "/"), "/", true);
         if (Partes.empty()) return false;
         for (const std::string& Parte : Partes)
         {
-            if (Parte == "." || Parte == "..") return false;
+            if (Parte == ".") return false;
         }
         Nombre = StringUtil::Join(Partes, "/");
         return true;

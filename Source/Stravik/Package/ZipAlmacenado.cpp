@@ -11,11 +11,18 @@ namespace
     constexpr uint32_t FirmaLocal = 0x04034B50;
     constexpr uint32_t FirmaCentral = 0x02014B50;
     constexpr uint32_t FirmaFin = 0x06054B50;
+    constexpr uint32_t FirmaLocalizadorZip64 = 0x07064B50;
     constexpr uint16_t Version = 20;
+    // Made on Unix (3) by version 2.0 of the format: Unix tools then take the
+    // names as the UTF-8 the flag says and the attributes below as a mode.
+    constexpr uint16_t VersionHecha = 0x0314;
+    // A regular file, rw-r--r--.
+    constexpr uint32_t AtributosArchivo = 0100644u << 16;
     constexpr uint16_t FlagUtf8 = 0x0800;
     constexpr int64_t TamanoCabeceraLocal = 30;
     constexpr int64_t TamanoRegistroCentral = 46;
     constexpr int64_t TamanoFin = 22;
+    constexpr int64_t TamanoLocalizadorZip64 = 20;
     constexpr int64_t MaxComentario = 0xFFFF;
     constexpr size_t TamanoBloque = 1 << 20;
 
@@ -54,6 +61,16 @@ namespace
         Poner32(Bytes, Tamano);
         Poner16(Bytes, static_cast<uint32_t>(LargoNombre));
         Poner16(Bytes, 0);
+    }
+
+    // The ZIP64 end locator lies right before the end record, after the
+    // central directory (which ends at FinDirectorio if the end record's
+    // figures are true ones).
+    bool TieneLocalizadorZip64(FArchive& Zip, uint64_t PosicionFin, uint64_t FinDirectorio)
+    {
+        if (PosicionFin < TamanoLocalizadorZip64 || FinDirectorio > PosicionFin - TamanoLocalizadorZip64) return false;
+        uint8_t Firma[4] = {};
+        return LeerEn(Zip, PosicionFin - TamanoLocalizadorZip64, Firma, 4) && Leer32(Firma) == FirmaLocalizadorZip64;
     }
 
     // The end record nearest the end whose comment ends the file; else the
@@ -125,12 +142,12 @@ FEscritorZip::EResultado FEscritorZip::AgregarMiembro(std::string_view Nombre, F
     if (Destino.IsError()) return EResultado::DestinoFallido;
 
     Poner32(Directorio, FirmaCentral);
-    Poner16(Directorio, Version);
+    Poner16(Directorio, VersionHecha);
     PonerComunes(Directorio, Fecha, Crc, static_cast<uint32_t>(Tamano), Nombre.size());
     Poner16(Directorio, 0);     // comment length
     Poner16(Directorio, 0);     // disk number start
     Poner16(Directorio, 0);     // internal attributes
-    Poner32(Directorio, 0);     // external attributes
+    Poner32(Directorio, AtributosArchivo);
     Poner32(Directorio, static_cast<uint32_t>(Offset));
     Directorio.append(Nombre);
     ++Miembros;
@@ -174,11 +191,10 @@ bool LeerDirectorioZip(FArchive& Zip, FDirectorioZip& Directorio)
     const uint16_t Cuenta = Leer16(Fin + 10);
     const uint64_t Tamano = Leer32(Fin + 12);
     const uint64_t Inicio = Leer32(Fin + 16);
-    // Split archives and the markers of ZIP64 records.
-    if (Disco != 0 || DiscoDirectorio != 0 || EnDisco != Cuenta || Cuenta == 0xFFFF || Tamano == 0xFFFFFFFF || Inicio == 0xFFFFFFFF)
-    {
-        return false;
-    }
+    if (Disco != 0 || DiscoDirectorio != 0 || EnDisco != Cuenta) return false;
+    // 0xFFFF members (or a size or offset of all ones) is a value like any
+    // other, unless the archive keeps its true figures in ZIP64 records.
+    if (TieneLocalizadorZip64(Zip, PosicionFin, Inicio + Tamano)) return false;
     if (Inicio + Tamano > PosicionFin || Tamano > MaxDirectorioZip) return false;
     Directorio.Inicio = Inicio;
 

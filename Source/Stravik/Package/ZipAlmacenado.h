@@ -3,8 +3,9 @@
 // so that memory stays one buffer whatever the member sizes.
 //
 // Writing gives exactly one layout: local header, name and bytes per member,
-// then the central directory and its end record; version 20, flags 0x0800
-// (UTF-8 names), method 0, one MS-DOS time and date for every member, no
+// then the central directory and its end record; version needed 20, flags
+// 0x0800 (UTF-8 names), method 0, one MS-DOS time and date for every member,
+// made by 0x0314 (Unix) with the attributes of a regular rw-r--r-- file, no
 // extra fields, comments, data descriptors or ZIP64 records.
 //
 //   FEscritorZip Zip(*Writer, FechaDos(FDateTime::Now()));
@@ -16,8 +17,10 @@
 // comments, directory records. It reads the central directory and leaves
 // the checks of names and methods to the caller; UbicarDatosZip and
 // CopiarMiembroZip check a member's local header, bounds and CRC-32.
-// Offsets and sizes are summed in 64 bits; ZIP64 archives and archives
-// split over disks are refused.
+// Offsets and sizes are summed in 64 bits; ZIP64 archives (a ZIP64 end
+// locator before the end record) and archives split over disks are refused.
+// Without that locator the end record's figures are taken as they stand, so
+// the 65,535 members the writer allows are read back.
 
 #include "Core/Archive.h"
 #include "Core/DateTime.h"

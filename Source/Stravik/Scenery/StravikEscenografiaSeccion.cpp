@@ -2,9 +2,9 @@
 
 #include "Core/CaseBlind.h"
 #include "Core/FileManager.h"
+#include "Core/PathConfinement.h"
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
-#include "Core/StringUtil.h"
 #include "Formats/Json.h"
 #include "Math/Saturate.h"
 #include "Scenery/StravikEscenografiaEstado.h"
@@ -84,14 +84,11 @@ namespace
 
     std::string BuscarModelo(const std::array<std::string, 3>& Carpetas, const std::string& Archivo)
     {
-        if (!EsArchivoModeloSeguro(Archivo)) return std::string();
         const IFileManager& FM = IFileManager::Get();
-        // Documents written on Windows separate folders with "\".
-        const std::string Relativa = StringUtil::ReplaceAll(Archivo, "\\", "/");
         for (const std::string& Carpeta : Carpetas)
         {
-            const std::string Ruta = Carpeta + "/" + Relativa;
-            if (FM.FileExists(Ruta)) return Ruta;
+            const std::string Ruta = FPathConfinement::JoinInside(Carpeta, Archivo);
+            if (!Ruta.empty() && FM.FileExists(Ruta)) return Ruta;
         }
         return std::string();
     }
@@ -180,22 +177,6 @@ std::string CarpetaBibliotecaEscenografia()
 std::array<std::string, 3> CarpetasModelosDeVenue(std::string_view RutaVenue)
 {
     return {CarpetaEscenografiaDeVenue(RutaVenue), FPaths::Combine(FPaths::GetPath(RutaVenue), "Escenografia"), CarpetaBibliotecaEscenografia()};
-}
-
-bool EsArchivoModeloSeguro(std::string_view Archivo)
-{
-    if (Archivo.empty() || FPaths::HasWindowsRoot(Archivo)) return false;
-    for (const char C : Archivo)
-    {
-        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) return false;
-    }
-    const std::string Ruta = StringUtil::ReplaceAll(Archivo, "\\", "/");
-    if (Ruta.front() == '/') return false;
-    for (const std::string& Parte : StringUtil::Split(Ruta, "/"))
-    {
-        if (Parte == "..") return false;
-    }
-    return true;
 }
 
 void LeerEscenografia(std::string_view Texto, const std::string& RutaVenue)

@@ -12,7 +12,8 @@
 // limited to their ranges (StravikEscenografiaEstado.h). A model's "archivo"
 // is looked up in the venue's own scenery folder, then in the "Escenografia"
 // folder beside the venue file, then in the user's scenery library; a name
-// that would leave those folders counts as not found. Game thread only.
+// that would leave those folders, also through a symbolic link, counts as not
+// found there (FPathConfinement). Game thread only.
 
 #include <array>
 #include <string>
@@ -22,9 +23,6 @@
 std::array<std::string, 3> CarpetasModelosDeVenue(std::string_view RutaVenue);
 // The user's scenery library: Documents/Stravik/Escenografia.
 std::string CarpetaBibliotecaEscenografia();
-// Whether a model name stays inside the folder it is looked up in: relative,
-// without ".." parts, drive forms or control characters.
-bool EsArchivoModeloSeguro(std::string_view Archivo);
 
 // Resets the scenery (ReiniciarEscenografia), remembers RutaVenue as the open
 // venue, then takes the document's section and makes one record per usable

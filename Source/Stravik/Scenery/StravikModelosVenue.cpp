@@ -3,6 +3,7 @@
 #include "Core/CaseBlind.h"
 #include "Core/FileHelper.h"
 #include "Core/FileManager.h"
+#include "Core/PathConfinement.h"
 #include "Core/Paths.h"
 #include "Formats/Json.h"
 #include "Scenery/StravikEscenografiaEstado.h"
@@ -63,15 +64,24 @@ namespace
                 if (!Elemento || !Elemento->TryGetObject(Objeto) || !Objeto->TryGetStringField("uri", Uri)) continue;
                 if (Uri.find(':') != std::string::npos) continue;
                 const std::string Relativa = DecodificarUri(Uri);
-                if (EsArchivoModeloSeguro(Relativa)) Recursos.push_back(Relativa);
+                if (FPathConfinement::IsSafeRelativePath(Relativa)) Recursos.push_back(Relativa);
             }
         }
         return Recursos;
     }
 
-    bool CopiarSiFalta(const std::string& Destino, const std::string& Fuente)
+    // Copies Fuente to Relativa inside Carpeta unless a file is there already.
+    // An empty Fuente is a source that left its own folder.
+    bool CopiarSiFalta(const std::string& Carpeta, const std::string& Relativa, const std::string& Fuente)
     {
         IFileManager& FM = IFileManager::Get();
+        const std::string Destino = FPathConfinement::JoinInside(Carpeta, Relativa);
+        if (Fuente.empty() || Destino.empty())
+        {
+            UE_LOG(LogStravik, Warning, "The model file %s leads out of its folder through a symbolic link; it is not copied to %s",
+                   Relativa.c_str(), Carpeta.c_str());
+            return false;
+        }
         if (FM.FileExists(Destino) || !FM.FileExists(Fuente)) return true;
         if (FM.Copy(Destino, Fuente, false) == COPY_OK) return true;
         UE_LOG(LogStravik, Warning, "Could not copy the model file %s to %s", Fuente.c_str(), Destino.c_str());
@@ -85,15 +95,16 @@ bool CopiarModelosAVenue(const std::string& RutaVenue)
     bool bTodas = true;
     for (const FSTRVModelo& Modelo : ModelosEscenografia())
     {
-        if (Modelo.Ruta.empty() || !EsArchivoModeloSeguro(Modelo.Archivo)) continue;
+        if (Modelo.Ruta.empty() || !FPathConfinement::IsSafeRelativePath(Modelo.Archivo)) continue;
         const std::string Fuente = FPaths::ConvertRelativePathToFull(Modelo.Ruta);
         const std::string Destino = FPaths::ConvertRelativePathToFull(Propia + "/" + Modelo.Archivo);
         if (Fuente == Destino) continue;
-        bTodas = CopiarSiFalta(Destino, Fuente) && bTodas;
+        bTodas = CopiarSiFalta(Propia, Modelo.Archivo, Fuente) && bTodas;
         if (!CaseBlind::EndsWith(Fuente, ".gltf")) continue;
         for (const std::string& Recurso : RecursosGltf(Fuente))
         {
-            bTodas = CopiarSiFalta(FPaths::Combine(FPaths::GetPath(Destino), Recurso), FPaths::Combine(FPaths::GetPath(Fuente), Recurso)) && bTodas;
+            const std::string FuenteRecurso = FPathConfinement::JoinInside(FPaths::GetPath(Fuente), Recurso);
+            bTodas = CopiarSiFalta(FPaths::GetPath(Destino), Recurso, FuenteRecurso) && bTodas;
         }
     }
     return bTodas;

@@ -38,6 +38,8 @@ namespace
     }
 
     const FName PropiedadCarpetaVenues("Ruta_Carpeta_Venues");
+    constexpr std::string_view TextoModelosSinCopiar =
+        "The venue was saved, but some of its 3D models could not be copied into the venue's folder: an exported venue will not carry them.";
 
     std::string CarpetaVenuesDe(const UObject* Widget)
     {
@@ -60,7 +62,7 @@ namespace
         std::string RutaJson, Error;
         if (!DesempaquetarVenue(Ruta, Carpeta, RutaJson, Error))
         {
-            MostrarAviso(Traducir("IMPORT VENUE"), Error);
+            MostrarAviso("IMPORT VENUE", Error);
             return false;
         }
         Ruta = std::move(RutaJson);
@@ -73,8 +75,9 @@ bool LeerVenueArchivo(const std::string& Ruta, std::string& Json)
     Json.clear();
     if (EsRutaActualizacionXML(Ruta))
     {
-        Json = TomarTextoPendiente();
-        if (Json.empty() || !ParseObject(Json)) return false;
+        std::string Pendiente = TomarTextoPendiente();
+        if (Pendiente.empty() || !ParseObject(Pendiente)) return false;
+        Json = std::move(Pendiente);
         LeerAnclasSlices(Json);
         LeerCurvasSlices(Json);
         LeerFormasSlices(Json);
@@ -124,7 +127,9 @@ bool GuardarVenueArchivo(const std::string& Ruta, const std::string& Json)
     }
     // The open venue now lives at Ruta: that is the file a share packs.
     AjustesEscenografia().RutaVenueActual = Ruta;
-    return bModelos;
+    // The venue is saved all the same; only the copies it travels with are missing.
+    if (!bModelos) MostrarAviso("SAVE VENUE", Traducir(TextoModelosSinCopiar));
+    return true;
 }
 
 std::string CarpetaXMLResolume()

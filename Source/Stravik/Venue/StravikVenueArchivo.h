@@ -8,15 +8,17 @@
 // Resolume XML, and hands it to the section readers: anchors, curves, shapes,
 // scenery (files only), Resolume origin. A text that is not a JSON object is
 // refused before any reader runs, so a failed load leaves the open venue as
-// it was.
+// it was; Json then holds the file's text, or nothing for pending text.
 //
 // GuardarVenueArchivo adds the native sections to the body the content
 // built. In capture mode (set by the update from XML around its call of the
 // content's "GuardarVenue_Ahora") it keeps the result as the captured text
 // and answers false; otherwise it writes the venue file (temporary file, then
 // rename) with the anchors, curves, shapes, scenery and origin sections,
-// after copying the models it uses into the venue's own scenery folder.
-// Game thread only.
+// after copying the models it uses into the venue's own scenery folder, and
+// answers whether the file was written. A model that could not be copied is
+// told in a notice of its own; a body that is no JSON object or a failed
+// write answers false and leaves the old file. Game thread only.
 
 #include <string>
 

@@ -89,6 +89,38 @@ TEST_F(FSceneComponentTest, AttachmentRulesKeepRelativeKeepWorldOrSnap)
     }
 }
 
+TEST_F(FSceneComponentTest, ActorsTakeTheirPlaceWithARotatorOrAQuaternion)
+{
+    // Turned about an axis that no rotator component lines up with.
+    const FQuat Turn = FQuat(FVector(1.0, 2.0, 3.0).GetSafeNormal(), 1.1);
+    const FVector Place(30.0, -20.0, 10.0);
+    AActor* Parent = SpawnAt(FTransform(FRotator(10.0, 90.0, 0.0), FVector(100.0, 0.0, 0.0), FVector(2.0)));
+    for (const bool bAttached : {false, true})
+    {
+        SCOPED_TRACE(bAttached ? "attached" : "free");
+        AActor* ByQuat = SpawnAt(FTransform(FVector(5.0, 5.0, 5.0)));
+        AActor* ByRotator = SpawnAt(FTransform::Identity);
+        USceneComponent* Child = AddChild(ByQuat, ByQuat->GetRootComponent(), "Child");
+        Child->SetRelativeLocation(FVector(10.0, 0.0, 0.0));
+        if (bAttached)
+        {
+            ASSERT_TRUE(ByQuat->AttachToActor(Parent, FAttachmentTransformRules::KeepWorldTransform));
+            ASSERT_TRUE(ByRotator->AttachToActor(Parent, FAttachmentTransformRules::KeepWorldTransform));
+        }
+        ASSERT_TRUE(ByQuat->SetActorLocationAndRotation(Place, Turn, false, nullptr, ETeleportType::TeleportPhysics));
+        ASSERT_TRUE(ByRotator->SetActorLocationAndRotation(Place, Turn.Rotator()));
+        EXPECT_TRUE(ByQuat->GetActorLocation().Equals(Place, 1e-9)) << ByQuat->GetActorLocation().ToString();
+        EXPECT_TRUE(ByQuat->GetActorQuat().Equals(Turn, 1e-9));
+        EXPECT_TRUE(ByQuat->GetActorTransform().Equals(ByRotator->GetActorTransform(), 1e-9));
+        // The actor's components move with it.
+        EXPECT_TRUE(Child->GetComponentLocation().Equals(Place + Turn.RotateVector(FVector(10.0, 0.0, 0.0)), 1e-9));
+    }
+    // Without a root there is nothing to move.
+    AActor* Empty = GetWorld()->SpawnActor(AActor::StaticClass(), &FTransform::Identity);
+    ASSERT_NE(Empty, nullptr);
+    EXPECT_FALSE(Empty->SetActorLocationAndRotation(Place, Turn));
+}
+
 TEST_F(FSceneComponentTest, AttachedActorsAndCyclesAndDestroyedParents)
 {
     AActor* Parent = SpawnAt(FTransform(FVector(10.0, 0.0, 0.0)));

@@ -1,11 +1,12 @@
-// Input actions by asset path: injected values and mapped keys run the bindings.
+// Input actions by asset path: injected values and mapped keys run the
+// bindings; keys reach them from the application through the game viewport.
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
-#include "Harness/EngineTest.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
+#include "UITesting/UITest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace
     };
     IMPLEMENT_CLASS(UCameraListener, "/Script/Tests", CLASS_None)
 
-    class FEnhancedInputTest : public FEngineTest
+    class FEnhancedInputTest : public FUITest
     {
     protected:
         UEnhancedInputLocalPlayerSubsystem* Input() const
@@ -86,17 +87,65 @@ TEST_F(FEnhancedInputTest, MappedKeysFireTheirActionsByContextPriority)
     Input()->AddMappingContext(Game, 0);
     Input()->AddMappingContext(Editor, 1);
 
-    EXPECT_TRUE(Input()->InputKey(EKeys::L, true));
-    EXPECT_TRUE(Input()->InputKey(EKeys::L, true, true));
-    EXPECT_TRUE(Input()->InputKey(EKeys::L, false));
+    EXPECT_TRUE(Input()->InputKey(EKeys::L, EInputEvent::Pressed));
+    EXPECT_TRUE(Input()->InputKey(EKeys::L, EInputEvent::Repeat));
+    EXPECT_TRUE(Input()->InputKey(EKeys::L, EInputEvent::Released));
     EXPECT_EQ(Log, (std::vector<std::string>{"light started+", "light+", "light+", "light done-"}));
-    EXPECT_FALSE(Input()->InputKey(EKeys::K, true));
+    EXPECT_FALSE(Input()->InputKey(EKeys::K, EInputEvent::Pressed));
 
     // Without consuming, the lower context hears the key too.
     Light->bConsumeInput = false;
     Log.clear();
-    Input()->InputKey(EKeys::L, true);
+    Input()->InputKey(EKeys::L, EInputEvent::Pressed);
     EXPECT_EQ(Log, (std::vector<std::string>{"light started+", "light+", "jump+"}));
     Input()->RemoveMappingContext(Editor);
     EXPECT_FALSE(Input()->HasMappingContext(Editor));
+}
+
+TEST_F(FEnhancedInputTest, KeysNoWidgetTakesFireTheirActionsOnceThroughTheViewport)
+{
+    UInputAction* Fly = MakeAction("IA_Vuelo");
+    UInputAction* Confirm = MakeAction("IA_Confirmar");
+    auto* Context = NewObject<UInputMappingContext>(GetTransientPackage());
+    Context->MapKey(Fly, EKeys::F);
+    Context->MapKey(Confirm, EKeys::Enter);
+    Input()->AddMappingContext(Context);
+    std::vector<std::string> Log;
+    for (const auto& [Action, Name] : {std::pair<UInputAction*, std::string>{Fly, "fly"}, {Confirm, "confirm"}})
+    {
+        for (const auto& [Event, Suffix] : {std::pair<ETriggerEvent, std::string>{ETriggerEvent::Started, " started"},
+                                            {ETriggerEvent::Triggered, ""}, {ETriggerEvent::Completed, " done"}})
+        {
+            Input()->BindAction(Action, Event, [&Log, Text = Name + Suffix](const FInputActionValue&) { Log.push_back(Text); });
+        }
+    }
+    std::shared_ptr<SEditableTextBox> Box;
+    GetViewport()->AddViewportWidgetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)[SAssignNew(Box, SEditableTextBox).MinDesiredWidth(100)]);
+    UI().Layout();
+    FSlateApplication& App = UI().App();
+
+    // Nothing has focus at first: a held key starts once, triggers with each repeat and completes on release.
+    ASSERT_EQ(App.GetKeyboardFocusedWidget(), nullptr);
+    App.OnKeyDown(EKeys::F, 0, false);
+    App.OnKeyDown(EKeys::F, 0, true);
+    App.OnKeyDown(EKeys::F, 0, true);
+    App.OnKeyUp(EKeys::F, 0, false);
+    EXPECT_EQ(Log, (std::vector<std::string>{"fly started", "fly", "fly", "fly", "fly done"}));
+
+    // Typed into a focused text box, the letter stays there; Enter commits it
+    // and gives the keys back, and its release is no action of the game's.
+    Log.clear();
+    UI().Click(Box);
+    UI().TypeText("f");
+    EXPECT_EQ(Box->GetText(), "f");
+    UI().PressKey(EKeys::Enter);
+    EXPECT_TRUE(Log.empty()) << Log.front();
+    UI().PressKey(EKeys::F);
+    EXPECT_EQ(Log, (std::vector<std::string>{"fly started", "fly", "fly done"}));
+
+    // While the interface alone takes input, the game hears nothing.
+    Log.clear();
+    GetViewport()->SetInputMode(EInputMode::UIOnly);
+    UI().PressKey(EKeys::F);
+    EXPECT_TRUE(Log.empty());
 }

@@ -2,6 +2,7 @@
 #include "Core/Async.h"
 #include "Core/Clock.h"
 #include "Core/CoreDelegates.h"
+#include "Core/CoreGlobals.h"
 #include "Core/FileManager.h"
 #include "Core/FileHelper.h"
 #include "Core/Paths.h"
@@ -9,6 +10,8 @@
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
+
+#include <csignal>
 
 namespace
 {
@@ -93,4 +96,41 @@ TEST_F(FEngineLoopTest, RestartKeepsTheRootAndRaisesTheStartEvents)
     FWorldDelegates::OnWorldInitializedActors.Remove(Actors);
     EXPECT_EQ(Events, (std::vector<std::string>{"PostEngineInit", "ActorsInitialized Recinto"}));
     EXPECT_TRUE(FPaths::FileExists(Marker));
+}
+
+TEST_F(FEngineLoopTest, TheGlobalFrameCounterStepsOncePerTickAndGoesOnAcrossARestart)
+{
+    uint64_t SeenAtEndOfFrame = 0;
+    const FDelegateHandle End = FCoreDelegates::OnEndFrame.AddLambda([&] { SeenAtEndOfFrame = GFrameCounter; });
+    const uint64_t Before = GFrameCounter;
+    AdvanceTime(0.5, 0.125);
+    EXPECT_EQ(GFrameCounter, Before + 4);
+    EXPECT_EQ(SeenAtEndOfFrame, Before + 4);
+    FCoreDelegates::OnEndFrame.Remove(End);
+
+    RestartEngine();
+    EXPECT_EQ(GFrameCounter, Before + 4);
+    EXPECT_EQ(GetLoop().GetFrameCount(), 0u);
+    Tick(0.1);
+    EXPECT_EQ(GFrameCounter, Before + 5);
+}
+
+TEST_F(FEngineLoopTest, ATerminationSignalRequestsTheExitOnceAndASecondOneIsTheSystems)
+{
+    for (const int Signal : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(Signal);
+        RestartEngine();
+        ASSERT_FALSE(FEngineLoop::IsEngineExitRequested());
+        FEngineLoop::SetGracefulTerminationHandler();
+        ASSERT_EQ(std::raise(Signal), 0);
+        EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+        // The handler has stood down: the next signal would end the process.
+        struct sigaction Current{};
+        ASSERT_EQ(sigaction(Signal, nullptr, &Current), 0);
+        EXPECT_EQ(Current.sa_handler, SIG_DFL);
+    }
+    // A new start forgets the request.
+    RestartEngine();
+    EXPECT_FALSE(FEngineLoop::IsEngineExitRequested());
 }

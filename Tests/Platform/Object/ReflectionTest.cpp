@@ -139,8 +139,9 @@ TEST(Reflection, FunctionsAreCalledByNameWithOutputs)
     UTestThing* Thing = NewObject<UTestThing>();
     UFunction* Add = Thing->FindFunction("add");
     ASSERT_NE(Add, nullptr);
-    EXPECT_TRUE(Add->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_Native | FUNC_Final | FUNC_Const));
+    EXPECT_TRUE(Add->HasAllFunctionFlags(FUNC_BlueprintPure | FUNC_Native | FUNC_Final | FUNC_Const));
     EXPECT_FALSE(Add->HasAnyFunctionFlags(FUNC_Static));
+    EXPECT_FALSE(Add->HasAllFunctionFlags(FUNC_BlueprintPure | FUNC_Static)) << "all of them, not one";
     EXPECT_TRUE(Add->HasAnyFunctionFlags(FUNC_BlueprintCallable)) << "pure functions are callable";
     {
         FFunctionCall Call(Thing, "Add");
@@ -157,7 +158,7 @@ TEST(Reflection, FunctionsAreCalledByNameWithOutputs)
         EXPECT_FALSE(Params[1]->HasAnyPropertyFlags(CPF_ReferenceParm));
         EXPECT_TRUE(Params[2]->HasAllPropertyFlags(CPF_OutParm | CPF_ReferenceParm));
         EXPECT_EQ(Params[3]->GetName(), "ReturnValue");
-        EXPECT_TRUE(Call.GetFunction()->HasAnyFunctionFlags(FUNC_Static | FUNC_HasOutParms));
+        EXPECT_TRUE(Call.GetFunction()->HasAllFunctionFlags(FUNC_Static | FUNC_HasOutParms));
         Call.Parms().Set("Text", std::string("left|right"));
         Call.Parms().Set("Counter", 5);
         ASSERT_TRUE(Call.Invoke());

@@ -1,16 +1,37 @@
 #include "RenderTestUtil.h"
 
+#include "Formats/ImageCodec.h"
+#include "Render/FrameEndSync.h"
 #include "Render/ImageWriter.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/RHI/RHIResources.h"
 
 #include "TestFiles/TempDir.h"
 
-#include <stb_image.h>
-
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
+
+namespace
+{
+    // A render command that holds the rendering thread until Open.
+    struct FGate
+    {
+        std::promise<void> Opened;
+        std::shared_future<void> Passed = Opened.get_future().share();
+
+        void Enqueue()
+        {
+            ENQUEUE_RENDER_COMMAND(Gate)([Wait = Passed](FRHICommandListImmediate&) { Wait.wait(); });
+        }
+        void Open() { Opened.set_value(); }
+    };
+
+    // Long enough for a wrongly returning wait to show; a correct one never ends in it.
+    constexpr std::chrono::milliseconds StillWaiting{50};
+}
 
 TEST_F(FRenderTest, InlineCommandsRunAtOnceOnTheCallersThread)
 {
@@ -68,6 +89,46 @@ TEST_F(FRenderTest, TheRenderingThreadRunsCommandsInOrderAndFlushWaitsForThem)
     EXPECT_TRUE(Again);
 }
 
+TEST_F(FRenderTest, AFenceIsCompleteOnceTheCommandsBeforeItHaveRun)
+{
+    FRenderCommandFence NeverBegun;
+    EXPECT_TRUE(NeverBegun.IsFenceComplete());
+    FRenderCommandFence Inline;
+    Inline.BeginFence();
+    EXPECT_TRUE(Inline.IsFenceComplete());
+
+    ASSERT_TRUE(StartRenderingThread());
+    FGate Gate;
+    Gate.Enqueue();
+    FRenderCommandFence Fence;
+    Fence.BeginFence();
+    EXPECT_FALSE(Fence.IsFenceComplete());
+    auto Waited = std::async(std::launch::async, [&Fence] { Fence.Wait(); });
+    EXPECT_EQ(Waited.wait_for(StillWaiting), std::future_status::timeout);
+    Gate.Open();
+    Waited.get();
+    EXPECT_TRUE(Fence.IsFenceComplete());
+    StopRenderingThread();
+}
+
+TEST_F(FRenderTest, FrameEndSyncWaitsForTheFrameBeforeTheLastOneOnly)
+{
+    ASSERT_TRUE(StartRenderingThread());
+    FFrameEndSync FrameEndSync;
+    FGate First, Second;
+    First.Enqueue();
+    FrameEndSync.Sync();
+    Second.Enqueue();
+    // The second frame's end waits for the first frame ...
+    auto Synced = std::async(std::launch::async, [&FrameEndSync] { FrameEndSync.Sync(); });
+    EXPECT_EQ(Synced.wait_for(StillWaiting), std::future_status::timeout);
+    First.Open();
+    // ... and not for itself, which the rendering thread still holds.
+    Synced.get();
+    Second.Open();
+    StopRenderingThread();
+}
+
 TEST_F(FRenderTest, ACommandQueuedFromTheRenderingThreadRunsAtOnce)
 {
     ASSERT_TRUE(StartRenderingThread());
@@ -99,20 +160,18 @@ TEST_F(FRenderTest, ScreenshotsAreWrittenAsPNGsOfTheReadPixels)
     const std::string Path = Dir / "Shots/frame.png";
     ASSERT_TRUE(FImageWriter::SavePNG(Path, 3, 2, Pixels, true));
     const std::string Bytes = FTempDir::Read(Path);
-    int Width = 0, Height = 0, Channels = 0;
-    stbi_uc* Decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(Bytes.data()), static_cast<int>(Bytes.size()), &Width,
-                                             &Height, &Channels, 4);
-    ASSERT_NE(Decoded, nullptr);
-    EXPECT_EQ(Width, 3);
-    EXPECT_EQ(Height, 2);
-    EXPECT_EQ(Decoded[0], 10);
-    EXPECT_EQ(Decoded[1], 20);
-    EXPECT_EQ(Decoded[2], 30);
-    EXPECT_EQ(Decoded[3], 255);
+    FImage Decoded;
+    std::string Error;
+    ASSERT_TRUE(DecodeImage(std::span(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size()), {16, 256}, Decoded, Error)) << Error;
+    EXPECT_EQ(Decoded.Width, 3);
+    EXPECT_EQ(Decoded.Height, 2);
+    EXPECT_EQ(Decoded.Pixels[0], 10);
+    EXPECT_EQ(Decoded.Pixels[1], 20);
+    EXPECT_EQ(Decoded.Pixels[2], 30);
+    EXPECT_EQ(Decoded.Pixels[3], 255);
     // The last pixel: the clear colour, blue, opaque.
-    EXPECT_EQ(Decoded[5 * 4 + 2], 255);
-    EXPECT_EQ(Decoded[5 * 4 + 3], 255);
-    stbi_image_free(Decoded);
+    EXPECT_EQ(Decoded.Pixels[5 * 4 + 2], 255);
+    EXPECT_EQ(Decoded.Pixels[5 * 4 + 3], 255);
 
     // A size that does not match the pixels writes nothing and keeps the old file.
     EXPECT_FALSE(FImageWriter::SavePNG(Path, 4, 2, Pixels));

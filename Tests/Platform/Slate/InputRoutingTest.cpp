@@ -312,3 +312,55 @@ TEST(SlateInputTest, MultiLineTextTakesEnterAsANewLine)
     UI.ClickAt({200, 280});
     EXPECT_EQ(Committed, "Hola\n¿qué tal?");
 }
+
+TEST(SlateInputTest, ScrollBarThumbDragsAndTheTrackPagesInBothOrientations)
+{
+    // 40 rows of 20 in a view of 400: the scroll range is 400, the thumb half the 400-unit track.
+    for (const EOrientation Orientation : {Orient_Vertical, Orient_Horizontal})
+    {
+        SCOPED_TRACE(Orientation == Orient_Vertical ? "vertical" : "horizontal");
+        const bool bVertical = Orientation == Orient_Vertical;
+        // A point on the bar (Across from the near edge of a 100-unit-wide box) or in the view.
+        auto At = [bVertical](double Along, double Across = 95.0) { return bVertical ? FVector2D(Across, Along) : FVector2D(Along, Across); };
+        FSlateTestHarness UI({600, 600});
+        std::shared_ptr<SScrollBox> Scroll;
+        std::vector<float> Scrolled;
+        UI.SetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)
+                      [
+                          SNew(SBox).WidthOverride(bVertical ? 100.0f : 400.0f).HeightOverride(bVertical ? 400.0f : 100.0f)
+                          [
+                              SAssignNew(Scroll, SScrollBox).Orientation(Orientation).OnUserScrolled_Lambda([&Scrolled](float Offset) {
+                                  Scrolled.push_back(Offset);
+                              })
+                          ]
+                      ]);
+        for (int I = 0; I < 40; ++I) Scroll->AddSlot()[SNew(SSpacer).Size(bVertical ? FVector2D(50, 20) : FVector2D(20, 50))];
+        UI.Layout();
+        ASSERT_FLOAT_EQ(Scroll->GetScrollOffsetOfEnd(), 400.0f);
+
+        // Grabbed 50 into the thumb and moved 100 along: half the thumb's travel, half the range.
+        EXPECT_TRUE(UI.MouseDown(At(50)));
+        EXPECT_TRUE(Scroll->IsScrollBarDragged());
+        UI.MoveMouse(At(150, 20));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 200.0f) << "the drag follows the pointer off the bar";
+        const FSlateDrawElement& Thumb = UI.DrawElements().back();
+        EXPECT_DOUBLE_EQ(bVertical ? Thumb.Position.Y : Thumb.Position.X, 100.0);
+        EXPECT_DOUBLE_EQ(bVertical ? Thumb.Size.Y : Thumb.Size.X, 200.0);
+        UI.MoveMouse(At(5000));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 400.0f) << "never past the end";
+        UI.MouseUp(At(5000));
+        EXPECT_FALSE(Scroll->IsScrollBarDragged());
+        UI.MoveMouse(At(0));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 400.0f) << "released, the pointer no longer drags";
+
+        // The thumb now covers 200..400: a press before it pages back one view, and no further than the start.
+        EXPECT_TRUE(UI.ClickAt(At(100)));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 0.0f);
+        EXPECT_TRUE(UI.ClickAt(At(300)));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 400.0f);
+        // A press in the view is not the bar's.
+        EXPECT_FALSE(UI.ClickAt(At(100, 40)));
+        EXPECT_FLOAT_EQ(Scroll->GetScrollOffset(), 400.0f);
+        EXPECT_EQ(Scrolled, (std::vector<float>{200.0f, 400.0f, 0.0f, 400.0f}));
+    }
+}

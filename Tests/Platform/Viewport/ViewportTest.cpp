@@ -1,5 +1,7 @@
-// The game viewport: layers by z-order, its size and scale, the window's close request and game input.
+// The game viewport: layers by z-order, its size and scale, the window's close request, game input and the cursor.
 
+#include "Core/CoreDelegates.h"
+#include "Engine/PlayerController.h"
 #include "UITesting/UITest.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,16 @@ namespace
     class FViewportTest : public FUITest
     {
     };
+
+    // What start-up code bound to OnPostEngineInit found when the fixture booted.
+    bool GInterfaceAtPostEngineInit = false;
+    const FDelegateHandle GPostEngineInitWatch =
+        FCoreDelegates::OnPostEngineInit.AddLambda([] { GInterfaceAtPostEngineInit = FSlateApplication::IsInitialized(); });
+}
+
+TEST_F(FViewportTest, TheInterfaceIsUpBeforeTheEngineFinishesStarting)
+{
+    EXPECT_TRUE(GInterfaceAtPostEngineInit);
 }
 
 TEST_F(FViewportTest, LayersStackByZOrderAndLeave)
@@ -101,4 +113,40 @@ TEST_F(FViewportTest, KeysNoWidgetTakesReachTheGame)
     EXPECT_EQ(UI().App().GetKeyboardFocusedWidget(), GetViewport()->GetGameViewportWidget());
     UI().PressKey(EKeys::L);
     EXPECT_EQ(Keys.size(), 4u);
+}
+
+TEST_F(FViewportTest, ThePlayersShowMouseCursorShowsOrHidesTheCursorOverTheView)
+{
+    APlayerController* Player = GetPlayerController();
+    ASSERT_NE(Player, nullptr);
+    std::shared_ptr<SBorder> Link;
+    GetViewport()->AddViewportWidgetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)
+                                            [SAssignNew(Link, SBorder).Cursor(EMouseCursor::Hand)[SNew(SBox).WidthOverride(100).HeightOverride(40)]]);
+    UI().Layout();
+    struct FCase
+    {
+        bool bShowMouseCursor;
+        FVector2D Position;
+        EMouseCursor::Type Expected;
+    };
+    const FCase Cases[] = {
+        {false, {640, 360}, EMouseCursor::None},
+        {true, {640, 360}, EMouseCursor::Default},
+        // A layer's own cursor shows over it even while the player hides the cursor.
+        {false, {50, 20}, EMouseCursor::Hand},
+        {true, {50, 20}, EMouseCursor::Hand},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.bShowMouseCursor << " at " << Case.Position.X << ", " << Case.Position.Y);
+        Player->bShowMouseCursor = Case.bShowMouseCursor;
+        UI().MoveMouse(Case.Position);
+        EXPECT_EQ(UI().App().GetCurrentCursor(), Case.Expected);
+        EXPECT_EQ(UI().App().GetPlatformCursor()->GetType(), Case.Expected);
+    }
+    // A change alone, with the mouse at rest, reaches the cursor in the next frame.
+    UI().MoveMouse({640, 360});
+    Player->bShowMouseCursor = false;
+    UITick();
+    EXPECT_EQ(UI().App().GetCurrentCursor(), EMouseCursor::None);
 }

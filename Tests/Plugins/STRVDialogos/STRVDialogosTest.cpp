@@ -165,7 +165,7 @@ TEST(STRVDialogos, ModuleClassesAndEnumerationAreRegistered)
     {
         UFunction* Encontrada = Biblioteca->FindFunctionByName(Funcion);
         ASSERT_NE(Encontrada, nullptr) << Funcion;
-        EXPECT_TRUE(Encontrada->HasAnyFunctionFlags(FUNC_Static | FUNC_BlueprintCallable)) << Funcion;
+        EXPECT_TRUE(Encontrada->HasAllFunctionFlags(FUNC_Static | FUNC_BlueprintCallable)) << Funcion;
     }
     std::vector<std::string> Parametros;
     for (FProperty* Parametro : Biblioteca->FindFunctionByName("SaveFileDialog")->GetParameters()) Parametros.push_back(Parametro->GetName());

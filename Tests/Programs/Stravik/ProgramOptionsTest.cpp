@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(ProgramOptions, ReadsEveryOption)
 {
     FCommandLine::Set({"--headless", "--frames", "12", "--seconds=2.5", "--screenshot", "out/shot.png", "--exec", "stat fps", "--exec",
@@ -32,5 +34,59 @@ TEST(ProgramOptions, RefusesBadValuesWithAMessage)
         std::string Error;
         EXPECT_FALSE(FProgramOptions::FromCommandLine(Error));
         EXPECT_NE(Error.find(Arguments[0]), std::string::npos);
+    }
+}
+
+TEST(ProgramOptions, HelpWinsAndEveryArgumentMustBeAKnownOption)
+{
+    struct FCase
+    {
+        std::vector<std::string> Arguments;
+        bool bRead;
+        bool bHelp;
+        // What the refusal names.
+        std::string Named;
+    };
+    const FCase Cases[] = {
+        {{"--help"}, true, true, ""},
+        {{"--frames", "0", "--bogus", "--help"}, true, true, ""},
+        {{"--bogus"}, false, false, "unknown option --bogus"},
+        {{"--headless", "--framesx", "3"}, false, false, "unknown option --framesx"},
+        {{"-h"}, false, false, "unknown option -h"},
+        {{"--headless", "preset.xml"}, false, false, "unexpected argument \"preset.xml\""},
+        {{"--xml"}, false, false, "--xml needs a value: --xml PRESET"},
+        // A value may look like an option; "=" joins one to its option.
+        {{"--exec", "--bogus", "--venue=a.json", "--save", "b.json", "--headless=1"}, true, false, ""},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Case.Arguments));
+        FCommandLine::Set(Case.Arguments);
+        std::string Error;
+        const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
+        ASSERT_EQ(Options.has_value(), Case.bRead) << Error;
+        if (Options) EXPECT_EQ(Options->bHelp, Case.bHelp);
+        else EXPECT_EQ(Error, Case.Named);
+    }
+}
+
+TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
+{
+    const std::string Usage = FProgramOptions::Usage();
+    std::vector<std::string> Lines;
+    for (size_t Start = 0, End; (End = Usage.find('\n', Start)) != std::string::npos; Start = End + 1) Lines.push_back(Usage.substr(Start, End - Start));
+    const std::span<const FProgramOption> Options = FProgramOptions::All();
+    ASSERT_EQ(Lines.size(), Options.size() + 1);
+    EXPECT_EQ(Lines[0], "Usage: Stravik [options]");
+    for (size_t I = 0; I < Options.size(); ++I)
+    {
+        const std::string Start = std::string("  ") + Options[I].Name + (Options[I].Value ? std::string(" ") + Options[I].Value : "") + " ";
+        EXPECT_EQ(Lines[I + 1].rfind(Start, 0), 0u) << Lines[I + 1];
+        EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
+    }
+    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--help"})
+    {
+        EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)
+            << Name;
     }
 }

@@ -8,8 +8,38 @@
 
 #include "UITesting/UITest.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <vector>
+
+// The tints of the brushes and texts of the last paint that start inside Widget, in paint order.
+inline std::vector<FLinearColor> TintesDibujados(const FSlateTestHarness& UI, const std::shared_ptr<SWidget>& Widget)
+{
+    const FVector2D Inicio = FSlateTestHarness::PositionOf(Widget);
+    const FVector2D Fin = Inicio + FSlateTestHarness::SizeOf(Widget);
+    std::vector<FLinearColor> Tintes;
+    for (const FSlateDrawElement& Elemento : UI.DrawElements())
+    {
+        const bool bDentro = Elemento.Position.X >= Inicio.X && Elemento.Position.Y >= Inicio.Y && Elemento.Position.X < Fin.X && Elemento.Position.Y < Fin.Y;
+        const bool bPintura = Elemento.Type == ESlateDrawElementType::Box || Elemento.Type == ESlateDrawElementType::Text;
+        if (bDentro && bPintura) Tintes.push_back(Elemento.Tint);
+    }
+    return Tintes;
+}
+
+// Tenue is Pleno at half brightness: the same elements, colour halved, opacity kept.
+inline testing::AssertionResult AMitadDeBrillo(const std::vector<FLinearColor>& Tenue, const std::vector<FLinearColor>& Pleno)
+{
+    if (Pleno.empty() || Tenue.size() != Pleno.size()) return testing::AssertionFailure() << Tenue.size() << " elements against " << Pleno.size();
+    for (size_t I = 0; I < Pleno.size(); ++I)
+    {
+        const FLinearColor Mitad(Pleno[I].R * 0.5f, Pleno[I].G * 0.5f, Pleno[I].B * 0.5f, Pleno[I].A);
+        if (!Tenue[I].Equals(Mitad, 1e-6f)) return testing::AssertionFailure() << "element " << I << ": " << Tenue[I].ToString() << " is not " << Mitad.ToString();
+    }
+    return testing::AssertionSuccess();
+}
 
 class FInterfazTest : public FUITest
 {

@@ -14,8 +14,9 @@ struct FMiembroPrueba
     std::string Datos = {};
     uint16_t Metodo = 0;
     uint16_t Flags = 0x0800;
-    uint16_t VersionHecha = 20;
-    uint32_t AtributosExternos = 0;
+    // As our writer makes them: on Unix, a regular rw-r--r-- file.
+    uint16_t VersionHecha = 0x0314;
+    uint32_t AtributosExternos = 0100644u << 16;
     std::string ExtraLocal = {};
     std::string ExtraCentral = {};
     // CRC-32 and sizes zero in the local header, given in a descriptor after the bytes.

@@ -5,8 +5,9 @@
 
 void FUITest::SetUp()
 {
-    FEngineTest::SetUp();
+    // As in the program: start-up code bound to OnPostEngineInit finds the interface up.
     FSlateApplication::Create();
+    FEngineTest::SetUp();
     FWorldContext* Context = GEngine ? GEngine->GetWorldContextFromWorld(GetWorld()) : nullptr;
     ASSERT_NE(Context, nullptr);
     const std::shared_ptr<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).Title("Stravik").ClientSize(FVector2D(1280, 720)));
@@ -19,8 +20,9 @@ void FUITest::TearDown()
     Harness.reset();
     if (Viewport) Viewport->MarkAsGarbage();
     Viewport = nullptr;
-    FSlateApplication::Shutdown();
+    // The modules shut down while the interface still exists, as in the program.
     FEngineTest::TearDown();
+    FSlateApplication::Shutdown();
 }
 
 void FUITest::UITick(double Seconds)

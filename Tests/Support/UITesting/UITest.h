@@ -1,6 +1,8 @@
 #pragma once
 // FUITest: a booted engine (FEngineTest) with the interface up: the Slate
-// application, a 1280 x 720 window and the game world's viewport client.
+// application (made before the engine starts, so OnPostEngineInit finds it,
+// and shut down after the engine's exit), a 1280 x 720 window and the game
+// world's viewport client.
 //
 //   class FMyPanelTest : public FUITest {};
 //   TEST_F(FMyPanelTest, Opens) { Menu->AddToViewport(); UI().Layout(); UI().Click(UI().FindByText("SAVE")); }
@@ -26,8 +28,8 @@ protected:
 
     FSlateTestHarness& UI() { return *Harness; }
     UGameViewportClient* GetViewport() const { return Viewport; }
-    // One frame: the engine for Seconds, then the interface.
-    void UITick(double Seconds = DefaultFrameStep);
+    // One frame: the engine for Seconds, then the interface (a fixture that draws adds its picture).
+    virtual void UITick(double Seconds = DefaultFrameStep);
     static UWidget* FindWidget(const UUserWidget* Owner, FName Name) { return Owner ? Owner->GetWidgetFromName(Name) : nullptr; }
 
 private:

@@ -3,11 +3,14 @@
 #include "Curves/StravikCurvasSeccion.h"
 
 #include "Formats/Json.h"
+#include "Math/TypeHash.h"
 #include "Object/FunctionCall.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace
@@ -101,6 +104,35 @@ TEST_F(StravikCurvas, HashIsZeroOnlyWhenFlatAndIgnoresThePieceLabel)
     FSTRVCurvaSlice OtroTotalTramo = Tramos;
     OtroTotalTramo.Tramos[0].AnguloTotal = 60.0f;
     EXPECT_EQ(HashCurva(OtroTotalTramo), HashCurva(Tramos));
+}
+
+TEST_F(StravikCurvas, HashIsTheCombineChainOfWhatShapesEachMode)
+{
+    // From the mode, then the axis and the direction, then by mode; angles in
+    // thousandths of a degree rounded half up (2.0625 gives 2063).
+    const auto Cadena = [](std::initializer_list<uint32_t> Valores) {
+        uint32_t H = *Valores.begin();
+        for (auto It = Valores.begin() + 1; It != Valores.end(); ++It) H = HashCombine(H, *It);
+        return H;
+    };
+    FSTRVCurvaSlice Arco = Curvada(2.0625f);
+    Arco.bEjeVertical = true;
+    Arco.bHaciaAdentro = false;
+    EXPECT_EQ(HashCurva(Arco), Cadena({2, 1, 0, 2063}));
+
+    FSTRVCurvaSlice Cabinets;
+    Cabinets.Modo = ESTRVModoCurva::Cabinets;
+    Cabinets.PiezaPx = 96;
+    Cabinets.AnguloUnion = 7.25f;
+    EXPECT_EQ(HashCurva(Cabinets), Cadena({1, 0, 1, 96, 7250}));
+
+    // Each segment: its pixels, its kind, its direction and the angle its kind uses.
+    FSTRVCurvaSlice Tramos;
+    Tramos.Modo = ESTRVModoCurva::Tramos;
+    Tramos.Tramos = {{960, ESTRVTipoTramo::Cabinets, 5.0f, 30.0f, true},
+                     {480, ESTRVTipoTramo::Curvado, 5.0f, 12.5f, false},
+                     {0, ESTRVTipoTramo::Recto, 5.0f, 30.0f, true}};
+    EXPECT_EQ(HashCurva(Tramos), Cadena({3, 0, 1, 192, 960, 1, 1, 5000, 480, 2, 0, 12500, 0, 0, 1, 30000}));
 }
 
 TEST_F(StravikCurvas, StoringClampsReplacesIgnoringCaseAndMovesTheVersion)

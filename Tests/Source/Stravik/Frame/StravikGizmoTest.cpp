@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
     const FVector Pivote(100.0, 50.0, 20.0);
@@ -72,6 +74,19 @@ TEST(StravikGizmo, AxisParameterAndAngle)
         const FVector Normal = GizmoVectorEje(C.Eje);
         const FVector Origen = Pivote + C.Impacto + Normal * 300.0;
         EXPECT_NEAR(GizmoAnguloEje(Origen, -Normal * 2.0, Pivote, C.Eje), C.Grados, 1e-3) << C.Impacto.ToString() << " axis " << C.Eje;
+    }
+    // Other axis numbers take the Z plane and measure from axis (Eje + 1) mod 3
+    // toward (Eje + 2) mod 3, whatever their sign or size.
+    const struct
+    {
+        int32_t Eje;
+        float Grados;
+    } Fuera[] = {
+        {-1, 53.130102f}, {5, 53.130102f}, {3, 0.0f}, {-3, 0.0f}, {4, 90.0f}, {-2, 90.0f}, {INT32_MAX, 90.0f}, {INT32_MIN, 90.0f},
+    };
+    for (const auto& C : Fuera)
+    {
+        EXPECT_NEAR(GizmoAnguloEje(Pivote + FVector(30, 40, 300), {0, 0, -1}, Pivote, C.Eje), C.Grados, 1e-3) << "axis " << C.Eje;
     }
     // A ray parallel to the ring plane measures its point nearest the pivot; a zero one its origin.
     EXPECT_NEAR(GizmoAnguloEje(Pivote + FVector(-500, 40, 0), {1, 0, 0}, Pivote, 2), 90.0f, 1e-3);

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace
 {
     class StravikAyudaTest : public FInterfazTest
@@ -116,6 +119,20 @@ TEST_F(StravikAyudaTest, GuidesButtonOpensTheFolderAtOnceAndTheWindowStays)
     EXPECT_EQ(OpenKey(), "menu");
 }
 
+TEST_F(StravikAyudaTest, GuidesButtonIsDrawnDimmed)
+{
+    UI().MoveMouse(FVector2D(1.0, 1.0));
+    MostrarVentanaAyuda(GetWorld(), "menu");
+    UI().Layout();
+    const std::vector<FLinearColor> Dimmed = TintesDibujados(UI(), ButtonWithText("GUIDES AND MANUALS"));
+    // The same button lit, alone over the view.
+    CerrarVentanaAyuda();
+    GetViewport()->AddViewportWidgetContent(
+        SNew(SBox).HAlign(HAlign_Center).VAlign(VAlign_Center)[CrearBotonPanel("GUIDES AND MANUALS", true, {}, 0.0f, "")]);
+    UI().Layout();
+    EXPECT_TRUE(AMitadDeBrillo(Dimmed, TintesDibujados(UI(), ButtonWithText("GUIDES AND MANUALS"))));
+}
+
 TEST_F(StravikAyudaTest, InfoButtonOpensItsTopicOnTheNextTick)
 {
     const std::shared_ptr<SWidget> Info = CrearBotonInfo("luz");
@@ -183,12 +200,17 @@ TEST(StravikAyudaTemas, EveryTopicIsFoundIgnoringCaseAndIsTranslated)
     EXPECT_EQ(BuscarAyuda(""), nullptr);
     EXPECT_EQ(BuscarAyuda("luz "), nullptr);
 
-    FCaseBlindSet Table;
-    for (const FSTRVFilaTraduccion& Row : TablaTraducciones()) Table.insert(std::string(Row.Ingles));
+    // Titles, headings and texts are keys exactly as written: case and blanks count.
+    std::set<std::string_view> Table;
+    for (const FSTRVFilaTraduccion& Row : TablaTraducciones()) Table.insert(Row.Ingles);
     for (const FSTRVSeccionAyuda& Topic : TemasAyuda())
     {
         EXPECT_TRUE(Table.count(Topic.Titulo)) << Topic.Titulo;
-        for (const FSTRVEntradaAyuda& Entry : Topic.Entradas) EXPECT_TRUE(Table.count(Entry.Texto)) << Topic.Clave << ": " << Entry.Texto;
+        for (const FSTRVEntradaAyuda& Entry : Topic.Entradas)
+        {
+            EXPECT_TRUE(Table.count(Entry.Titulo)) << Topic.Clave << ": " << Entry.Titulo;
+            EXPECT_TRUE(Table.count(Entry.Texto)) << Topic.Clave << ": " << Entry.Texto;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The interface's buttons laid out: fixed and natural widths, labels that
 // keep their width in both languages, and the help button's tool tip.
 
+#include "InterfazDePrueba.h"
+
 #include "Interface/StravikBotones.h"
 #include "Interface/StravikEstiloUI.h"
 #include "Language/StravikIdioma.h"
@@ -80,6 +82,20 @@ TEST_F(StravikBotonesTest, PanelButtonIsExactlyItsWidthOrItsLabels)
     EXPECT_NE(Natural, 52.0);
     EXPECT_EQ(WidthOf(CrearBotonPanel("60", true, {}, 52.0f, "")), 52.0);
     EXPECT_EQ(WidthOf(CrearBotonPanel("A LABEL WIDER THAN THE BOX", false, {}, 52.0f, "")), 52.0);
+}
+
+TEST_F(StravikBotonesTest, AnUnlitPanelButtonIsDrawnAtHalfBrightness)
+{
+    const std::shared_ptr<SWidget> Lit = CrearBotonPanel("60", true, {}, 52.0f, "");
+    const std::shared_ptr<SWidget> Unlit = CrearBotonPanel("60", false, {}, 52.0f, "");
+    UI.SetContent(SNew(SHorizontalBox) + SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Top)[Lit] +
+                  SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Top)[Unlit]);
+    UI.MoveMouse(FVector2D(1000.0, 700.0));
+    UI.Layout();
+    // The brush and the label alike.
+    const std::vector<FLinearColor> Full = TintesDibujados(UI, Lit);
+    EXPECT_EQ(Full.size(), 2u);
+    EXPECT_TRUE(AMitadDeBrillo(TintesDibujados(UI, Unlit), Full));
 }
 
 TEST_F(StravikBotonesTest, ClickRunsTheActionInsideTheClickAndIsHandled)

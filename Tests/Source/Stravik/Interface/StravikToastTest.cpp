@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace
 {
     class StravikToastTest : public FInterfazTest
@@ -79,4 +83,36 @@ TEST_F(StravikToastTest, WithoutAViewportTheMessageIsDropped)
     MostrarToast("Nowhere");
     Context->GameViewport = GetViewport();
     EXPECT_EQ(UI().FindByText("Nowhere"), nullptr);
+}
+
+TEST_F(StravikToastTest, LiesOverTheGameViewAndUnderTheWindows)
+{
+    MostrarToast("Venue updated");
+    MostrarAviso("NOTICE", "Text");
+    // Layers added later go above the earlier ones of their z-order and
+    // below those of a higher one: these pin the toast to 50, the window to 62.
+    std::vector<std::shared_ptr<SWidget>> Marcas;
+    for (int32_t Capa : {49, 50, 61, 62})
+    {
+        Marcas.push_back(SNew(SBox));
+        GetViewport()->AddViewportWidgetContent(Marcas.back(), Capa);
+    }
+    UI().Layout();
+    const std::shared_ptr<SWidget> Capas = Marcas[0]->GetParentWidget();
+    ASSERT_NE(Capas, nullptr);
+    const auto Posicion = [&Capas](const std::shared_ptr<SWidget>& Widget) {
+        FChildren* Hijos = Capas->GetChildren();
+        for (int32_t Indice = 0; Indice < Hijos->Num(); ++Indice)
+        {
+            const std::shared_ptr<SWidget> Capa = Hijos->GetChildAt(Indice);
+            if (Capa == Widget || Widget->IsChildOf(Capa.get())) return Indice;
+        }
+        return -1;
+    };
+    const std::shared_ptr<SWidget> Toast = UI().FindByText("Venue updated");
+    const std::shared_ptr<SWidget> Ventana = VentanaAbierta().Ventana;
+    ASSERT_TRUE(Toast && Ventana);
+    const std::vector<int32_t> Orden = {Posicion(Marcas[0]), Posicion(Toast), Posicion(Marcas[1]), Posicion(Marcas[2]), Posicion(Ventana), Posicion(Marcas[3])};
+    EXPECT_TRUE(Orden.front() >= 0 && std::adjacent_find(Orden.begin(), Orden.end(), std::greater_equal<>()) == Orden.end())
+        << ::testing::PrintToString(Orden);
 }

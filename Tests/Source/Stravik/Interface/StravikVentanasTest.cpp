@@ -170,14 +170,30 @@ TEST_F(StravikVentanasTest, ClosingWhenNothingIsOpenChangesNothing)
     EXPECT_FALSE(HayVentanaAbierta());
     EXPECT_EQ(VentanaAbierta().Ventana, nullptr);
     EXPECT_EQ(GetViewport()->GetNumViewportWidgets(), Layers);
+}
 
-    // A floating panel whose viewport has gone is only forgotten.
-    FSTRVSeccionFlotante& Floating = SeccionFlotante();
-    Floating.Panel = SNew(SBox);
-    Floating.Viewport = GetViewport();
-    GetViewport()->AddViewportWidgetContent(Floating.Panel, 44);
+TEST_F(StravikVentanasTest, AFloatingPanelLeavesItsViewportAndIsOnlyForgottenWhenTheViewportHasGone)
+{
+    const int32_t Layers = GetViewport()->GetNumViewportWidgets();
+    SeccionFlotante() = {SNew(SBox), GetViewport(), nullptr};
+    GetViewport()->AddViewportWidgetContent(SeccionFlotante().Panel, 44);
     CerrarSeccionFlotante();
     EXPECT_EQ(SeccionFlotante().Panel, nullptr);
+    EXPECT_EQ(GetViewport()->GetNumViewportWidgets(), Layers);
+
+    // The panel's viewport goes (another takes the world) before the panel is closed.
+    FWorldContext* Context = GEngine->GetWorldContextFromWorld(GetWorld());
+    ASSERT_NE(Context, nullptr);
+    UGameViewportClient* Gone = UGameViewportClient::CreateForWorldContext(*Context, UI().GetWindow());
+    const std::shared_ptr<SWidget> Panel = SNew(SBox);
+    SeccionFlotante() = {Panel, Gone, nullptr};
+    Gone->AddViewportWidgetContent(Panel, 44);
+    Gone->MarkAsGarbage();
+    Context->GameViewport = GetViewport();
+    CerrarSeccionFlotante();
+    EXPECT_EQ(SeccionFlotante().Panel, nullptr);
+    EXPECT_FALSE(SeccionFlotante().Viewport.IsValid());
+    EXPECT_TRUE(Gone->HasViewportWidgetContent(Panel)) << "nothing is asked of a viewport that has gone";
     EXPECT_EQ(GetViewport()->GetNumViewportWidgets(), Layers);
 }
 

@@ -1,11 +1,13 @@
 #include "Language/StravikTraducciones.h"
 #include "Language/StravikTraductor.h"
+#include "StravikTablasEsperadas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -142,7 +144,39 @@ TEST(StravikTraducciones, EveryRowHasOneUniqueEnglishTextAndASpanishText)
         EXPECT_FALSE(Fila.Espanol.empty()) << Fila.Ingles;
         EXPECT_TRUE(Vistos.insert(Fila.Ingles).second) << "repeated: " << Fila.Ingles;
     }
-    EXPECT_EQ(TablaTraducciones().size(), 833u);
+}
+
+namespace
+{
+    using FTextos = std::vector<std::string_view>;
+
+    // The texts of Tabla, in order, split into those Listadas names and the others.
+    template <class FFila, class FTexto>
+    std::pair<FTextos, FTextos> Separar(std::span<const FFila> Tabla, std::span<const std::string_view> Listadas, FTexto Texto)
+    {
+        const std::set<std::string_view> Nombradas(Listadas.begin(), Listadas.end());
+        std::pair<FTextos, FTextos> Partes;
+        for (const FFila& Fila : Tabla) (Nombradas.count(Texto(Fila)) ? Partes.first : Partes.second).push_back(Texto(Fila));
+        return Partes;
+    }
+
+    FTextos Vector(std::span<const std::string_view> Textos) { return FTextos(Textos.begin(), Textos.end()); }
+}
+
+TEST(StravikTraducciones, EveryListedKeyIsThereExactlyInTableOrderAndTheRestAreOurOwn)
+{
+    ASSERT_EQ(ClavesListadas().size(), 823u);
+    const auto [Listadas, Propias] = Separar(TablaTraducciones(), ClavesListadas(), [](const FSTRVFilaTraduccion& Fila) { return Fila.Ingles; });
+    EXPECT_EQ(Listadas, Vector(ClavesListadas()));
+    EXPECT_EQ(Propias, Vector(ClavesPropias()));
+}
+
+TEST(StravikTextosContenido, EveryListedTextIsThereExactlyInTableOrderAndTheRestAreOurOwn)
+{
+    ASSERT_EQ(TextosContenidoListados().size(), 169u);
+    const auto [Listados, Propios] = Separar(TablaTextosContenido(), TextosContenidoListados(), [](const FSTRVFilaTextoContenido& Fila) { return Fila.Ingles; });
+    EXPECT_EQ(Listados, Vector(TextosContenidoListados()));
+    EXPECT_EQ(Propios, Vector(TextosContenidoPropios()));
 }
 
 TEST(StravikTraducciones, SpanishKeepsEveryPlaceholderAndLineBreak)

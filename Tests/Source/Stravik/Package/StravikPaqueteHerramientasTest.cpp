@@ -101,12 +101,25 @@ TEST_F(StravikPaqueteHerramientas, ToolsReadOurPackages)
     ASSERT_EQ(Correr({"python3", "-c", LeerConPython, Paquete}, &Salida), 0);
     EXPECT_EQ(Salida, "None\nV.json\nEscenografia/V/sala.glb\nEscenografia/V/sub/\xC3\xB1" "and\xC3\xBA.bin\n");
 
-    // Unpacked by Python, the tree is the venue's own. (unzip takes the names
-    // of an archive made on MS-DOS, as the layout says, for code page 437.)
-    const std::string Afuera = Temporal / "afuera";
-    ASSERT_EQ(Correr({"python3", "-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])", Paquete, Afuera}), 0);
-    EXPECT_EQ(ListarArbol(Afuera), ListarArbol(Temporal / "Origen"));
-    EXPECT_EQ(FTempDir::Read(Afuera + "/V.json"), FTempDir::Read(Venue));
+    // Unpacked by Python or by unzip, the tree is the venue's own: UTF-8
+    // names, and files every user may read whatever the unpacker's umask.
+    const std::string PorPython = Temporal / "python";
+    ASSERT_EQ(Correr({"python3", "-c", "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])", Paquete, PorPython}), 0);
+    const std::string PorUnzip = Temporal / "unzip";
+    ASSERT_EQ(Correr({"sh", "-c", "umask 077 && exec unzip -q \"$1\" -d \"$2\"", "sh", Paquete, PorUnzip}), 0);
+    namespace fs = std::filesystem;
+    for (const std::string& Afuera : {PorPython, PorUnzip})
+    {
+        EXPECT_EQ(ListarArbol(Afuera), ListarArbol(Temporal / "Origen")) << Afuera;
+        EXPECT_EQ(FTempDir::Read(Afuera + "/V.json"), FTempDir::Read(Venue)) << Afuera;
+    }
+    for (const char* Miembro : {"V.json", "Escenografia/V/sub/\xC3\xB1" "and\xC3\xBA.bin"})
+    {
+        const fs::file_status Estado = fs::symlink_status(PorUnzip + "/" + Miembro);
+        EXPECT_TRUE(fs::is_regular_file(Estado)) << Miembro;
+        EXPECT_EQ(Estado.permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read)
+            << Miembro;
+    }
 }
 
 TEST_F(StravikPaqueteHerramientas, OurReaderTakesTheToolsStoredArchives)

@@ -40,6 +40,15 @@ namespace
         return Miembros;
     }
 
+    // The archive with a ZIP64 end locator (pointing nowhere) right before its end record.
+    std::string ConLocalizadorZip64(std::string Zip)
+    {
+        std::string Localizador(20, '\0');
+        Poner32(Localizador, 0, 0x07064B50);
+        Zip.insert(Zip.size() - 22, Localizador);
+        return Zip;
+    }
+
     const FArbol ArbolBase{"Escenografia/", "Escenografia/V/", "Escenografia/V/sala.glb", "Escenografia/V/sub/", "Escenografia/V/sub/b.bin", "V.json"};
 
     class StravikPaquete : public ::testing::Test
@@ -122,6 +131,7 @@ TEST_F(StravikPaquete, ReadingPackagesOfEveryKind)
         FArbol Arbol;
     } Casos[] = {
         {"ours", Bueno, "", ArbolBase},
+        {"made on MS-DOS, as older packages were", ZipDePrueba(Cambiando([](auto& M) { for (auto& X : M) X.VersionHecha = 20, X.AtributosExternos = 0; })), "", ArbolBase},
         {"directory records", ZipDePrueba(Cambiando([](auto& M) { M.insert(M.begin() + 1, {{.Nombre = "Escenografia/"}, {.Nombre = "Escenografia\\V\\"}}); })), "", ArbolBase},
         {"backslashes and empty parts", ZipDePrueba(Cambiando([](auto& M) { M[1].Nombre = "Escenografia\\V\\sala.glb"; M[2].Nombre = "Escenografia//V/sub//b.bin"; })), "", ArbolBase},
         {"extra fields of other lengths", ZipDePrueba(Cambiando([&](auto& M) { for (auto& X : M) X.ExtraLocal = Texto(13, 'L'), X.ExtraCentral = Texto(9, 'C'); })), "", ArbolBase},
@@ -158,6 +168,7 @@ TEST_F(StravikPaquete, ReadingPackagesOfEveryKind)
         {"header offset into data", ZipDePrueba(Cambiando([](auto& M) { M[1].Offset = 3; })), Danado, SinNada},
         {"member past the directory", ZipDePrueba(Cambiando([](auto& M) { M[2].TamanoComprimido = M[2].Tamano = 5000; })), Danado, SinNada},
         {"ZIP64 sizes", ZipDePrueba(Cambiando([](auto& M) { M[2].TamanoComprimido = M[2].Tamano = 0xFFFFFFFF; })), Danado, SinNada},
+        {"ZIP64 end locator", ConLocalizadorZip64(Bueno), Danado, SinNada},
         {"21 bytes", Bueno.substr(Bueno.size() - 21), Danado, SinNada},
         {"empty file", "", Danado, SinNada},
     };
@@ -350,4 +361,52 @@ TEST(StravikPaqueteLimites, TheWriterRefusesWhatTheFormatCannotHold)
     EXPECT_EQ(Offsets.AgregarMiembro("a", Vacia), E::Hecho);
     EXPECT_EQ(Offsets.AgregarMiembro("b", Vacia), E::DemasiadoGrande);
     EXPECT_EQ(Offsets.Terminar(), E::DemasiadoGrande);
+}
+
+TEST(StravikPaqueteLimites, AsManyMembersAsTheWriterTakesAreReadBack)
+{
+    using E = FEscritorZip::EResultado;
+    FTempDir Temporal;
+    const std::string Ruta = Temporal / "muchos.strv";
+    {
+        FFuenteVacia Vacia;
+        const std::unique_ptr<FArchive> Escritor = IFileManager::Get().CreateFileWriter(Ruta);
+        ASSERT_TRUE(Escritor);
+        FEscritorZip Zip(*Escritor, {});
+        for (uint32_t I = 0; I < MaxMiembrosZip; ++I) ASSERT_EQ(Zip.AgregarMiembro(std::to_string(I), Vacia), E::Hecho);
+        ASSERT_EQ(Zip.Terminar(), E::Hecho);
+        ASSERT_TRUE(Escritor->Close());
+    }
+    const std::unique_ptr<FArchive> Lector = IFileManager::Get().CreateFileReader(Ruta);
+    ASSERT_TRUE(Lector);
+    FDirectorioZip Directorio;
+    ASSERT_TRUE(LeerDirectorioZip(*Lector, Directorio));
+    ASSERT_EQ(Directorio.Registros.size(), MaxMiembrosZip);
+    FRegistroZip Ultimo = Directorio.Registros.back();
+    EXPECT_EQ(Ultimo.Nombre, "65534");
+    EXPECT_TRUE(UbicarDatosZip(*Lector, Directorio, Ultimo));
+}
+
+TEST(StravikPaqueteLimites, OnlyAZip64LocatorMakesAZip64Archive)
+{
+    // A name whose last bytes look like a locator, right before the end record.
+    const std::string Parecida = std::string("a/PK\x06\x07", 6) + std::string(16, 'x');
+    const struct
+    {
+        const char* Caso;
+        std::string Zip;
+        bool bLeido;
+    } Casos[] = {
+        {"plain", ZipDePrueba(Base()), true},
+        {"a locator before the end record", ConLocalizadorZip64(ZipDePrueba(Base())), false},
+        {"a name ending like a locator", ZipDePrueba({{.Nombre = Parecida, .Datos = "x"}}), true},
+    };
+    FTempDir Temporal;
+    for (const auto& Caso : Casos)
+    {
+        const std::unique_ptr<FArchive> Lector = IFileManager::Get().CreateFileReader(Temporal.Write("a.zip", Caso.Zip));
+        ASSERT_TRUE(Lector) << Caso.Caso;
+        FDirectorioZip Directorio;
+        EXPECT_EQ(LeerDirectorioZip(*Lector, Directorio), Caso.bLeido) << Caso.Caso;
+    }
 }

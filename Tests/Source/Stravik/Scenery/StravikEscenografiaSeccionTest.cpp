@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -147,13 +148,14 @@ TEST_F(StravikEscenografiaSeccion, ModelsAreLookedUpInTheVenueFolderThenBesideTh
     Temporal.Write("Documentos/Stravik/Escenografia/b.glb", "3");
     Temporal.Write("Documentos/Stravik/Escenografia/Truss/truss.gltf", "3");
     Temporal.Write("Venues/Escenografia/Gira/sub/d.glb", "1");
-    // Names that would leave the folders are not found, even where a file is there.
+    // Names that would leave the folders are not found, even where a file is there, also through a link.
     Temporal.Write("Venues/secreto.glb", "x");
+    std::filesystem::create_symlink(Temporal / "Venues", Temporal / "Venues/Escenografia/Gira/afuera");
     Leer(R"({"modelos":[{"archivo":"a.glb"},{"archivo":"b.glb"},{"archivo":"Truss/truss.gltf"},{"archivo":"sub\\d.glb"},
         {"archivo":"../secreto.glb"},{"archivo":"Gira\\..\\..\\secreto.glb"},{"archivo":")" + Temporal.Path() + R"(/Venues/secreto.glb"},
-        {"archivo":"C:\\Venues\\secreto.glb"},{"archivo":"falta.glb"}]})");
+        {"archivo":"C:\\Venues\\secreto.glb"},{"archivo":"afuera/secreto.glb"},{"archivo":"falta.glb"}]})");
     const std::vector<FSTRVModelo>& M = ModelosEscenografia();
-    ASSERT_EQ(M.size(), 9u);
+    ASSERT_EQ(M.size(), 10u);
     EXPECT_EQ(M[0].Ruta, Temporal / "Venues/Escenografia/Gira/a.glb");
     EXPECT_EQ(M[1].Ruta, Temporal / "Venues/Escenografia/b.glb");
     EXPECT_EQ(M[2].Ruta, Temporal / "Documentos/Stravik/Escenografia/Truss/truss.gltf");

@@ -10,6 +10,7 @@
 #include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,33 @@ namespace
             Malla->SetStaticMesh(Mesh);
             Malla->RegisterComponent();
             Actor->SetActorLocationAndRotation(Ubicacion, Rotacion);
+            return Actor;
+        }
+
+        // An actor with a root and static mesh components in this order, each
+        // named, with a box mesh of those half extents (none for a zero vector).
+        AActor* ConMallas(std::initializer_list<std::pair<const char*, FVector>> Mallas)
+        {
+            AActor* Actor = GetWorld()->SpawnActor<AActor>();
+            auto* Raiz = NewObject<USceneComponent>(Actor, USceneComponent::StaticClass(), "Raiz");
+            Actor->SetRootComponent(Raiz);
+            Raiz->RegisterComponent();
+            for (const auto& [Nombre, Mitad] : Mallas)
+            {
+                auto* Componente = NewObject<UStaticMeshComponent>(Actor, UStaticMeshComponent::StaticClass(), Nombre);
+                Componente->SetupAttachment(Raiz);
+                if (!Mitad.IsZero())
+                {
+                    auto* Mesh = NewObject<UStaticMesh>();
+                    FStaticMeshRawData Raw;
+                    Raw.Positions = {FVector3f(-Mitad), FVector3f(Mitad), FVector3f(FVector(Mitad.X, -Mitad.Y, -Mitad.Z))};
+                    Raw.Indices = {0, 1, 2};
+                    std::string Error;
+                    EXPECT_TRUE(Mesh->BuildFromRawData(Raw, Error)) << Error;
+                    Componente->SetStaticMesh(Mesh);
+                }
+                Componente->RegisterComponent();
+            }
             return Actor;
         }
 
@@ -169,6 +197,53 @@ TEST_F(StravikAncla, CentreFromAnchorAndTheDisplacementOfAResize)
     UStravikAncla::FijarAncla({A}, 1, 1);
     EXPECT_TRUE(Cerca(DesplazamientoAncla(A, 2.0, 3.0), FVector::ZeroVector));
     EXPECT_TRUE(Cerca(DesplazamientoAncla(nullptr, 2.0, 3.0), FVector::ZeroVector));
+}
+
+TEST_F(StravikAncla, ScreenAxesComeFromTheChosenMeshAndItsTieRules)
+{
+    const FVector Pantalla(200, 1, 100);
+    const FVector Cubo(50, 50, 50);
+    const struct
+    {
+        const char* Caso;
+        AActor* Actor;
+        FVector EjeH;
+        FVector EjeV;
+    } Casos[] = {
+        {"the one named StaticMesh, in any case", ConMallas({{"Marco", Cubo}, {"staticmesh", Pantalla}}), {200, 0, 0}, {0, 0, 100}},
+        {"else the first that has a mesh", ConMallas({{"StaticMesh", FVector::ZeroVector}, {"A", Pantalla}, {"B", Cubo}}), {200, 0, 0}, {0, 0, 100}},
+        {"no mesh at all", ConMallas({{"StaticMesh", FVector::ZeroVector}}), FVector::ZeroVector, FVector::ZeroVector},
+        // Equal lengths: X stays the depth, so Y and Z remain, and Z is upright.
+        {"a cube", ConMallas({{"StaticMesh", Cubo}}), {0, 50, 0}, {0, 0, 50}},
+        // Lying flat neither axis rises: the first after the depth (X) is vertical.
+        {"lying flat", ConMallas({{"StaticMesh", FVector(200, 100, 1)}}), {0, 100, 0}, {200, 0, 0}},
+    };
+    for (const auto& Caso : Casos)
+    {
+        const EjesPantalla Ejes = EjesDePantalla(Caso.Actor);
+        EXPECT_TRUE(Cerca(Ejes.EjeH, Caso.EjeH)) << Caso.Caso << ": " << Ejes.EjeH.ToString();
+        EXPECT_TRUE(Cerca(Ejes.EjeV, Caso.EjeV)) << Caso.Caso << ": " << Ejes.EjeV.ToString();
+    }
+}
+
+TEST_F(StravikAncla, TheDataManagerIsLookedForAgainInAnotherWorldOrOnceItIsGone)
+{
+    AActor* Propio = GetDataManager();
+    ASSERT_NE(Propio, nullptr);
+    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Propio);
+    UWorld* Otro = UWorld::CreateWorld(EWorldType::Game, false, "Otro");
+    EXPECT_EQ(DataManagerDeMundo(Otro), nullptr);
+    AActor* DelOtro = Otro->SpawnActor(Propio->GetClass());
+    ASSERT_NE(DelOtro, nullptr);
+    EXPECT_EQ(DataManagerDeMundo(Otro), DelOtro);
+    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Propio);
+    Otro->DestroyWorld(false);
+
+    Propio->Destroy();
+    EXPECT_EQ(DataManagerDeMundo(GetWorld()), nullptr);
+    AActor* Nuevo = GetWorld()->SpawnActor(Propio->GetClass());
+    ASSERT_NE(Nuevo, nullptr);
+    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Nuevo);
 }
 
 TEST_F(StravikAncla, TheContentCallsTheFunctionsByName)

@@ -127,9 +127,11 @@ TEST_F(StravikVenueArchivo, ThePendingTextIsAnsweredOnceAndKeepsTheScenery)
 
     EXPECT_FALSE(LeerVenueArchivo(std::string(RutaActualizacionXML), Json));
     EXPECT_EQ(Json, "");
-    // A pending text that is no object changes nothing.
+    // A pending text that is no object changes nothing and hands nothing back.
     FijarTextoPendiente("[1]");
+    Json = "sin cambiar";
     EXPECT_FALSE(LeerVenueArchivo(std::string(RutaActualizacionXML), Json));
+    EXPECT_EQ(Json, "");
     EXPECT_EQ(FEstadoVenue::Actual(), Estado);
 }
 
@@ -269,6 +271,32 @@ TEST_F(StravikVenueArchivo, SavingWritesEverySectionSoThatLoadingGivesTheVenueBa
     EXPECT_EQ(ModelosEscenografia()[0].Escala, 3.0f);
     EXPECT_EQ(ModelosEscenografia()[0].Tipo, ESTRVTipoModelo::Objeto);
     EXPECT_EQ(ModelosEscenografia()[1].Ruta, Venues + "/Escenografia/Gira/sala.glb");
+}
+
+TEST_F(StravikVenueArchivo, AModelThatCannotBeCopiedHasItsOwnNoticeAndTheSaveSucceeds)
+{
+    Temporal.Write("Documentos/Stravik/Escenografia/sala.glb", "sala");
+    Temporal.Write("Documentos/Stravik/Escenografia/truss.glb", "truss");
+    for (const char* Archivo : {"sala.glb", "truss.glb"})
+    {
+        FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
+        Modelo.Archivo = Archivo;
+        Modelo.Ruta = Temporal / (std::string("Documentos/Stravik/Escenografia/") + Archivo);
+    }
+    // A folder where the copy of one model should go.
+    std::filesystem::create_directories(Venues + "/Escenografia/Gira/sala.glb");
+    std::vector<std::string> Avisos;
+    const FDelegateHandle Manejador = AlMostrarAviso().AddLambda([&](const std::string& Titulo, const std::string& Texto) { Avisos.push_back(Titulo + ": " + Texto); });
+
+    const std::string Ruta = Venues + "/Gira.json";
+    EXPECT_TRUE(GuardarVenueArchivo(Ruta, R"({"nombre_Venue":"Gira"})"));
+    AlMostrarAviso().Remove(Manejador);
+    EXPECT_EQ(Avisos, std::vector<std::string>{"SAVE VENUE: The venue was saved, but some of its 3D models could not be copied into the venue's folder: "
+                                               "an exported venue will not carry them."});
+    EXPECT_EQ(FTempDir::Read(Venues + "/Escenografia/Gira/truss.glb"), "truss") << "the other models are copied";
+    ASSERT_TRUE(ParseObject(FTempDir::Read(Ruta)));
+    EXPECT_EQ(ParseObject(FTempDir::Read(Ruta))->GetStringField("nombre_Venue"), "Gira");
+    EXPECT_EQ(AjustesEscenografia().RutaVenueActual, Ruta);
 }
 
 TEST_F(StravikVenueArchivo, CaptureModeKeepsTheTextAndWritesNothing)

@@ -1,0 +1,3 @@
+#include "Core/CoreGlobals.h"
+
+uint64_t GFrameCounter = 0;

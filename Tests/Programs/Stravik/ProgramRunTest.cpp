@@ -1,0 +1,232 @@
+// The program as a user runs it: the command line, the venue job's
+// messages, and the window's loop: on time, on a signal, on a close, with
+// flat memory.
+
+#include "ChildProcess.h"
+#include "ProgramOptions.h"
+#include "VirtualDisplay.h"
+
+#include "TestFiles/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace
+{
+    constexpr const char* Program = STRAVIK_PROGRAM;
+    // Generous bounds: the suite runs on loaded machines, in a sanitizer build.
+    constexpr double StartTimeout = 60.0;
+    constexpr double EndTimeout = 5.0;
+
+    double Now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    // The program's saved data goes to a folder of the test's own; the leak
+    // reports leave out the system libraries', as the suite's do.
+    std::vector<std::string> Environment(const FTempDir& Home, std::vector<std::string> More = {})
+    {
+        More.push_back("XDG_DATA_HOME=" + Home.Path());
+        More.push_back("LSAN_OPTIONS=suppressions=" STRAVIK_SOURCE_DIR "/Tests/lsan.supp:print_suppressions=0");
+        return More;
+    }
+
+    // "Ran 375 frames in 2.00 s": the frames and the seconds of the loop.
+    std::optional<std::pair<long, double>> LoopRun(const std::string& Log)
+    {
+        const size_t At = Log.find("Ran ");
+        long Frames = 0;
+        double Seconds = 0.0;
+        if (At == std::string::npos || std::sscanf(Log.c_str() + At, "Ran %ld frames in %lf s", &Frames, &Seconds) != 2) return std::nullopt;
+        return std::make_pair(Frames, Seconds);
+    }
+
+    size_t Count(const std::string& Text, const std::string& Part)
+    {
+        size_t Found = 0;
+        for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1)) ++Found;
+        return Found;
+    }
+
+    // A display number that nothing serves.
+    std::string StaleDisplay()
+    {
+        int Number = 4711;
+        while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(Number))) ++Number;
+        return ":" + std::to_string(Number);
+    }
+
+    void Sleep(double Seconds)
+    {
+        std::this_thread::sleep_for(std::chrono::duration<double>(Seconds));
+    }
+
+    class FProgramWindowTest : public testing::Test
+    {
+    protected:
+        void SetUp() override { ASSERT_TRUE(Display.IsUp()) << Display.Problem(); }
+
+        // The program in a 320 x 200 window, once the window is open.
+        std::unique_ptr<FChildProcess> Start(std::vector<std::string> Arguments, std::vector<std::string> More = {})
+        {
+            Arguments.insert(Arguments.begin(), {Program, "--window", "320x200"});
+            More.push_back(Display.Variable());
+            auto Child = std::make_unique<FChildProcess>(Arguments, Environment(Home, More));
+            EXPECT_TRUE(Child->WaitForOutput("Window 320 x 200 opened", StartTimeout)) << Child->Err();
+            return Child;
+        }
+
+        FTempDir Home;
+        FVirtualDisplay Display;
+    };
+}
+
+TEST(ProgramCommandLine, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt)
+{
+    FTempDir Home;
+    FChildProcess Help({Program, "--help"}, Environment(Home));
+    EXPECT_EQ(Help.WaitForExit(StartTimeout), 0);
+    EXPECT_EQ(Help.Out(), FProgramOptions::Usage());
+
+    FChildProcess Unknown({Program, "--headless", "--bogus"}, Environment(Home));
+    EXPECT_EQ(Unknown.WaitForExit(StartTimeout), 2);
+    EXPECT_EQ(Unknown.Out(), "");
+    EXPECT_NE(Unknown.Err().find("Stravik: unknown option --bogus\n" + FProgramOptions::Usage()), std::string::npos) << Unknown.Err();
+}
+
+TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
+{
+    FTempDir Home;
+    const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
+    const std::string NoSlices = Home.Write("sin-slices.json", R"({"recinto_Ancho": 1200})");
+    const std::string AFile = Home.Write("un-archivo.txt", "text");
+    const std::string Nested = Home / "run/2024-05-01_10-00-00/Escenario.json";
+    struct FCase
+    {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::string Said;
+    };
+    const FCase Cases[] = {
+        {{"--venue", Home / "missing.json"}, 1, "could not open the venue " + Home / "missing.json" + ": the file was not found"},
+        {{"--venue", Home / "missing.strv"}, 1, "could not open the venue " + Home / "missing.strv" + ": the file was not found"},
+        {{"--venue", Home.Path()}, 1, "could not open the venue " + Home.Path() + ": Is a directory"},
+        {{"--venue", AFile}, 1, "could not open the venue " + AFile + ": it is not a venue document"},
+        {{"--xml", Home / "missing.xml"}, 1, "could not import the Resolume preset " + Home / "missing.xml" + ": the file was not found"},
+        {{"--xml", Preset, "--save", AFile + "/venue.json"}, 1, "could not save the venue to " + AFile + "/venue.json: Not a directory"},
+        {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
+        {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
+        {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::vector<std::string> Arguments = {Program, "--headless", "--frames", "1"};
+        Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
+        SCOPED_TRACE(Case.Arguments.back());
+        FChildProcess Run(Arguments, Environment(Home));
+        EXPECT_EQ(Run.WaitForExit(StartTimeout), Case.ExitCode) << Run.Err();
+        EXPECT_NE((Run.Out() + Run.Err()).find(Case.Said), std::string::npos) << Run.Out() << Run.Err();
+        EXPECT_EQ(Run.Err().find("damaged"), std::string::npos) << Run.Err();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
+}
+
+TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
+{
+    FTempDir Home;
+    const std::string Display = StaleDisplay();
+    FChildProcess Run({Program, "--frames", "2"}, Environment(Home, {"DISPLAY=" + Display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
+    EXPECT_EQ(Run.WaitForExit(StartTimeout), 0) << Run.Err();
+    EXPECT_NE(Run.Err().find("Running headless at 1280 x 720: the display DISPLAY=" + Display + " cannot be used"), std::string::npos)
+        << Run.Err();
+    EXPECT_EQ(Count(Run.Err(), Display), 1u) << Run.Err();
+    EXPECT_EQ(Run.Err().find("Window"), std::string::npos) << Run.Err();
+}
+
+TEST_F(FProgramWindowTest, ARunOfSecondsEndsOnTime)
+{
+    const double Started = Now();
+    std::unique_ptr<FChildProcess> Run = Start({"--seconds", "2"});
+    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    EXPECT_LT(Now() - Started, 10.0);
+    const auto Loop = LoopRun(Run->Err());
+    ASSERT_TRUE(Loop) << Run->Err();
+    EXPECT_GE(Loop->second, 2.0);
+    // Within a frame or two, on a slow machine.
+    EXPECT_LT(Loop->second, 2.5);
+}
+
+TEST_F(FProgramWindowTest, TheUsersFrameLimitHoldsInAWindow)
+{
+    Home.Write("Stravik/Saved/Config/Linux/GameUserSettings.ini", "[/Script/Engine.GameUserSettings]\nFrameRateLimit=20\n");
+    std::unique_ptr<FChildProcess> Run = Start({"--seconds", "2"});
+    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    const auto Loop = LoopRun(Run->Err());
+    ASSERT_TRUE(Loop) << Run->Err();
+    // Unlimited, the same window runs hundreds of frames in 2 s.
+    EXPECT_GT(Loop->first, 0);
+    EXPECT_LE(Loop->first, 45);
+}
+
+TEST_F(FProgramWindowTest, MemoryStaysFlatAndATerminationSignalEndsTheLoopAtOnce)
+{
+    // The sanitizer keeps freed blocks in a quarantine that grows by design up to its cap: a small one shows our memory.
+    const char* Sanitizer = std::getenv("ASAN_OPTIONS");
+    std::unique_ptr<FChildProcess> Run =
+        Start({}, {"ASAN_OPTIONS=" + std::string(Sanitizer ? Sanitizer : "") + ":quarantine_size_mb=16"});
+    Sleep(5.0);
+    const int64_t Middle = Run->ResidentKiB();
+    ASSERT_GT(Middle, 0) << Run->Err();
+    int64_t Highest = Middle;
+    for (int Second = 0; Second < 5; ++Second)
+    {
+        Sleep(1.0);
+        Highest = std::max(Highest, Run->ResidentKiB());
+    }
+    EXPECT_LT(Highest - Middle, 6 * 1024) << "resident KiB from " << Middle << " to " << Highest;
+
+    const double Signalled = Now();
+    Run->Signal(SIGTERM);
+    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    EXPECT_LT(Now() - Signalled, EndTimeout);
+    EXPECT_NE(Run->Err().find("Exit requested: signal Terminated"), std::string::npos) << Run->Err();
+    const auto Loop = LoopRun(Run->Err());
+    ASSERT_TRUE(Loop) << Run->Err();
+    EXPECT_GT(Loop->first, 10);
+}
+
+TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
+{
+    struct FCase
+    {
+        const char* Name;
+        std::function<void(FChildProcess&)> End;
+        const char* Logged;
+    };
+    const FCase Cases[] = {
+        {"Ctrl-C", [](FChildProcess& Run) { Run.Signal(SIGINT); }, "Exit requested: signal Interrupt"},
+        {"close", [this](FChildProcess&) { EXPECT_TRUE(Display.CloseWindow("Stravik")); }, "Exit requested: window closed"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::unique_ptr<FChildProcess> Run = Start({});
+        // A few frames, so the loop is running.
+        Sleep(1.0);
+        const double Asked = Now();
+        Case.End(*Run);
+        EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+        EXPECT_LT(Now() - Asked, EndTimeout);
+        EXPECT_NE(Run->Err().find(Case.Logged), std::string::npos) << Run->Err();
+    }
+}
