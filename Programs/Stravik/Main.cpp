@@ -104,7 +104,7 @@ namespace
         }
 
         // Once the engine has its game world.
-        void ShowGame()
+        void ShowGame(FViewport& Viewport)
         {
             if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
             if (ViewportClient) ViewportClient->Viewport = &Viewport;
@@ -203,7 +203,7 @@ int main(int Argc, char** Argv)
         FRHI::Shutdown();
         return 1;
     }
-    UI.ShowGame();
+    UI.ShowGame(Viewport);
     ApplyWindowSettings(UI, *Options);
     const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
         if (!UI.Window) return;
