@@ -10,7 +10,7 @@
 //   if (Lock.OwnerDied()) ... check and repair the guarded data
 //
 // Locking waits at most the timeout given, so a peer that keeps the lock
-// cannot hang us. A lock in memory that was never initialised fails to lock.
+// cannot hang us.
 
 #include <pthread.h>
 
