@@ -11,7 +11,8 @@
 //
 //   uint8_t* Pixels = Mirror->Lock(); ... Mirror->Unlock(false);
 //
-// Rows top first, tightly packed, in the texture's format. Lock and Unlock
+// A mirror starts zeroed (not with the texture's pixels) and an upload sends
+// all of it. Rows top first, tightly packed, in the texture's format. Lock and Unlock
 // from any thread, in pairs on one thread; Capture and the resolving run on
 // the rendering thread.
 
