@@ -7,42 +7,22 @@
 #include <cstring>
 #include <random>
 
-struct FD3DSharedTexture::FHeader
-{
-    static constexpr uint32_t ExpectedMagic = 0x58455453; // "STEX"
-    static constexpr uint32_t ExpectedVersion = 1;
-    static constexpr uint32_t NoPicture = 3;
-
-    uint32_t Magic;
-    uint32_t Version;
-    uint32_t Width;
-    uint32_t Height;
-    uint32_t Format;
-    uint32_t RowBytes;
-    uint64_t PictureBytes;
-    uint64_t PicturesOffset;
-    std::atomic<uint32_t> Latest;
-    uint32_t Reserved;
-    std::atomic<uint64_t> Count;
-    std::atomic<uint64_t> Sequence[3];
-};
-
 namespace
 {
     constexpr int MaxReadAttempts = 8;
     constexpr size_t PictureAlignment = 64;
 
-    std::string SegmentName(uint32_t Handle)
-    {
-        char Name[32];
-        std::snprintf(Name, sizeof(Name), "d3dshare-%08x", Handle);
-        return Name;
-    }
-
     size_t AlignUp(size_t Value)
     {
         return (Value + PictureAlignment - 1) / PictureAlignment * PictureAlignment;
     }
+}
+
+std::string FD3DSharedTexture::SegmentName(uint32_t Handle)
+{
+    char Name[32];
+    std::snprintf(Name, sizeof(Name), "d3dshare-%08x", Handle);
+    return Name;
 }
 
 std::unique_ptr<FD3DSharedTexture> FD3DSharedTexture::Create(UINT Width, UINT Height, DXGI_FORMAT Format)

@@ -17,7 +17,9 @@
 
 #include "Video/D3D/D3DCommon.h"
 
+#include <atomic>
 #include <memory>
+#include <string>
 
 class FSharedMemory;
 
@@ -25,6 +27,31 @@ class FD3DSharedTexture
 {
 public:
     static constexpr UINT MaxSide = 16384;
+
+    // The segment's layout: this header, then the three pictures from PicturesOffset.
+    struct FHeader
+    {
+        static constexpr uint32_t ExpectedMagic = 0x58455453; // "STEX"
+        static constexpr uint32_t ExpectedVersion = 1;
+        static constexpr uint32_t NoPicture = 3;
+
+        uint32_t Magic;
+        uint32_t Version;
+        uint32_t Width;
+        uint32_t Height;
+        uint32_t Format;
+        uint32_t RowBytes;
+        uint64_t PictureBytes;
+        uint64_t PicturesOffset;
+        // The newest whole picture, NoPicture before the first.
+        std::atomic<uint32_t> Latest;
+        uint32_t Reserved;
+        std::atomic<uint64_t> Count;
+        // Odd while its picture is being written.
+        std::atomic<uint64_t> Sequence[3];
+    };
+    // The name of a handle's segment.
+    static std::string SegmentName(uint32_t Handle);
 
     // Null for a size outside 1..MaxSide, an unknown format, or no memory.
     static std::unique_ptr<FD3DSharedTexture> Create(UINT Width, UINT Height, DXGI_FORMAT Format);
@@ -44,7 +71,6 @@ public:
 
 private:
     FD3DSharedTexture() = default;
-    struct FHeader;
     FHeader* Header() const;
     const uint8_t* Picture(UINT Index) const;
 

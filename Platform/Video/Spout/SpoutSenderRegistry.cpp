@@ -1,6 +1,5 @@
 #include "SpoutSenderRegistry.h"
 
-#include "Core/ProcessMutex.h"
 #include "Core/SharedMemory.h"
 #include "Video/D3D/D3DSharedTexture.h"
 
@@ -8,37 +7,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-
-struct FSpoutSenderRegistry::FEntry
-{
-    uint32_t InUse;
-    uint32_t Width;
-    uint32_t Height;
-    uint32_t Format;
-    uint32_t Handle;
-    uint32_t Reserved;
-    int32_t OwnerPid;
-    uint32_t Reserved2;
-    uint64_t OwnerStart;
-    uint64_t OwnerToken;
-    // Registration order: the active sender is the live one with the highest.
-    uint64_t Order;
-    std::atomic<uint64_t> Frames;
-    char Name[MaxNameBytes + 1];
-};
-
-struct FSpoutSenderRegistry::FHeader
-{
-    static constexpr uint32_t ExpectedMagic = 0x54554f50; // "POUT"
-    static constexpr uint32_t ExpectedVersion = 1;
-    uint32_t Magic;
-    uint32_t Version;
-    uint32_t EntryCount;
-    uint32_t EntryBytes;
-    uint64_t NextOrder;
-    FProcessMutex Lock;
-    FEntry Entries[Capacity];
-};
 
 namespace
 {
@@ -79,29 +47,33 @@ bool FSpoutSenderRegistry::IsValidName(const std::string& Name)
     return !Name.empty() && Name.size() <= MaxNameBytes && Name.find('\0') == std::string::npos;
 }
 
+namespace
+{
+    bool IsValidRegistry(const void* Data)
+    {
+        const auto* Header = static_cast<const FSpoutSenderRegistry::FHeader*>(Data);
+        return Header->Magic == FSpoutSenderRegistry::FHeader::ExpectedMagic && Header->Version == FSpoutSenderRegistry::FHeader::ExpectedVersion &&
+               Header->EntryCount == FSpoutSenderRegistry::Capacity && Header->EntryBytes == sizeof(FSpoutSenderRegistry::FEntry);
+    }
+}
+
 FSpoutSenderRegistry::FHeader* FSpoutSenderRegistry::Open()
 {
-    const std::string Name = SharedObjectName("spout-senders");
-    if (Memory && OpenName == Name) return static_cast<FHeader*>(Memory->GetData());
+    const std::string Name = SharedObjectName(SegmentName);
+    // Another process may have changed the header since: it is checked on every access.
+    if (Memory && OpenName == Name && IsValidRegistry(Memory->GetData())) return static_cast<FHeader*>(Memory->GetData());
     Memory.reset();
     OpenName = Name;
-    Memory = FSharedMemory::OpenOrCreate(
-        "spout-senders", sizeof(FHeader),
-        [](const void* Data) {
-            const auto* Header = static_cast<const FHeader*>(Data);
-            return Header->Magic == FHeader::ExpectedMagic && Header->Version == FHeader::ExpectedVersion && Header->EntryCount == Capacity &&
-                   Header->EntryBytes == sizeof(FEntry);
-        },
-        [](void* Data) {
-            std::memset(Data, 0, sizeof(FHeader));
-            auto* Header = static_cast<FHeader*>(Data);
-            Header->Lock.Init();
-            Header->Magic = FHeader::ExpectedMagic;
-            Header->Version = FHeader::ExpectedVersion;
-            Header->EntryCount = Capacity;
-            Header->EntryBytes = sizeof(FEntry);
-            Header->NextOrder = 1;
-        });
+    Memory = FSharedMemory::OpenOrCreate(SegmentName, sizeof(FHeader), IsValidRegistry, [](void* Data) {
+        std::memset(Data, 0, sizeof(FHeader));
+        auto* Header = static_cast<FHeader*>(Data);
+        Header->Lock.Init();
+        Header->Magic = FHeader::ExpectedMagic;
+        Header->Version = FHeader::ExpectedVersion;
+        Header->EntryCount = Capacity;
+        Header->EntryBytes = sizeof(FEntry);
+        Header->NextOrder = 1;
+    });
     return Memory ? static_cast<FHeader*>(Memory->GetData()) : nullptr;
 }
 

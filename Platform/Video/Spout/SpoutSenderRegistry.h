@@ -11,7 +11,9 @@
 // empty or not in use is skipped. A segment of another layout is made anew.
 
 #include "Core/ProcessIdentity.h"
+#include "Core/ProcessMutex.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,9 +53,39 @@ public:
     // Whether a name may be published: 1..255 bytes, no NUL.
     static bool IsValidName(const std::string& Name);
 
+    // The segment's layout ("spout-senders").
+    struct FEntry
+    {
+        uint32_t InUse;
+        uint32_t Width;
+        uint32_t Height;
+        uint32_t Format;
+        uint32_t Handle;
+        uint32_t Reserved;
+        int32_t OwnerPid;
+        uint32_t Reserved2;
+        uint64_t OwnerStart;
+        uint64_t OwnerToken;
+        // Registration order: the active sender is the live one with the highest.
+        uint64_t Order;
+        std::atomic<uint64_t> Frames;
+        char Name[MaxNameBytes + 1];
+    };
+    struct FHeader
+    {
+        static constexpr uint32_t ExpectedMagic = 0x54554f50; // "POUT"
+        static constexpr uint32_t ExpectedVersion = 1;
+        uint32_t Magic;
+        uint32_t Version;
+        uint32_t EntryCount;
+        uint32_t EntryBytes;
+        uint64_t NextOrder;
+        FProcessMutex Lock;
+        FEntry Entries[Capacity];
+    };
+    static constexpr const char* SegmentName = "spout-senders";
+
 private:
-    struct FEntry;
-    struct FHeader;
     FHeader* Open();
 
     std::string OpenName;
