@@ -332,6 +332,20 @@ void USpoutSenderComponent::SendFrame()
     });
 }
 
+std::vector<USpoutSenderComponent::FStagingSlotState> USpoutSenderComponent::GetStagingSlots() const
+{
+    FlushRenderingCommands();
+    std::vector<FStagingSlotState> States;
+    ENQUEUE_RENDER_COMMAND(ReadSpoutSlots)([State = RenderState, &States](FRHICommandListImmediate&) {
+        for (const FSpoutSenderRenderState::FSlot& Slot : State->Slots)
+        {
+            States.push_back({Slot.Sequence, Slot.bPending, Slot.Staging ? Slot.Staging->GetTrackedAccess() : ERHIAccess::Unknown, {Slot.Width, Slot.Height}});
+        }
+    });
+    FlushRenderingCommands();
+    return States;
+}
+
 void USpoutSenderComponent::ChangeRenderTarget(UTextureRenderTarget2D* NewRenderTarget)
 {
     if (NewRenderTarget == CurrentRenderTarget) return;

@@ -15,12 +15,15 @@
 // for the rendering thread before it releases anything the commands use.
 
 #include "Engine/ActorComponent.h"
+#include "Math/IntPoint.h"
 #include "Object/WeakObjectPtr.h"
+#include "Render/RHI/RHIResources.h"
 #include "STRVSpout.h"
 #include "SpoutShared.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class AActor;
 class UTextureRenderTarget2D;
@@ -56,6 +59,16 @@ public:
     void SetTickAfterActor(AActor* NewTickAfterActor);
 
     bool IsBroadcasting() const { return bBroadcasting; }
+
+    // What the three staging slots hold, after waiting for the rendering thread (diagnostics).
+    struct FStagingSlotState
+    {
+        uint64_t Sequence = 0;
+        bool bPending = false;
+        ERHIAccess Access = ERHIAccess::Unknown;
+        FIntPoint Size{0, 0};
+    };
+    std::vector<FStagingSlotState> GetStagingSlots() const;
     // One send now (what each tick does).
     void SendFrame();
 
