@@ -19,14 +19,6 @@ namespace
 {
     constexpr uint32_t DefaultFormat = DXGI_FORMAT_B8G8R8A8_UNORM;
     constexpr int32_t MaxFPS = 240;
-
-    template <class T>
-    T* QueryAs(IUnknown* Object)
-    {
-        void* Found = nullptr;
-        if (!Object || FAILED(Object->QueryInterface(T::Iid, &Found))) return nullptr;
-        return static_cast<T*>(Found);
-    }
 }
 
 USpoutReceiverComponent::USpoutReceiverComponent()
@@ -142,8 +134,8 @@ bool USpoutReceiverComponent::PrepareFence()
     ReleaseFence();
     ID3D11Device* Device = Receiver ? Receiver->GetD3D11device() : nullptr;
     ID3D11DeviceContext* Context = Receiver ? Receiver->GetD3D11context() : nullptr;
-    Device5 = QueryAs<ID3D11Device5>(Device);
-    Context4 = QueryAs<ID3D11DeviceContext4>(Context);
+    Device5 = D3DQuery<ID3D11Device5>(Device);
+    Context4 = D3DQuery<ID3D11DeviceContext4>(Context);
     void* Made = nullptr;
     if (!Device5 || !Context4 || FAILED(Device5->CreateFence(0, D3D11_FENCE_FLAG_NONE, ID3D11Fence::Iid, &Made)))
     {

@@ -141,14 +141,6 @@ namespace
         ID3D12Fence* Fence;
     };
 
-    template <class T>
-    T* As(IUnknown* Object)
-    {
-        void* Found = nullptr;
-        if (!Object || FAILED(Object->QueryInterface(T::Iid, &Found))) return nullptr;
-        return static_cast<T*>(Found);
-    }
-
     class FContext final : public TD3DObject<ID3D11DeviceContext4>
     {
     public:
@@ -157,15 +149,15 @@ namespace
 
         void CopyResource(ID3D11Resource* Dest, ID3D11Resource* Source) override
         {
-            ID3DPixelAccess* To = As<ID3DPixelAccess>(Dest);
-            ID3DPixelAccess* From = As<ID3DPixelAccess>(Source);
+            ID3DPixelAccess* To = D3DQuery<ID3DPixelAccess>(Dest);
+            ID3DPixelAccess* From = D3DQuery<ID3DPixelAccess>(Source);
             if (To && From) Copy(*To, *From);
             SafeRelease(To);
             SafeRelease(From);
         }
         void UpdateSubresource(ID3D11Resource* Dest, UINT, const void* Pixels, UINT RowPitch) override
         {
-            ID3DPixelAccess* To = As<ID3DPixelAccess>(Dest);
+            ID3DPixelAccess* To = D3DQuery<ID3DPixelAccess>(Dest);
             if (!To || !Pixels)
             {
                 SafeRelease(To);
@@ -188,7 +180,7 @@ namespace
         void Flush() override {}
         HRESULT Signal(ID3D11Fence* Fence, UINT64 Value) override
         {
-            ID3D11FenceOn12* On12 = As<ID3D11FenceOn12>(Fence);
+            ID3D11FenceOn12* On12 = D3DQuery<ID3D11FenceOn12>(Fence);
             if (!On12) return E_INVALIDARG;
             const HRESULT Result = Queue->Signal(On12->GetFence12(), Value);
             On12->Release();
@@ -294,7 +286,7 @@ namespace
         {
             if (!Resource11) return E_INVALIDARG;
             *Resource11 = nullptr;
-            ID3DPixelAccess* Pixels = As<ID3DPixelAccess>(Resource12);
+            ID3DPixelAccess* Pixels = D3DQuery<ID3DPixelAccess>(Resource12);
             if (!Pixels) return E_INVALIDARG;
             FWrappedResource* Made = new FWrappedResource(Pixels);
             Pixels->Release();
@@ -334,8 +326,8 @@ HRESULT D3D11On12CreateDevice(IUnknown* Device12, UINT, const int32_t*, UINT, IU
     if (Device) *Device = nullptr;
     if (Context) *Context = nullptr;
     if (!Device || QueueCount < 1 || !Queues) return E_INVALIDARG;
-    ID3D12Device* Made12 = As<ID3D12Device>(Device12);
-    ID3D12CommandQueue* Queue = As<ID3D12CommandQueue>(Queues[0]);
+    ID3D12Device* Made12 = D3DQuery<ID3D12Device>(Device12);
+    ID3D12CommandQueue* Queue = D3DQuery<ID3D12CommandQueue>(Queues[0]);
     if (!Made12 || !Queue)
     {
         SafeRelease(Made12);

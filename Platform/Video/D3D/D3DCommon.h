@@ -88,6 +88,15 @@ struct ID3DPixelAccess : IUnknown
 // Objects made by this library and not yet released.
 int64_t D3DLiveObjectCount();
 
+// Object as interface T (a reference added), null when it has none.
+template <class T>
+T* D3DQuery(IUnknown* Object)
+{
+    void* Found = nullptr;
+    if (!Object || FAILED(Object->QueryInterface(T::Iid, &Found))) return nullptr;
+    return static_cast<T*>(Found);
+}
+
 template <class T>
 void SafeRelease(T*& Object)
 {

@@ -144,7 +144,8 @@ int32_t FSpoutSenderRegistry::Claim(const std::string& Name, uint64_t Token)
     return Slot;
 }
 
-bool FSpoutSenderRegistry::Publish(int32_t Slot, uint64_t Token, const FSpoutSenderInfo& Info)
+template <class F>
+bool FSpoutSenderRegistry::WithOwnEntry(int32_t Slot, uint64_t Token, F&& Change)
 {
     if (Slot < 0 || Slot >= Capacity) return false;
     std::lock_guard Guard(GProcessMutex);
@@ -152,37 +153,30 @@ bool FSpoutSenderRegistry::Publish(int32_t Slot, uint64_t Token, const FSpoutSen
     WithRegistry(Open(), [&](FHeader& Header) {
         FEntry& Entry = Header.Entries[Slot];
         if (!Owns(Entry, Token)) return;
+        Change(Entry);
+        bDone = true;
+    });
+    return bDone;
+}
+
+bool FSpoutSenderRegistry::Publish(int32_t Slot, uint64_t Token, const FSpoutSenderInfo& Info)
+{
+    return WithOwnEntry(Slot, Token, [&Info](FEntry& Entry) {
         Entry.Width = Info.Width;
         Entry.Height = Info.Height;
         Entry.Format = Info.Format;
         Entry.Handle = Info.Handle;
-        bDone = true;
     });
-    return bDone;
 }
 
 bool FSpoutSenderRegistry::CountFrame(int32_t Slot, uint64_t Token)
 {
-    if (Slot < 0 || Slot >= Capacity) return false;
-    std::lock_guard Guard(GProcessMutex);
-    bool bDone = false;
-    WithRegistry(Open(), [&](FHeader& Header) {
-        FEntry& Entry = Header.Entries[Slot];
-        if (!Owns(Entry, Token)) return;
-        Entry.Frames.fetch_add(1, std::memory_order_acq_rel);
-        bDone = true;
-    });
-    return bDone;
+    return WithOwnEntry(Slot, Token, [](FEntry& Entry) { Entry.Frames.fetch_add(1, std::memory_order_acq_rel); });
 }
 
 void FSpoutSenderRegistry::Release(int32_t Slot, uint64_t Token)
 {
-    if (Slot < 0 || Slot >= Capacity) return;
-    std::lock_guard Guard(GProcessMutex);
-    WithRegistry(Open(), [&](FHeader& Header) {
-        FEntry& Entry = Header.Entries[Slot];
-        if (Owns(Entry, Token)) std::memset(static_cast<void*>(&Entry), 0, sizeof(Entry));
-    });
+    WithOwnEntry(Slot, Token, [](FEntry& Entry) { std::memset(static_cast<void*>(&Entry), 0, sizeof(Entry)); });
 }
 
 std::vector<std::string> FSpoutSenderRegistry::GetNames()

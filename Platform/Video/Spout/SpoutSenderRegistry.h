@@ -87,6 +87,9 @@ public:
 
 private:
     FHeader* Open();
+    // Change runs on this owner's entry of Slot under the locks; false when it is not ours.
+    template <class F>
+    bool WithOwnEntry(int32_t Slot, uint64_t Token, F&& Change);
 
     std::string OpenName;
     std::unique_ptr<FSharedMemory> Memory;

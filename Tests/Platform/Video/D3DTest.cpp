@@ -17,13 +17,6 @@
 
 namespace
 {
-    template <class T>
-    T* Query(IUnknown* Object)
-    {
-        void* Found = nullptr;
-        return Object && SUCCEEDED(Object->QueryInterface(T::Iid, &Found)) ? static_cast<T*>(Found) : nullptr;
-    }
-
     // A Direct3D 11 device on 12, over a given 12 device or a CPU one of its own.
     struct FDevices
     {
@@ -49,7 +42,7 @@ namespace
             Device12->GetDefaultQueue(&Queue);
             IUnknown* Queues[] = {Queue};
             D3D11On12CreateDevice(Device12, 0, nullptr, 0, Queues, 1, 0, &Device, &Context, nullptr);
-            On12 = Query<ID3D11On12Device>(Device);
+            On12 = D3DQuery<ID3D11On12Device>(Device);
         }
         ~FDevices()
         {
@@ -75,7 +68,7 @@ namespace
 
     std::vector<uint8_t> PixelsOf(ID3D11Texture2D* Texture)
     {
-        ID3DPixelAccess* Access = Query<ID3DPixelAccess>(Texture);
+        ID3DPixelAccess* Access = D3DQuery<ID3DPixelAccess>(Texture);
         const D3D_PIXEL_DESC Desc = Access->GetPixelDesc();
         std::vector<uint8_t> Pixels(static_cast<size_t>(Desc.Width) * Desc.Height * DXGIBytesPerPixel(Desc.Format));
         Access->ReadPixels(Pixels.data());
@@ -101,7 +94,7 @@ TEST_F(D3DTest, ASharedTextureTravelsByItsHandleAndEveryObjectIsReleased)
         ID3D11Texture2D* Source = Sender.Texture(4, 2, DXGI_FORMAT_B8G8R8A8_UNORM, false, Picture.data());
         ID3D11Texture2D* Shared = Sender.Texture(4, 2, DXGI_FORMAT_B8G8R8A8_UNORM, true);
         Sender.Context->CopyResource(Shared, Source);
-        IDXGIResource* Dxgi = Query<IDXGIResource>(Shared);
+        IDXGIResource* Dxgi = D3DQuery<IDXGIResource>(Shared);
         ASSERT_TRUE(Dxgi);
         HANDLE Handle = nullptr;
         ASSERT_TRUE(SUCCEEDED(Dxgi->GetSharedHandle(&Handle)));
@@ -167,8 +160,8 @@ TEST_F(D3DTest, AnAliasIsWrittenOnlyWhileAcquiredAndFencesFollowTheQueue)
     Devices.On12->ReleaseWrappedResources(&Alias, 1);
     EXPECT_EQ(PixelsOf(Target), Picture);
 
-    ID3D11Device5* Device5 = Query<ID3D11Device5>(Devices.Device);
-    ID3D11DeviceContext4* Context4 = Query<ID3D11DeviceContext4>(Devices.Context);
+    ID3D11Device5* Device5 = D3DQuery<ID3D11Device5>(Devices.Device);
+    ID3D11DeviceContext4* Context4 = D3DQuery<ID3D11DeviceContext4>(Devices.Context);
     ASSERT_TRUE(Device5 && Context4);
     ASSERT_TRUE(SUCCEEDED(Device5->CreateFence(0, D3D11_FENCE_FLAG_NONE, ID3D11Fence::Iid, &Made)));
     auto* Fence = static_cast<ID3D11Fence*>(Made);
@@ -219,8 +212,8 @@ TEST_F(D3DRenderBackendTest, AFenceAfterWritesIntoATextureCompletesOnceTheyAreUp
         auto* Alias = static_cast<ID3D11Resource*>(Made);
         const std::vector<uint8_t> Red = {0, 0, 255, 255, 0, 0, 255, 255};
         ID3D11Texture2D* Plain = Devices.Texture(2, 1, DXGI_FORMAT_B8G8R8A8_UNORM, false, Red.data());
-        ID3D11Device5* Device5 = Query<ID3D11Device5>(Devices.Device);
-        ID3D11DeviceContext4* Context4 = Query<ID3D11DeviceContext4>(Devices.Context);
+        ID3D11Device5* Device5 = D3DQuery<ID3D11Device5>(Devices.Device);
+        ID3D11DeviceContext4* Context4 = D3DQuery<ID3D11DeviceContext4>(Devices.Context);
         ASSERT_TRUE(SUCCEEDED(Device5->CreateFence(0, D3D11_FENCE_FLAG_NONE, ID3D11Fence::Iid, &Made)));
         auto* Fence = static_cast<ID3D11Fence*>(Made);
 
