@@ -1,7 +1,8 @@
 // Pictures through shared memory at 1920 x 1080 and 3840 x 2160 BGRA8, each
 // row with frames per second, GB/s and its ratio to a plain memcpy of the
 // frame (the physical limit, measured in the same run):
-//   Memcpy        one copy of the frame;
+//   Memcpy        one copy of the frame (among four pairs of buffers, as many
+//                  as the shared path touches, so that the cache flatters neither);
 //   PublishReceive a picture written into a shared texture and read out of it
 //                  (two copies: 0.5 of memcpy is the limit, 0.4 the aim);
 //   SecondProcess  another process publishing flat out, this one taking every
@@ -32,23 +33,44 @@ namespace
         return static_cast<size_t>(State.range(0)) * static_cast<size_t>(State.range(1)) * 4;
     }
 
+    // Frames copied among four pairs of buffers, as many as the shared path
+    // touches, so that the cache flatters neither side.
+    struct FCopyRing
+    {
+        explicit FCopyRing(size_t Bytes)
+        {
+            for (int I = 0; I < 4; ++I)
+            {
+                From.emplace_back(Bytes, static_cast<uint8_t>(I));
+                To.emplace_back(Bytes, 0);
+            }
+        }
+        void Copy()
+        {
+            const size_t I = Next++ % 4;
+            std::memcpy(To[I].data(), From[I].data(), From[I].size());
+            benchmark::DoNotOptimize(To[I].data());
+        }
+        std::vector<std::vector<uint8_t>> From;
+        std::vector<std::vector<uint8_t>> To;
+        size_t Next = 0;
+    };
+
     // Bytes per second of one memcpy of a frame of this size, measured once per size.
     double MemcpyRate(size_t Bytes)
     {
         static std::map<size_t, double> Rates;
         if (auto Found = Rates.find(Bytes); Found != Rates.end()) return Found->second;
-        std::vector<uint8_t> From(Bytes, 1);
-        std::vector<uint8_t> To(Bytes, 0);
+        FCopyRing Ring(Bytes);
         const auto Start = std::chrono::steady_clock::now();
         int Copies = 0;
         double Seconds = 0.0;
         do
         {
-            std::memcpy(To.data(), From.data(), Bytes);
-            benchmark::DoNotOptimize(To.data());
+            Ring.Copy();
             ++Copies;
             Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-        } while (Seconds < 0.3);
+        } while (Seconds < 0.5);
         return Rates[Bytes] = static_cast<double>(Bytes) * Copies / Seconds;
     }
 
@@ -68,14 +90,9 @@ namespace
 
     void BM_Memcpy(benchmark::State& State)
     {
-        std::vector<uint8_t> From(FrameBytes(State), 1);
-        std::vector<uint8_t> To(FrameBytes(State), 0);
+        FCopyRing Ring(FrameBytes(State));
         const auto Start = std::chrono::steady_clock::now();
-        for (auto _ : State)
-        {
-            std::memcpy(To.data(), From.data(), From.size());
-            benchmark::DoNotOptimize(To.data());
-        }
+        for (auto _ : State) Ring.Copy();
         Report(State, static_cast<double>(State.iterations()) / Elapsed(Start));
     }
 
