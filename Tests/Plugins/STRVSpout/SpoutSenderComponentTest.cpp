@@ -3,7 +3,10 @@
 
 #include "Render/RHI/DynamicRHI.h"
 #include "Render/RHI/RHIGPUQueue.h"
+#include "Render/RenderingThread.h"
 #include "Render/Viewport.h"
+#include "Slate/Widgets/SBorder.h"
+#include "Slate/Widgets/SBox.h"
 #include "SpoutSenderComponent.h"
 #include "SpoutTest.h"
 #include "Viewport/GameViewportClient.h"
@@ -92,6 +95,15 @@ TEST_F(SpoutSenderTest, RefusalsLeaveItStoppedSilently)
     Sender->StartBroadcastFromRenderTarget(Target, "A", 30, false);
     EXPECT_FALSE(Sender->IsBroadcasting()) << "another renderer";
     GDynamicRHI->SetName("D3D12");
+
+    FSTRVSpoutModule* Module = FSTRVSpoutModule::Get();
+    auto* Fresh = AddComponent<USpoutSenderComponent>(GetWorld());
+    ASSERT_TRUE(Module->LoadSDK({STRAVIK_SPOUT_WITHOUT_FACTORY_DIR}));
+    Fresh->RegisterComponent();
+    Fresh->StartBroadcastFromRenderTarget(Target, "A", 30, false);
+    EXPECT_FALSE(Fresh->IsBroadcasting()) << "a library without the factory gives no instance";
+    Fresh->DestroyComponent();
+    ASSERT_TRUE(Module->LoadSDK({STRAVIK_SPOUT_LIBRARY_DIR}));
 
     FSpoutPictureSender Other("Taken");
     ASSERT_TRUE(Other.Send(4, 2, 87, 1));
@@ -251,9 +263,29 @@ TEST_F(SpoutSenderTest, NamesAreArbitratedInEditorAndPreviewWorlds)
     }
 }
 
+TEST_F(SpoutSenderTest, SendsInFlightOutliveTheComponentAndTheTarget)
+{
+    ASSERT_TRUE(StartRenderingThread());
+    auto* Sender = AddComponent<USpoutSenderComponent>(GetWorld());
+    Sender->RegisterComponent();
+    UTextureRenderTarget2D* Target = MakeTarget(64, 32);
+    Sender->StartBroadcastFromRenderTarget(Target, "Going", 0, false);
+    for (int I = 0; I < 5; ++I) Sender->SendFrame();
+    // No wait: the commands are still queued when both go.
+    Target->MarkAsGarbage();
+    Sender->GetOwner()->Destroy();
+    CollectGarbage();
+    FlushRenderingCommands();
+    StopRenderingThread();
+    EXPECT_FALSE(Look("Going").bPresent);
+}
+
 TEST_F(SpoutSenderTest, TheGameViewportIsSentWithItsInterface)
 {
     SetViewSize({64, 32});
+    // A white block at the top left: the interface, which only the frame with its UI has.
+    const FSlateColorBrush White(FLinearColor::White);
+    GetViewport()->AddViewportWidgetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)[SNew(SBox).WidthOverride(16).HeightOverride(8)[SNew(SBorder).BorderImage(&White)]]);
     UITick();
     auto* Sender = AddComponent<USpoutSenderComponent>(GetWorld());
     Sender->RegisterComponent();
@@ -272,4 +304,6 @@ TEST_F(SpoutSenderTest, TheGameViewportIsSentWithItsInterface)
     const FPicture Picture = ReadPicture(true);
     ASSERT_EQ(Seen.Pixels.size(), Picture.Pixels.size() * 4);
     EXPECT_EQ(std::memcmp(Seen.Pixels.data(), Picture.Pixels.data(), Seen.Pixels.size()), 0) << "the frame with its interface, byte for byte";
+    EXPECT_EQ(Picture.At(2, 2), FColor::White) << "the interface is in it";
+    EXPECT_NE(ReadPicture(false).At(2, 2), FColor::White);
 }
