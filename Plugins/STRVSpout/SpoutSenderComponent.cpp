@@ -326,8 +326,9 @@ void USpoutSenderComponent::SendFrame()
         Target = CurrentRenderTarget ? CurrentRenderTarget->GetRenderTargetResourceShared() : nullptr;
         if (!Target) return;
     }
-    ENQUEUE_RENDER_COMMAND(SpoutSendFrame)([State = RenderState, Target, ViewportTexture](FRHICommandListImmediate& RHICmdList) {
+    ENQUEUE_RENDER_COMMAND(SpoutSendFrame)([State = RenderState, Target, ViewportTexture, bOpaque = bOpaqueAlpha](FRHICommandListImmediate& RHICmdList) {
         const FRHITextureRef& Source = Target ? Target->GetRenderTargetTexture() : ViewportTexture;
+        State->bOpaqueAlpha = bOpaque;
         State->SendFrame(RHICmdList, Source.get());
     });
 }

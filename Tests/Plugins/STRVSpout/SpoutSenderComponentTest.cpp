@@ -263,6 +263,25 @@ TEST_F(SpoutSenderTest, NamesAreArbitratedInEditorAndPreviewWorlds)
     }
 }
 
+TEST_F(SpoutSenderTest, AnOpaqueSenderForcesAlphaToOne)
+{
+    for (const bool bOpaque : {false, true})
+    {
+        const char* Name = bOpaque ? "Opaque" : "AsItIs";
+        auto* Sender = AddComponent<USpoutSenderComponent>(GetWorld());
+        Sender->RegisterComponent();
+        Sender->bOpaqueAlpha = bOpaque;
+        UTextureRenderTarget2D* Target = MakeTarget(8, 4, FLinearColor(0.0f, 0.0f, 1.0f, 0.5f));
+        Sender->StartBroadcastFromRenderTarget(Target, Name, 0, false);
+        Sender->SendFrame();
+        const FSeen Seen = Look(Name);
+        ASSERT_EQ(Seen.Pixels.size(), 8u * 4 * 4) << Name;
+        EXPECT_EQ(Seen.Pixels[3], bOpaque ? 255 : 128) << Name;
+        EXPECT_EQ(Seen.Pixels[0], 255) << Name << ": blue kept";
+        EXPECT_EQ(Sender->GetStagingSlots()[0].Access, ERHIAccess::CopySrc) << Name;
+    }
+}
+
 TEST_F(SpoutSenderTest, SendsInFlightOutliveTheComponentAndTheTarget)
 {
     ASSERT_TRUE(StartRenderingThread());
