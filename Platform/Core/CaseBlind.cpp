@@ -47,6 +47,12 @@ namespace
         else Utf8::Append(Out, C);
     }
 
+    unsigned char FoldAscii(char C)
+    {
+        const unsigned char Byte = static_cast<unsigned char>(C);
+        return (Byte >= 'A' && Byte <= 'Z') ? Byte + 32 : Byte;
+    }
+
     bool IsPlainAscii(std::string_view Text)
     {
         return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
@@ -122,6 +128,34 @@ namespace CaseBlind
         {
             const char32_t C = NextFolded(Text, Pos);
             H ^= C;
+            H *= 1099511628211ull;
+        }
+        return H;
+    }
+}
+
+namespace CaseBlind::Ascii
+{
+    int Compare(std::string_view A, std::string_view B)
+    {
+        const size_t Common = std::min(A.size(), B.size());
+        for (size_t I = 0; I < Common; ++I)
+        {
+            const unsigned char CA = FoldAscii(A[I]);
+            const unsigned char CB = FoldAscii(B[I]);
+            if (CA != CB) return CA < CB ? -1 : 1;
+        }
+        if (A.size() == B.size()) return 0;
+        return A.size() < B.size() ? -1 : 1;
+    }
+
+    size_t Hash(std::string_view Text)
+    {
+        // FNV-1a over the folded bytes.
+        size_t H = 1469598103934665603ull;
+        for (char C : Text)
+        {
+            H ^= FoldAscii(C);
             H *= 1099511628211ull;
         }
         return H;

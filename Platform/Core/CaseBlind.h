@@ -1,9 +1,15 @@
 #pragma once
 // Case-blind text: the one place where letter case is ignored.
 //
+//   if (CaseBlind::Equals(Name, "Pantalla_1")) ...          // "PANTALLA_1" too
+//   TAsciiCaseBlindHashMap<int> Keys;                     // for formats that fold A-Z only
+//
 // Text is UTF-8. Letters fold to lower case for ASCII, Latin-1 and Latin
 // Extended-A (so "Ñandú" matches "ÑANDÚ"); every other code point compares as
 // it is. Invalid UTF-8 bytes (overlong forms included) compare as single bytes.
+// CaseBlind::Ascii folds the ASCII letters A-Z only, for the names a format
+// defines that way ("Ñandú" and "ÑANDÚ" differ there); every other byte
+// compares as it is.
 
 #include <cstddef>
 #include <map>
@@ -31,21 +37,44 @@ namespace CaseBlind
     }
     size_t Hash(std::string_view Text);
 
-    struct FLess
+    namespace Ascii
     {
-        using is_transparent = void;
-        bool operator()(std::string_view A, std::string_view B) const { return Compare(A, B) < 0; }
-    };
-    struct FEqual
+        int Compare(std::string_view A, std::string_view B);
+        inline bool Equals(std::string_view A, std::string_view B) { return A.size() == B.size() && Compare(A, B) == 0; }
+        size_t Hash(std::string_view Text);
+    }
+
+    // Transparent ordering, equality and hash of one folding, for containers.
+    template <auto CompareText, auto EqualText, auto HashText>
+    struct TKeys
     {
-        using is_transparent = void;
-        bool operator()(std::string_view A, std::string_view B) const { return Equals(A, B); }
+        struct FLess
+        {
+            using is_transparent = void;
+            bool operator()(std::string_view A, std::string_view B) const { return CompareText(A, B) < 0; }
+        };
+        struct FEqual
+        {
+            using is_transparent = void;
+            bool operator()(std::string_view A, std::string_view B) const { return EqualText(A, B); }
+        };
+        struct FHash
+        {
+            using is_transparent = void;
+            size_t operator()(std::string_view Text) const { return HashText(Text); }
+        };
     };
-    struct FHash
+
+    using FLess = TKeys<Compare, Equals, Hash>::FLess;
+    using FEqual = TKeys<Compare, Equals, Hash>::FEqual;
+    using FHash = TKeys<Compare, Equals, Hash>::FHash;
+
+    namespace Ascii
     {
-        using is_transparent = void;
-        size_t operator()(std::string_view Text) const { return Hash(Text); }
-    };
+        using FLess = TKeys<Compare, Equals, Hash>::FLess;
+        using FEqual = TKeys<Compare, Equals, Hash>::FEqual;
+        using FHash = TKeys<Compare, Equals, Hash>::FHash;
+    }
 }
 
 // Maps and sets keyed by text that ignore letter case (slice names, keys).
@@ -54,3 +83,5 @@ using TCaseBlindMap = std::map<std::string, V, CaseBlind::FLess>;
 template <class V>
 using TCaseBlindHashMap = std::unordered_map<std::string, V, CaseBlind::FHash, CaseBlind::FEqual>;
 using FCaseBlindSet = std::set<std::string, CaseBlind::FLess>;
+template <class V>
+using TAsciiCaseBlindHashMap = std::unordered_map<std::string, V, CaseBlind::Ascii::FHash, CaseBlind::Ascii::FEqual>;

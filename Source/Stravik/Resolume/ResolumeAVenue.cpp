@@ -1,6 +1,7 @@
 #include "Resolume/ResolumeAVenue.h"
 
 #include "Venue/AnclasSlices.h"
+#include "Core/Lex.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
 #include "Math/Saturate.h"
@@ -85,7 +86,8 @@ namespace
         const RectResolume& In = Slice.InputRect;
         // Ids above 2^53 lose their last digits as JSON numbers (doubles);
         // they stay whole numbers, and updates also match slices by name.
-        const double Id = static_cast<double>(DigitosInicialesResolume(Slice.UniqueId));
+        int64_t Id = 0;
+        LexFromString(Id, Slice.UniqueId);
         const std::pair<const char*, FJsonValuePtr> Miembros[] = {
             {"screen", std::make_shared<FJsonValueString>(Slice.Screen)},
             {"out_W", Numero(Redondear3(Out.Width))},
@@ -106,7 +108,7 @@ namespace
             {"rot_P", K.Cero},
             {"rot_Y", K.Cero},
             {"rot_R", K.Cero},
-            {"iD_Interno", Numero(Id)},
+            {"iD_Interno", Numero(static_cast<double>(Id))},
             {"mapping_Mode", K.Mapeo},
             {"quat_X", K.Cero},
             {"quat_Y", K.Cero},

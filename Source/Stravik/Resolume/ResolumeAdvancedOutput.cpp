@@ -1,6 +1,7 @@
 #include "Resolume/ResolumeAdvancedOutput.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/Lex.h"
 
 #include <optional>
 
@@ -46,7 +47,7 @@ namespace
     void EmpezarSlice(const FXmlNode& Elemento, ContextoResolume& Contexto)
     {
         Contexto.SliceName = {};
-        Contexto.Flip = EnteroInicialResolume(ParamResolume(Elemento, "Output", "Flip").value_or(std::string_view()));
+        LexFromString(Contexto.Flip, ParamResolume(Elemento, "Output", "Flip").value_or(std::string_view()));
         Contexto.UniqueId = AtributoResolume(Elemento, "uniqueid").value_or(std::string_view());
         if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
         {
@@ -114,19 +115,19 @@ namespace
     std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
                                                ResultadoSlicesResolume& Resultado)
     {
-        if (CaseBlind::Equals(Tag, "screen"))
+        if (CaseBlind::Ascii::Equals(Tag, "screen"))
         {
             if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
             {
                 Contexto.Screen = *Nombre;
             }
         }
-        const bool bSlice = CaseBlind::Equals(Tag, "slice") || CaseBlind::Equals(Tag, "polygon");
+        const bool bSlice = CaseBlind::Ascii::Equals(Tag, "slice") || CaseBlind::Ascii::Equals(Tag, "polygon");
         if (bEnCapas)
         {
             Contexto.PosicionCapa = ++Resultado.PosicionCapa;
-            const bool bCrop = CaseBlind::Equals(Tag, "crop");
-            if (bCrop || CaseBlind::Equals(Tag, "mask"))
+            const bool bCrop = CaseBlind::Ascii::Equals(Tag, "crop");
+            if (bCrop || CaseBlind::Ascii::Equals(Tag, "mask"))
             {
                 LeerMascara(Elemento, Contexto, bCrop, Resultado);
                 return std::nullopt;
@@ -135,13 +136,13 @@ namespace
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
-        const bool bEntrada = CaseBlind::Equals(Tag, "inputrect");
-        if (bEntrada || CaseBlind::Equals(Tag, "outputrect"))
+        const bool bEntrada = CaseBlind::Ascii::Equals(Tag, "inputrect");
+        if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
         {
             LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
             return std::nullopt;
         }
-        if (CaseBlind::Equals(Tag, "outputcontour"))
+        if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
         {
             LeerContornoSlice(Elemento, Contexto, Resultado);
             return std::nullopt;
@@ -202,16 +203,16 @@ namespace
     // by every screen in turn would leave.
     EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
     {
-        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Equals(Tag, "Slice") || CaseBlind::Equals(Tag, "Polygon")))
+        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
         {
             MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
         }
-        if (CaseBlind::Equals(Tag, "Screen"))
+        if (CaseBlind::Ascii::Equals(Tag, "Screen"))
         {
             Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
         }
-        if (CaseBlind::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
-        if (!Resultado.bComposicionEncontrada && CaseBlind::Equals(Tag, "CurrentCompositionTextureSize"))
+        if (CaseBlind::Ascii::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
+        if (!Resultado.bComposicionEncontrada && CaseBlind::Ascii::Equals(Tag, "CurrentCompositionTextureSize"))
         {
             LeerComposicion(Elemento, Resultado);
         }
@@ -234,7 +235,7 @@ namespace
         std::optional<ContextoResolume> ContextoHijos;
         if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
         if (!ContextoHijos && !Lectura.Pantallas) return;
-        const bool bCapas = ContextoHijos && CaseBlind::Equals(Tag, "layers");
+        const bool bCapas = ContextoHijos && CaseBlind::Ascii::Equals(Tag, "layers");
         for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
             Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);

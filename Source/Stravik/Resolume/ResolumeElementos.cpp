@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -62,8 +61,8 @@ namespace
         for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
         {
             const std::string_view Nombre = Atributo.GetTag();
-            if (!X && CaseBlind::Equals(Nombre, "x")) X = Atributo.GetValue();
-            else if (!Y && CaseBlind::Equals(Nombre, "y")) Y = Atributo.GetValue();
+            if (!X && CaseBlind::Ascii::Equals(Nombre, "x")) X = Atributo.GetValue();
+            else if (!Y && CaseBlind::Ascii::Equals(Nombre, "y")) Y = Atributo.GetValue();
         }
         if (!X || !Y) return std::nullopt;
         const std::optional<double> PX = NumeroResolume(*X);
@@ -148,14 +147,14 @@ namespace
 
 bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
 {
-    return CaseBlind::Equals(Elemento.GetTag(), Tag);
+    return CaseBlind::Ascii::Equals(Elemento.GetTag(), Tag);
 }
 
 std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
 {
     for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
     {
-        if (CaseBlind::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+        if (CaseBlind::Ascii::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
     }
     return std::nullopt;
 }
@@ -183,34 +182,6 @@ std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_vie
 {
     const std::optional<std::string_view> Valor = AtributoResolume(Elemento, Nombre);
     return Valor ? NumeroResolume(*Valor) : std::nullopt;
-}
-
-int32_t EnteroInicialResolume(std::string_view Texto)
-{
-    size_t I = 0;
-    while (I < Texto.size() && (Texto[I] == ' ' || (Texto[I] >= '\t' && Texto[I] <= '\r'))) ++I;
-    const bool bNegativo = I < Texto.size() && Texto[I] == '-';
-    if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
-    int64_t Valor = 0;
-    constexpr int64_t Tope = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    for (; I < Texto.size() && EsDigito(Texto[I]); ++I)
-    {
-        Valor = std::min(Tope, Valor * 10 + (Texto[I] - '0'));
-    }
-    if (bNegativo) Valor = -Valor;
-    return static_cast<int32_t>(std::clamp<int64_t>(Valor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int64_t DigitosInicialesResolume(std::string_view Texto)
-{
-    constexpr int64_t Tope = std::numeric_limits<int64_t>::max();
-    int64_t Valor = 0;
-    for (size_t I = 0; I < Texto.size() && EsDigito(Texto[I]); ++I)
-    {
-        const int64_t Digito = Texto[I] - '0';
-        Valor = Valor > (Tope - Digito) / 10 ? Tope : Valor * 10 + Digito;
-    }
-    return Valor;
 }
 
 std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
