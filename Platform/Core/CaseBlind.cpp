@@ -47,12 +47,6 @@ namespace
         else Utf8::Append(Out, C);
     }
 
-    unsigned char FoldAscii(char C)
-    {
-        const unsigned char Byte = static_cast<unsigned char>(C);
-        return (Byte >= 'A' && Byte <= 'Z') ? Byte + 32 : Byte;
-    }
-
     bool IsPlainAscii(std::string_view Text)
     {
         return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
@@ -77,6 +71,17 @@ namespace CaseBlind
         size_t I = 0, J = 0;
         while (I < A.size() && J < B.size())
         {
+            // Keys are mostly ASCII: pairs of ASCII bytes without decoding or calls.
+            const unsigned char BA = static_cast<unsigned char>(A[I]);
+            const unsigned char BB = static_cast<unsigned char>(B[J]);
+            if ((BA | BB) < 0x80)
+            {
+                const unsigned char FA = Ascii::Fold(A[I]);
+                const unsigned char FB = Ascii::Fold(B[J]);
+                if (FA != FB) return FA < FB ? -1 : 1;
+                ++I, ++J;
+                continue;
+            }
             const char32_t CA = NextFolded(A, I);
             const char32_t CB = NextFolded(B, J);
             if (CA != CB) return CA < CB ? -1 : 1;
@@ -141,8 +146,8 @@ namespace CaseBlind::Ascii
         const size_t Common = std::min(A.size(), B.size());
         for (size_t I = 0; I < Common; ++I)
         {
-            const unsigned char CA = FoldAscii(A[I]);
-            const unsigned char CB = FoldAscii(B[I]);
+            const unsigned char CA = Fold(A[I]);
+            const unsigned char CB = Fold(B[I]);
             if (CA != CB) return CA < CB ? -1 : 1;
         }
         if (A.size() == B.size()) return 0;
@@ -155,7 +160,7 @@ namespace CaseBlind::Ascii
         size_t H = 1469598103934665603ull;
         for (char C : Text)
         {
-            H ^= FoldAscii(C);
+            H ^= Fold(C);
             H *= 1099511628211ull;
         }
         return H;

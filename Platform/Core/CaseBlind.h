@@ -12,6 +12,7 @@
 // compares as it is.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -36,11 +37,37 @@ namespace CaseBlind
         return Find(Text, Needle) != std::string_view::npos;
     }
     size_t Hash(std::string_view Text);
+    // A summary that texts equal ignoring case share: the length and the
+    // folded first and last bytes (every non-ASCII byte alike). Constant time,
+    // for a quick test before Equals in a linear search.
+    inline uint32_t Summary(std::string_view Text)
+    {
+        if (Text.empty()) return 0;
+        const auto Byte = [](char C) -> uint32_t {
+            const unsigned char B = static_cast<unsigned char>(C);
+            return B >= 0x80 ? 0x80 : (B >= 'A' && B <= 'Z') ? B + 32u : B;
+        };
+        return static_cast<uint32_t>(Text.size()) << 16 | Byte(Text.front()) << 8 | Byte(Text.back());
+    }
 
     namespace Ascii
     {
+        inline unsigned char Fold(char C)
+        {
+            const unsigned char Byte = static_cast<unsigned char>(C);
+            return (Byte >= 'A' && Byte <= 'Z') ? Byte + 32 : Byte;
+        }
         int Compare(std::string_view A, std::string_view B);
-        inline bool Equals(std::string_view A, std::string_view B) { return A.size() == B.size() && Compare(A, B) == 0; }
+        // Inline: readers test element and attribute names against many constants.
+        inline bool Equals(std::string_view A, std::string_view B)
+        {
+            if (A.size() != B.size()) return false;
+            for (size_t I = 0; I < A.size(); ++I)
+            {
+                if (Fold(A[I]) != Fold(B[I])) return false;
+            }
+            return true;
+        }
         size_t Hash(std::string_view Text);
     }
 

@@ -8,28 +8,30 @@
 
 namespace
 {
+    // Plain bytes (printable ASCII but quote and backslash, and whole UTF-8
+    // sequences) are copied in runs.
     void AppendQuoted(std::string& Out, std::string_view Text)
     {
         static constexpr char Hex[] = "0123456789abcdef";
         Out += '"';
+        size_t Run = 0;
         for (size_t I = 0; I < Text.size();)
         {
             const unsigned char C = static_cast<unsigned char>(Text[I]);
-            if (C >= 0x80)
+            if (C >= 0x20 && C < 0x80 && C != '"' && C != '\\')
             {
-                const size_t Length = Utf8::SequenceLength(Text, I);
-                if (Length == 0)
-                {
-                    Out += "\xEF\xBF\xBD";
-                    ++I;
-                }
-                else
-                {
-                    Out.append(Text.substr(I, Length));
-                    I += Length;
-                }
+                ++I;
                 continue;
             }
+            if (C >= 0x80)
+            {
+                if (const size_t Length = Utf8::SequenceLength(Text, I); Length != 0)
+                {
+                    I += Length;
+                    continue;
+                }
+            }
+            Out.append(Text.substr(Run, I - Run));
             switch (C)
             {
             case '"': Out += "\\\""; break;
@@ -40,20 +42,41 @@ namespace
             case '\r': Out += "\\r"; break;
             case '\t': Out += "\\t"; break;
             default:
-                if (C < 0x20)
+                if (C >= 0x80)
+                {
+                    Out += "\xEF\xBF\xBD";
+                }
+                else
                 {
                     Out += "\\u00";
                     Out += Hex[C >> 4];
                     Out += Hex[C & 0xF];
                 }
-                else
-                {
-                    Out += static_cast<char>(C);
-                }
             }
-            ++I;
+            Run = ++I;
         }
+        Out.append(Text.substr(Run));
         Out += '"';
+    }
+
+    void AppendNumber(std::string& Out, double Value)
+    {
+        char Buffer[32];
+        char* End = Buffer;
+        constexpr double WholeLimit = 9007199254740992.0; // 2^53
+        if (!std::isfinite(Value))
+        {
+            *End++ = '0';
+        }
+        else if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
+        {
+            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), static_cast<int64_t>(Value)).ptr;
+        }
+        else
+        {
+            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, 17).ptr;
+        }
+        Out.append(Buffer, End);
     }
 
     class FWriter
@@ -72,7 +95,7 @@ namespace
             {
             case EJson::Null: Out_ += "null"; return true;
             case EJson::String: AppendQuoted(Out_, Value->AsString()); return true;
-            case EJson::Number: Out_ += JsonNumberToString(Value->AsNumber()); return true;
+            case EJson::Number: AppendNumber(Out_, Value->AsNumber()); return true;
             case EJson::Boolean: Out_ += Value->AsBool() ? "true" : "false"; return true;
             case EJson::Array: return Array(Value->AsArray(), Depth + 1);
             case EJson::Object: return Object(*Value->AsObject(), Depth + 1);
@@ -165,13 +188,7 @@ std::string JsonQuote(std::string_view Text)
 
 std::string JsonNumberToString(double Value)
 {
-    if (!std::isfinite(Value)) return "0";
-    constexpr double WholeLimit = 9007199254740992.0; // 2^53
-    if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
-    {
-        return std::to_string(static_cast<int64_t>(Value));
-    }
-    char Buffer[32];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, 17);
-    return std::string(Buffer, Result.ptr);
+    std::string Out;
+    AppendNumber(Out, Value);
+    return Out;
 }

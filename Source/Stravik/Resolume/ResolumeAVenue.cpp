@@ -163,11 +163,9 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
     return Nombres;
 }
 
-std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_view NombreVenue)
+std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Slices, const ResultadoPantallasResolume& Pantallas,
+                                             std::string_view NombreVenue)
 {
-    ResultadoSlicesResolume Slices;
-    ResultadoPantallasResolume Pantallas;
-    LeerPresetResolume(Raiz, Slices, Pantallas);
     if (Slices.Slices.empty()) return std::nullopt;
 
     const TCaseBlindMap<TamanoResolume> Tamanos = TablaTamanos(Pantallas);
@@ -219,13 +217,19 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
     CantidadSlices = 0;
     NombreVenue = FPaths::GetBaseFilename(RutaXML);
 
-    const FXmlFile Preset(RutaXML);
-    if (!Preset.IsValid())
+    ResultadoSlicesResolume Slices;
+    ResultadoPantallasResolume Pantallas;
     {
-        UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
-        return false;
+        // The tree goes before the document is built: the two never share the memory.
+        const FXmlFile Preset(RutaXML);
+        if (!Preset.IsValid())
+        {
+            UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
+            return false;
+        }
+        LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
     }
-    std::optional<FVenueResolume> Venue = VenueDeResolume(Preset.GetRootNode(), NombreVenue);
+    std::optional<FVenueResolume> Venue = VenueDeResolume(Slices, Pantallas, NombreVenue);
     if (!Venue)
     {
         UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());

@@ -110,10 +110,9 @@ namespace
     }
 
     // The first pass at one element (bEnCapas: its parent is a "layers"
-    // element). The context for its children, or nothing when the first pass
-    // does not go below it.
-    std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
-                                               ResultadoSlicesResolume& Resultado)
+    // element), with Contexto the parent's on entry and its children's on
+    // return; false when the first pass does not go below the element.
+    bool PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
     {
         if (CaseBlind::Ascii::Equals(Tag, "screen"))
         {
@@ -130,9 +129,9 @@ namespace
             if (bCrop || CaseBlind::Ascii::Equals(Tag, "mask"))
             {
                 LeerMascara(Elemento, Contexto, bCrop, Resultado);
-                return std::nullopt;
+                return false;
             }
-            if (!bSlice) return std::nullopt;
+            if (!bSlice) return false;
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
@@ -140,14 +139,14 @@ namespace
         if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
         {
             LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
-            return std::nullopt;
+            return false;
         }
         if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
         {
             LeerContornoSlice(Elemento, Contexto, Resultado);
-            return std::nullopt;
+            return false;
         }
-        return Contexto;
+        return true;
     }
 
     // Whether the screen is disabled; records its output size.
@@ -220,33 +219,43 @@ namespace
     }
 
     // Both passes in one walk, either of them absent (null). Each collects in
-    // document order, as a pass of its own would; the first pass's context is
-    // null below the elements where it stops.
+    // document order, as a pass of its own would.
     struct FLecturaPreset
     {
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
     };
 
-    void Visitar(const FXmlNode& Elemento, const ContextoResolume* Contexto, bool bEnCapas, EPantalla Pantalla, const FLecturaPreset& Lectura)
+    // What the elements of one depth hand their children.
+    struct FNivel
     {
-        const std::string_view Tag = Elemento.GetTag();
-        if (Lectura.Pantallas) Pantalla = PasoPantallas(Elemento, Tag, Pantalla, *Lectura.Pantallas);
-        std::optional<ContextoResolume> ContextoHijos;
-        if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
-        if (!ContextoHijos && !Lectura.Pantallas) return;
-        const bool bCapas = ContextoHijos && CaseBlind::Ascii::Equals(Tag, "layers");
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
-        {
-            Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);
-        }
+        // The first pass's context; none below the elements where it stops.
+        std::optional<ContextoResolume> Contexto;
+        // The children are elements of a layer list.
+        bool bCapas = false;
+        EPantalla Pantalla = EPantalla::Ninguna;
+    };
+
+    void Visitar(const FXmlNode& Elemento, std::string_view Tag, const FNivel& Padre, FNivel& Hijos, const FLecturaPreset& Lectura)
+    {
+        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
+        Hijos.Contexto = Padre.Contexto;
+        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices)) Hijos.Contexto.reset();
+        Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
     void LeerPreset(const FXmlNode& Raiz, const FLecturaPreset& Lectura)
     {
         if (!Raiz) return;
-        const ContextoResolume Vacio;
-        Visitar(Raiz, Lectura.Slices ? &Vacio : nullptr, false, EPantalla::Ninguna, Lectura);
+        // Niveles[D] is what the element last met at depth D - 1 hands its children.
+        std::vector<FNivel> Niveles(2);
+        if (Lectura.Slices) Niveles[0].Contexto.emplace();
+        Visitar(Raiz, Raiz.GetTag(), Niveles[0], Niveles[1], Lectura);
+        Raiz.ForEachDescendant([&](const FXmlNode& Elemento, int Profundidad, std::string_view Tag) {
+            const size_t D = static_cast<size_t>(Profundidad);
+            if (Niveles.size() < D + 2) Niveles.resize(D + 2);
+            Visitar(Elemento, Tag, Niveles[D], Niveles[D + 1], Lectura);
+        });
     }
 }
 

@@ -223,6 +223,7 @@ RectResolume LeerRectResolume(const FXmlNode& Elemento)
     RectResolume Rect;
     // Without numeric vertices the list stays empty, as a walk of its own would leave it.
     CajaVerticesResolume Caja;
+    Rect.Vertices.reserve(4);  // a rectangle's corners, as presets write them
     CajaYVertices(Elemento, Caja, &Rect.Vertices);
     if (Caja.Cuenta > 0)
     {

@@ -16,7 +16,10 @@ namespace
     {
         const FXmlFile File(Texto, EConstructMethod::ConstructFromBuffer);
         EXPECT_TRUE(File.IsValid()) << File.GetLastError();
-        std::optional<FVenueResolume> Resultado = VenueDeResolume(File.GetRootNode(), NombreVenue);
+        ResultadoSlicesResolume Slices;
+        ResultadoPantallasResolume Pantallas;
+        LeerPresetResolume(File.GetRootNode(), Slices, Pantallas);
+        std::optional<FVenueResolume> Resultado = VenueDeResolume(Slices, Pantallas, NombreVenue);
         EXPECT_TRUE(Resultado.has_value());
         return Resultado ? std::move(*Resultado) : FVenueResolume();
     }
