@@ -78,7 +78,7 @@ void FRHIShaderProgram::Bind() const
 int32_t FRHIShaderProgram::GetUniform(const char* Uniform) const
 {
     if (Generation != FRHI::GetGeneration() || !FRHI::CanCallGL()) return -1;
-    auto Found = Uniforms.find(Uniform);
+    const auto Found = Uniforms.find(std::string_view(Uniform));
     if (Found != Uniforms.end()) return Found->second;
     const int32_t Location = glGetUniformLocation(Program, Uniform);
     Uniforms.emplace(Uniform, Location);
@@ -126,6 +126,16 @@ void FRHIShaderProgram::SetTexture(const char* Uniform, int32_t Unit, const FRHI
     if (L < 0) return;
     glActiveTexture(GL_TEXTURE0 + Unit);
     glBindTexture(GL_TEXTURE_2D, Texture ? Texture->GetGLName() : 0);
+    glUniform1i(L, Unit);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void FRHIShaderProgram::SetTexelBuffer(const char* Uniform, int32_t Unit, const FRHITexelBuffer* Buffer) const
+{
+    const int32_t L = GetUniform(Uniform);
+    if (L < 0) return;
+    glActiveTexture(GL_TEXTURE0 + Unit);
+    glBindTexture(GL_TEXTURE_BUFFER, Buffer ? Buffer->GetGLName() : 0);
     glUniform1i(L, Unit);
     glActiveTexture(GL_TEXTURE0);
 }
