@@ -3,6 +3,7 @@
 #include "Core/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -68,7 +69,14 @@ namespace CaseBlind
 
     int Compare(std::string_view A, std::string_view B)
     {
-        size_t I = 0, J = 0;
+        // Bytes alike fold alike: skip them eight at a time (names often share
+        // a long beginning), then go back to the start of a character.
+        size_t Same = 0;
+        const size_t Common = std::min(A.size(), B.size());
+        while (Same + 8 <= Common && std::memcmp(A.data() + Same, B.data() + Same, 8) == 0) Same += 8;
+        const auto Inside = [](std::string_view Text, size_t At) { return At < Text.size() && (static_cast<unsigned char>(Text[At]) & 0xC0) == 0x80; };
+        while (Same > 0 && (Inside(A, Same) || Inside(B, Same))) --Same;
+        size_t I = Same, J = Same;
         while (I < A.size() && J < B.size())
         {
             // Keys are mostly ASCII: pairs of ASCII bytes without decoding or calls.

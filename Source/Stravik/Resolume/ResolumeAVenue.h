@@ -32,14 +32,15 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
 
 struct FVenueResolume
 {
-    // Without the shapes section.
-    FJsonObjectPtr Documento;
+    // The venue document, written indented, its shapes section included.
+    std::string Texto;
     FMapaFormas Formas;
     int32_t CantidadSlices = 0;
 };
 
 // The venue of a read preset (LeerPresetResolume); nothing when the preset
-// has no slice with a valid rectangle. Changes no module state.
+// has no slice with a valid rectangle or the document cannot be written.
+// Changes no module state.
 std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Slices, const ResultadoPantallasResolume& Pantallas,
                                              std::string_view NombreVenue);
 

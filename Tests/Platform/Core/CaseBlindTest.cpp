@@ -72,6 +72,11 @@ TEST(CaseBlind, SearchesAndOrders)
     EXPECT_EQ(CaseBlind::Find("BP_Tecnico_C", "TECNICO"), 3u);
     EXPECT_EQ(CaseBlind::Find("abc", "x"), std::string_view::npos);
     EXPECT_LT(CaseBlind::Compare("apple", "BANANA"), 0);
+    // Long shared beginnings, and a character split where they end.
+    EXPECT_LT(CaseBlind::Compare("Pantalla 0 || Slice 12345", "PANTALLA 0 || SLICE 12346"), 0);
+    EXPECT_EQ(CaseBlind::Compare("Pantalla 0 || Slice Ñandú", "PANTALLA 0 || SLICE ÑANDÚ"), 0);
+    EXPECT_LT(CaseBlind::Compare("abcdefg\xC3\xB1", "abcdefg\xC3"), 0) << "ñ against a lone lead byte, which sorts above every character";
+    EXPECT_GT(CaseBlind::Compare("abcdefgh\xC3\xB1", "abcdefgh\xC3\xB0"), 0);
 
     TCaseBlindMap<int> Map;
     Map["Slice A"] = 1;

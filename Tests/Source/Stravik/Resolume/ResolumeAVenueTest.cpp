@@ -26,8 +26,9 @@ namespace
 
     FJsonObjectPtr Slice(const FVenueResolume& V, size_t Indice)
     {
+        const FJsonObjectPtr Documento = ParseObject(V.Texto);
         const FJsonArray* Slices = nullptr;
-        if (!V.Documento || !V.Documento->TryGetArrayField("slices", Slices) || Indice >= Slices->size()) return std::make_shared<FJsonObject>();
+        if (!Documento || !Documento->TryGetArrayField("slices", Slices) || Indice >= Slices->size()) return std::make_shared<FJsonObject>();
         return (*Slices)[Indice]->AsObject();
     }
 
