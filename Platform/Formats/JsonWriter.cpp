@@ -129,35 +129,25 @@ void FJsonWriter::Break(size_t Depth)
     Out_.append(Depth - (Line.size() - 2), '\t');
 }
 
-void FJsonWriter::ObjectStart()
+void FJsonWriter::Open(char Bracket)
 {
     BeginValue();
-    Out_ += '{';
+    Out_ += Bracket;
     Open_.push_back(false);
 }
 
-void FJsonWriter::ObjectEnd()
+void FJsonWriter::Close(char Bracket)
 {
     const bool bAny = Open_.back();
     Open_.pop_back();
     if (bAny) Break(Open_.size());
-    Out_ += '}';
+    Out_ += Bracket;
 }
 
-void FJsonWriter::ArrayStart()
-{
-    BeginValue();
-    Out_ += '[';
-    Open_.push_back(false);
-}
-
-void FJsonWriter::ArrayEnd()
-{
-    const bool bAny = Open_.back();
-    Open_.pop_back();
-    if (bAny) Break(Open_.size());
-    Out_ += ']';
-}
+void FJsonWriter::ObjectStart() { Open('{'); }
+void FJsonWriter::ObjectEnd() { Close('}'); }
+void FJsonWriter::ArrayStart() { Open('['); }
+void FJsonWriter::ArrayEnd() { Close(']'); }
 
 void FJsonWriter::String(std::string_view Text)
 {

@@ -52,6 +52,8 @@ public:
 private:
     // What a value needs before it: the key already written, or a separator and a line of its own.
     void BeginValue();
+    void Open(char Bracket);
+    void Close(char Bracket);
     // A new line indented to Depth, in the pretty style only.
     void Break(size_t Depth);
     bool Tree(const FJsonValue* Value);

@@ -9,7 +9,9 @@
 // declaration are not kept, and text is the content of its element. Nodes,
 // attributes and the texts they return are light handles into the file's
 // tree: they stay valid while the FXmlFile lives and is not loaded again.
-// A null node (IsValid() false) answers every question with nothing.
+// A null node (IsValid() false) answers every question with nothing. The
+// text is held once and parsed in place: a file's tree costs the file and
+// its nodes.
 //
 // Loading never throws. Damaged, truncated, empty or non-XML input fails
 // with a message giving the parser's description and the line and column

@@ -195,6 +195,8 @@ public:
 
 private:
     FRHIShaderProgram() = default;
+    // Binds the GL texture to the unit as Target and the sampler uniform to the unit.
+    void BindSampler(const char* Uniform, int32_t Unit, uint32_t Target, uint32_t Texture) const;
     // Looked up by name without making a string of it.
     struct FNameHash
     {
