@@ -210,12 +210,13 @@ void FRHICommandListImmediate::SetPipelineState(const FRHIPipelineState& State)
     glDisable(GL_CULL_FACE);
 }
 
-void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices)
+void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices, int32_t NumInstances)
 {
-    if (!Buffers.IsUsable()) return;
-    if (NumIndices <= 0 || FirstIndex < 0 || FirstIndex + NumIndices > Buffers.GetNumIndices()) return;
+    if (!Buffers.IsUsable() || NumInstances <= 0) return;
+    if (NumIndices <= 0 || FirstIndex < 0 || FirstIndex > Buffers.GetNumIndices() - NumIndices) return;
     glBindVertexArray(Buffers.GetVertexArray());
-    glDrawElements(GL_TRIANGLES, NumIndices, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(FirstIndex) * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, NumIndices, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(FirstIndex) * sizeof(uint32_t)), NumInstances);
     glBindVertexArray(0);
 }
 

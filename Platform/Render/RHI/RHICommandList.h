@@ -58,6 +58,8 @@ struct FRHIPipelineState
     bool bDepthTest = false;
     bool bDepthWrite = false;
     uint8_t ColorWriteMask = CW_RGBA;
+
+    bool operator==(const FRHIPipelineState&) const = default;
 };
 
 class FRHICommandListImmediate
@@ -73,7 +75,8 @@ public:
     void SetScissor(std::optional<FIntRect> Rect);
     void SetPipelineState(const FRHIPipelineState& State);
 
-    void DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices);
+    // NumInstances copies of the triangles (gl_InstanceID counts them from 0).
+    void DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices, int32_t NumInstances = 1);
 
     // Draws the UV rectangle (U0, V0)-(U1, V1) of Source over the pixel
     // rectangle Dest of the current target, sampled with Filter and Address

@@ -186,6 +186,35 @@ private:
 };
 using FRHIMeshBuffersRef = std::shared_ptr<FRHIMeshBuffers>;
 
+// Floats that shaders read four at a time from a samplerBuffer with
+// texelFetch (a buffer texture): data for many draws uploaded at once.
+//
+//   Buffer->Update(Values.data(), Values.size() / 4);
+//   Program->SetTexelBuffer("DrawData", 3, Buffer.get());
+class FRHITexelBuffer
+{
+public:
+    static std::shared_ptr<FRHITexelBuffer> Create();
+    ~FRHITexelBuffer();
+    FRHITexelBuffer(const FRHITexelBuffer&) = delete;
+    FRHITexelBuffer& operator=(const FRHITexelBuffer&) = delete;
+
+    // Replaces the contents with Texels groups of four floats. False, leaving
+    // them as they were, beyond MaxTexels.
+    bool Update(const float* Values, int32_t Texels);
+    uint32_t GetGLName() const { return Texture; }
+    bool IsUsable() const;
+    // The most texels a buffer holds on this device (at least 65,536).
+    static int32_t MaxTexels();
+
+private:
+    FRHITexelBuffer() = default;
+    uint32_t Buffer = 0;
+    uint32_t Texture = 0;
+    uint32_t Generation = 0;
+};
+using FRHITexelBufferRef = std::shared_ptr<FRHITexelBuffer>;
+
 class FRHIShaderProgram
 {
 public:
@@ -208,13 +237,23 @@ public:
     void SetMatrix3(const char* Uniform, const float* Values) const;
     // Binds Texture to the unit and the sampler uniform to it.
     void SetTexture(const char* Uniform, int32_t Unit, const FRHITexture* Texture) const;
+    // The same for a samplerBuffer.
+    void SetTexelBuffer(const char* Uniform, int32_t Unit, const FRHITexelBuffer* Buffer) const;
 
 private:
     FRHIShaderProgram() = default;
+    // Binds the GL texture to the unit as Target and the sampler uniform to the unit.
+    void BindSampler(const char* Uniform, int32_t Unit, uint32_t Target, uint32_t Texture) const;
+    // Looked up by name without making a string of it.
+    struct FNameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+    };
     uint32_t Program = 0;
     uint32_t Generation = 0;
     std::string Name;
-    mutable std::unordered_map<std::string, int32_t> Uniforms;
+    mutable std::unordered_map<std::string, int32_t, FNameHash, std::equal_to<>> Uniforms;
 };
 using FRHIShaderProgramRef = std::shared_ptr<FRHIShaderProgram>;
 
