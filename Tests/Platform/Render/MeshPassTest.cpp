@@ -148,6 +148,48 @@ TEST_F(FRenderTest, TranslucentBatchesBlendFarToNearOverOpaqueOnes)
     EXPECT_EQ(Order, (std::vector<size_t>{2, 1, 0}));
 }
 
+TEST_F(FRenderTest, OpaqueBatchesGroupByMaterialAndMeshWhereEachFirstAppears)
+{
+    FScene Scene;
+    std::vector<FRHIVertex> Vertices;
+    std::vector<uint32_t> Indices;
+    MakeBoxGeometry(FVector(50.0), Vertices, Indices);
+    FRHIMeshBuffersRef OtherBox = FRHIMeshBuffers::Create(Vertices, Indices);
+    FMaterialRenderData Red;
+    Red.ShadingModel = MSM_Unlit;
+    Red.BaseColor = FLinearColor(1, 0, 0);
+    FMaterialRenderData Green = Red;
+    Green.BaseColor = FLinearColor(0, 1, 0);
+    FMaterialRenderData Glass = Red;
+    Glass.BlendMode = BLEND_Translucent;
+    Glass.Opacity = 0.5f;
+    const FColor Blue(0, 0, 255, 255);
+    FMaterialRenderData Textured = Red;
+    Textured.BaseColor = FLinearColor::White;
+    Textured.BaseTexture = FRHITexture::Create({1, 1, PF_B8G8R8A8, false}, &Blue);
+
+    // Boxes 40 cm wide 180 cm from the camera, 50 cm off the middle: about 3.6 px either side of pixel 23 or 41.
+    Scene.Add(FVector(0, -50, 50), FVector(0.4), Red);                        // 0
+    Scene.Add(FVector(0, 0, 50), FVector(0.4), Green);                        // 1
+    Scene.Add(FVector(-50, 0, 0), FVector(0.2), Glass);                       // 2, near
+    Scene.Add(FVector(0, 50, 50), FVector(0.4), Red);                         // 3: one instanced draw with 0
+    Scene.Add(FVector(0, -50, -50), FVector(0.4), Textured);                  // 4: other textures, a state of its own
+    Scene.Add(FVector(0, 0, -50), FVector(0.4), Green).Buffers = OtherBox;   // 5: another mesh
+    Scene.Add(FVector(50, 0, 0), FVector(0.2), Glass);                        // 6, far
+    Scene.Add(FVector(0, 50, -50), FVector(0.4), Red);                        // 7
+    EXPECT_EQ(FMeshPassRenderer::SortForDrawing(Scene.View, Scene.Batches), (std::vector<size_t>{0, 3, 7, 1, 5, 4, 6, 2}));
+
+    // Every batch of a run lands where its own transform puts it.
+    const std::vector<FColor> Pixels = Scene.Render();
+    const FColor RedPixel(255, 0, 0, 255), GreenPixel(0, 255, 0, 255);
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 23, 23), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 41, 23), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 41, 41), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 23, 41), Blue));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 23), GreenPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 41), GreenPixel));
+}
+
 TEST_F(FRenderTest, MaskedMaterialsCutWhereTheirMaskSaysNoSurface)
 {
     // Left column: surface; right column: no surface. Bottom row: black out (green 0).
