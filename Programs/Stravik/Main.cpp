@@ -214,7 +214,7 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
-    const bool bVenueJobDone = RunVenueJob();
+    const bool bVenueJobDone = RunVenueJob(GameWorld());
     if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)

@@ -95,8 +95,9 @@ void main()
     float Alpha = Opacity * Base.a;
     if (bMaskTexture != 0)
     {
-        // Red: the surface exists; green: it shows its picture.
-        vec4 Mask = texture(MaskTexture, TexUV);
+        // Red: the surface exists; green: it shows its picture. The mask
+        // marks the surface, not the picture, so a flip leaves it in place.
+        vec4 Mask = texture(MaskTexture, UV);
         if (BlendMode == 1 && Mask.r < OpacityMaskClip) discard;
         Base.rgb *= Mask.g;
         Emissive *= Mask.g;

@@ -221,3 +221,45 @@ TEST_F(FRenderTest, MaskedMaterialsCutWhereTheirMaskSaysNoSurface)
     EXPECT_LT(White, 90);
     EXPECT_GT(Black, 150);
 }
+
+TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)
+{
+    // Picture: red where u < 0.5, green beyond. Mask: the surface exists where u < 0.5 only.
+    const FColor Picture[2] = {FColor(255, 0, 0), FColor(0, 255, 0)};
+    const FColor Mask[2] = {FColor(255, 255, 0), FColor(0, 0, 0)};
+    FRHITextureRef PictureTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Picture);
+    FRHITextureRef MaskTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Mask);
+    ASSERT_TRUE(PictureTexture && MaskTexture);
+    // One square facing the camera, u running along +Y (to the right in the view).
+    std::vector<FRHIVertex> Quad(4);
+    const float Corners[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    for (size_t K = 0; K < 4; ++K)
+    {
+        Quad[K].Position[1] = Corners[K][0];
+        Quad[K].Position[2] = Corners[K][1];
+        Quad[K].UV[0] = Corners[K][0] > 0 ? 1.0f : 0.0f;
+        Quad[K].UV[1] = Corners[K][1] > 0 ? 0.0f : 1.0f;
+    }
+    const FRHIMeshBuffersRef Square = FRHIMeshBuffers::Create(Quad, {0, 1, 2, 0, 2, 3});
+    const auto Render = [&](bool bFlipU) {
+        FScene Scene;
+        FMaterialRenderData Screen;
+        Screen.ShadingModel = MSM_Unlit;
+        Screen.BlendMode = BLEND_Masked;
+        Screen.BaseTexture = PictureTexture;
+        Screen.MaskTexture = MaskTexture;
+        Screen.bFlipU = bFlipU;
+        FMeshBatch& Batch = Scene.Add(FVector::ZeroVector, FVector(1.0), Screen);
+        Batch.Buffers = Square;
+        Batch.NumIndices = Square->GetNumIndices();
+        return Scene.Render();
+    };
+    // At 200 cm the square spans 16 pixels either side of the centre: columns 24 and 40 fall in its halves.
+    const std::vector<FColor> Plain = Render(false);
+    EXPECT_TRUE(ColorNear(PixelAt(Plain, Size, 24, 32), FColor(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Plain, Size, 40, 32), FColor::Black));
+
+    const std::vector<FColor> Flipped = Render(true);
+    EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 24, 32), FColor(0, 255, 0, 255))) << "the mirrored picture shows where the surface stays";
+    EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 40, 32), FColor::Black)) << "the cut stays where it was";
+}
