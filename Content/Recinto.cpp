@@ -5,6 +5,7 @@
 #include "ContentRegistry.h"
 
 #include "Engine/LightComponent.h"
+#include "Formats/JsonObject.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Object/AssetRegistry.h"
 #include "Object/ObjectGlobals.h"
@@ -135,6 +136,19 @@ void Content::DisponerRecinto(AActor& DataManager)
     {
         if (UStaticMeshComponent* Malla = MallaDe(DataManager, NombresMallas[I])) Malla->SetRelativeTransform(Lugares[I]);
     }
+}
+
+void Content::TomarRecintoDeVenue(AActor& DataManager, const FJsonObject& Venue)
+{
+    const std::pair<const char*, const char*> Medidas[] = {{"recinto_Ancho", "Recinto_Ancho"}, {"recinto_Largo", "Recinto_Largo"}, {"recinto_Alto", "Recinto_Alto"}};
+    const double PorDefecto[] = {30.0, 20.0, 6.0};
+    for (size_t I = 0; I < 3; ++I)
+    {
+        const FJsonValuePtr Valor = Venue.TryGetField(Medidas[I].first);
+        const bool bNumero = Valor && Valor->Type() == EJson::Number;
+        SetPropertyByName(&DataManager, Medidas[I].second, bNumero ? Valor->AsNumber() : PorDefecto[I]);
+    }
+    DisponerRecinto(DataManager);
 }
 
 FTransform Content::PuntoDePieRecinto(const AActor* DataManager)

@@ -14,7 +14,8 @@
 // back wall 2 cm behind the far edge so that screens standing on it do not
 // fight it for depth. They block everything, so the technician walks the
 // floor and stays within the walls. A room size not above 0.5 m lays out
-// with its default.
+// with its default. The content's "ConstruirPantallas" takes the room of the
+// venue it builds.
 
 #include "Math/Transform.h"
 #include "Object/RuntimeTypes.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class AActor;
+class FJsonObject;
 class UClass;
 
 namespace Content
@@ -31,6 +33,9 @@ namespace Content
     void IniciarValoresRecinto(UClass* DataManagerClass);
     void ConstruirRecinto(AActor& DataManager);
     void DisponerRecinto(AActor& DataManager);
+    // The room of a venue document ("recinto_Ancho", "recinto_Largo",
+    // "recinto_Alto"; a missing or non-number one is the default), laid out.
+    void TomarRecintoDeVenue(AActor& DataManager, const FJsonObject& Venue);
     // On the floor where the front-of-house camera stands, facing the screens;
     // the origin facing +Y without a data manager.
     FTransform PuntoDePieRecinto(const AActor* DataManager);

@@ -1,31 +1,17 @@
 #include "Cameras/StravikCajaRecinto.h"
 
-#include "Venue/StravikAncla.h"
+#include "Shapes/StravikPantallas.h"
 
 #include "Engine/Actor.h"
 #include "Engine/SceneComponent.h"
 #include "Object/PropertyKinds.h"
+#include "Object/WeakObjectPtr.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace
 {
-    void LeerPantallas(const AActor* DataManager, std::vector<AActor*>& Pantallas, bool bSoloVisibles)
-    {
-        if (!DataManager) return;
-        const auto* Array = CastField<FArrayProperty>(DataManager->GetClass()->FindPropertyByName("Pantallas_Activas"));
-        if (!Array || Array->GetInner()->GetKind() != EPropertyKind::Object) return;
-        const FScriptArrayHelper Lista(Array, Array->ContainerPtrToValuePtr<void>(const_cast<AActor*>(DataManager)));
-        for (int32_t I = 0; I < Lista.Num(); ++I)
-        {
-            auto* Pantalla = Cast<AActor>(FObjectProperty::GetObjectPropertyValue(Lista.GetRawPtr(I)));
-            if (!IsValid(Pantalla) || Pantalla->IsActorBeingDestroyed()) continue;
-            if (bSoloVisibles && Pantalla->IsHidden()) continue;
-            Pantallas.push_back(Pantalla);
-        }
-    }
-
     // Metres from a double or float property above 0.5, else the default.
     double Medida(const AActor* DataManager, const char* Nombre, double PorDefecto)
     {
@@ -60,18 +46,17 @@ namespace
 
 void PantallasVisibles(const AActor* DataManager, std::vector<AActor*>& Pantallas)
 {
-    LeerPantallas(DataManager, Pantallas, true);
-}
-
-void TodasLasPantallas(const AActor* DataManager, std::vector<AActor*>& Pantallas)
-{
-    LeerPantallas(DataManager, Pantallas, false);
+    for (AActor* Pantalla : PantallasActivas(DataManager))
+    {
+        if (!Pantalla->IsHidden()) Pantallas.push_back(Pantalla);
+    }
 }
 
 FSTRVCajaRecinto CalcularCajaRecinto(UWorld* World)
 {
     FSTRVCajaRecinto Caja;
-    AActor* DataManager = DataManagerDeMundo(World);
+    static TWeakObjectPtr<AActor> Cache;
+    AActor* DataManager = DataManagerDelMundo(World, Cache);
     if (DataManager && DataManager->GetRootComponent()) Caja.Transform = DataManager->GetRootComponent()->GetComponentTransform();
     Caja.MedioAncho = Medida(DataManager, "Recinto_Ancho", 30.0) * 50.0;
     Caja.MedioLargo = Medida(DataManager, "Recinto_Largo", 20.0) * 50.0;

@@ -34,11 +34,9 @@ struct FSTRVCajaRecinto
     FVector CentroFrente = FVector(0.0, 900.0, 270.0);
 };
 
-// The data manager's screens ("Pantallas_Activas") that are live actors, not
-// being destroyed and, for PantallasVisibles, not hidden; in array order.
-// Nothing is added without a data manager or such an array of objects.
+// The data manager's screens (PantallasActivas, Shapes/StravikPantallas.h)
+// that are not hidden, in array order.
 void PantallasVisibles(const AActor* DataManager, std::vector<AActor*>& Pantallas);
-void TodasLasPantallas(const AActor* DataManager, std::vector<AActor*>& Pantallas);
 
 FSTRVCajaRecinto CalcularCajaRecinto(UWorld* World);
 // Heights of FLOOR, EYES, MID and HIGH; MID for any other view.

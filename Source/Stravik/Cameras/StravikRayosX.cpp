@@ -1,8 +1,7 @@
 #include "Cameras/StravikRayosX.h"
 
-#include "Cameras/StravikCajaRecinto.h"
 #include "Cameras/StravikCamaraRig.h"
-#include "Venue/StravikAncla.h"
+#include "Shapes/StravikPantallas.h"
 
 #include "Core/CaseBlind.h"
 #include "Engine/ActorIterator.h"
@@ -231,13 +230,10 @@ void AStravikRayosX::ColocarFantasmas(AActor& Manager, bool bFantasmas)
     size_t Usados = 0;
     if (bFantasmas && MatFantasma)
     {
-        std::vector<AActor*> Pantallas;
-        TodasLasPantallas(&Manager, Pantallas);
-        for (AActor* Pantalla : Pantallas)
+        for (AActor* Pantalla : PantallasActivas(&Manager))
         {
             if (!Pantalla->IsHidden()) continue;
-            UStaticMeshComponent* Malla = MallaEnPropiedad(Pantalla, "StaticMesh");
-            if (!Malla) Malla = Pantalla->FindComponentByClass<UStaticMeshComponent>();
+            UStaticMeshComponent* Malla = ComponenteMallaPantalla(Pantalla);
             if (!Malla || !Malla->GetStaticMesh()) continue;
             if (Usados == Fantasmas.size()) Fantasmas.push_back(CrearPanelCaja());
             UStaticMeshComponent* Fantasma = Fantasmas[Usados++];
@@ -256,8 +252,7 @@ void AStravikRayosX::ColocarFantasmas(AActor& Manager, bool bFantasmas)
 void AStravikRayosX::AplicarRayosX()
 {
     if (!GetWorld()) return;
-    if (!DataManager.IsValid()) DataManager = DataManagerDeMundo(GetWorld());
-    AActor* Manager = DataManager.Get();
+    AActor* Manager = DataManagerDelMundo(GetWorld(), DataManager);
     if (!Manager) return;
     if (!MatCaja)
     {

@@ -92,21 +92,18 @@ TEST_F(StravikCajaRecinto, RoomSizesAreDoubleOrFloatPropertiesAboveHalfAMetre)
 TEST_F(StravikCajaRecinto, ScreensGiveTheirCentreAndTheFrontRow)
 {
     AActor* DataManager = GetDataManager();
-    AgregarPantalla(DataManager, FVector(-600, 900, 300), FVector2D(400, 300), FLinearColor::Red);
-    AgregarPantalla(DataManager, FVector(600, 900, 300), FVector2D(400, 300), FLinearColor::Green);
-    AgregarPantalla(DataManager, FVector(0, 200, 100), FVector2D(200, 100), FLinearColor::Blue);
+    const std::vector<AActor*> Pantallas = ColocarPantallas(GetWorld(), {{FVector(-600, 900, 300)}, {FVector(600, 900, 300)}, {FVector(0, 200, 100)},
+                                                                        {FVector(0, 950, 590)}, {FVector(1400, 990, 50)}});
+    ASSERT_EQ(Pantallas.size(), 5u);
     // Left out: a hidden screen, one being destroyed, an object that is no actor, an empty entry.
-    AgregarPantalla(DataManager, FVector(0, 950, 590), FVector2D(100, 100), FLinearColor::White)->SetActorHiddenInGame(true);
-    AgregarPantalla(DataManager, FVector(1400, 990, 50), FVector2D(100, 100), FLinearColor::White)->Destroy();
+    Pantallas[3]->SetActorHiddenInGame(true);
+    Pantallas[4]->Destroy();
     AgregarAPantallas(DataManager, NewObject<UObject>());
     AgregarAPantallas(DataManager, nullptr);
 
     std::vector<AActor*> Visibles;
     PantallasVisibles(DataManager, Visibles);
-    std::vector<AActor*> Todas;
-    TodasLasPantallas(DataManager, Todas);
-    EXPECT_EQ(Visibles.size(), 3u);
-    EXPECT_EQ(Todas.size(), 4u);
+    EXPECT_EQ(Visibles, (std::vector<AActor*>{Pantallas[0], Pantallas[1], Pantallas[2]}));
 
     const FSTRVCajaRecinto R = Caja();
     EXPECT_EQ(R.CentroPantallas, FVector(0.0, 550.0, 200.0));
@@ -117,7 +114,7 @@ TEST_F(StravikCajaRecinto, ScreensGiveTheirCentreAndTheFrontRow)
 TEST_F(StravikCajaRecinto, ScreensAreReadInTheRoomsFrameAndClamped)
 {
     AActor* DataManager = GetDataManager();
-    AgregarPantalla(DataManager, FVector(5000, 3000, 1000), FVector2D(100, 100), FLinearColor::Red);
+    AActor* Pantalla = ColocarPantallas(GetWorld(), {{FVector(5000, 3000, 1000)}}).at(0);
     FSTRVCajaRecinto Lejos = Caja();
     EXPECT_EQ(Lejos.CentroPantallas, FVector(1500.0, 1000.0, 600.0));
     EXPECT_EQ(Lejos.Fondo, 1000.0);
@@ -125,8 +122,7 @@ TEST_F(StravikCajaRecinto, ScreensAreReadInTheRoomsFrameAndClamped)
 
     // Turned a quarter to the left and moved: a screen 900 cm ahead of the room's centre.
     DataManager->SetActorLocationAndRotation(FVector(100.0, 100.0, 0.0), FRotator(0.0, 90.0, 0.0));
-    UObject* Pantalla = GetPropertyValueByName(DataManager, "Pantallas_Activas").GetElement(0).TryGet<UObject*>().value_or(nullptr);
-    Cast<AActor>(Pantalla)->SetActorLocation(FVector(100.0 - 900.0, 100.0, 300.0));
+    Pantalla->SetActorLocation(FVector(100.0 - 900.0, 100.0, 300.0));
     const FSTRVCajaRecinto Girada = Caja();
     EXPECT_TRUE(Girada.CentroPantallas.Equals(FVector(0.0, 900.0, 300.0), 1e-9)) << Girada.CentroPantallas.ToString();
 

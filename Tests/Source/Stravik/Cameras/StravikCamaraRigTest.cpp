@@ -184,7 +184,7 @@ TEST_F(StravikCamaraRig, MovingCamerasFollowTheirPathFromTheBoxOfTheSwitch)
     EXPECT_EQ(Camaras->GetCameraComponent()->FieldOfView, 65.0f);
 
     // A screen moved while the camera runs: it keeps the box of the switch.
-    AActor* Pantalla = AgregarPantalla(GetDataManager(), FVector(900, 900, 300), FVector2D(200, 200), FLinearColor::Red);
+    AActor* Pantalla = ColocarPantallas(GetWorld(), {{FVector(900, 900, 300)}}).at(0);
     UStravikCamaras::MostrarCamara(GetWorld(), 7, 2);
     const FVector Frente = Camaras->CajaRecinto->CentroFrente;
     EXPECT_EQ(Frente, FVector(900, 900, 300));

@@ -43,10 +43,9 @@ namespace
             ReiniciarEstadoCamaras();
             FRenderingTest::SetUp();
             SetViewSize({320, 180});
-            for (const FPantalla& P : Pantallas)
-            {
-                AgregarPantalla(GetDataManager(), P.Centro, FVector2D(400.0, 300.0), FLinearColor(P.Color));
-            }
+            std::vector<FPantallaDePrueba> Venue;
+            for (const FPantalla& P : Pantallas) Venue.push_back({P.Centro, FVector2D(390.0, 312.0), FLinearColor(P.Color)});
+            ASSERT_EQ(ColocarPantallas(GetWorld(), Venue).size(), 3u);
         }
         void TearDown() override
         {

@@ -5,6 +5,7 @@
 #include "Cameras/PantallasDePrueba.h"
 #include "Cameras/StravikCamaras.h"
 #include "Cameras/StravikRayosX.h"
+#include "Shapes/StravikPantallas.h"
 
 #include "Content/WidgetBlueprint.h"
 #include "Engine/PlayerController.h"
@@ -103,7 +104,7 @@ TEST_F(StravikRayosX, PanelsLieOnTheRoomsInnerFaces)
 
 TEST_F(StravikRayosX, TheEditorsSettingsChooseTheGridAndTheGhosts)
 {
-    AgregarPantalla(GetDataManager(), FVector(0, 900, 300), FVector2D(300, 200), FLinearColor::Red)->SetActorHiddenInGame(true);
+    ColocarPantallas(GetWorld(), {{FVector(0, 900, 300)}}).at(0)->SetActorHiddenInGame(true);
     UUserWidget* Ajustes = Editor(true, true, 0.01);
     AStravikRayosX* RayosX = Encendido();
     EXPECT_EQ(RayosX->GetGrilla()->K2_GetScalarParameterValue("Paso"), 5.0f) << "the step is at least 5 cm";
@@ -124,19 +125,15 @@ TEST_F(StravikRayosX, TheEditorsSettingsChooseTheGridAndTheGhosts)
 
 TEST_F(StravikRayosX, HiddenScreensHaveGhosts)
 {
-    AActor* Pantallas[3];
-    for (int I = 0; I < 3; ++I)
-    {
-        Pantallas[I] = AgregarPantalla(GetDataManager(), FVector(-600.0 + 600.0 * I, 900, 300), FVector2D(300, 200), FLinearColor::Red);
-        Pantallas[I]->SetActorHiddenInGame(true);
-    }
-    AgregarPantalla(GetDataManager(), FVector(0, 500, 300), FVector2D(300, 200), FLinearColor::Green);
+    const std::vector<AActor*> Pantallas = ColocarPantallas(GetWorld(), {{FVector(-600, 900, 300)}, {FVector(0, 900, 300)}, {FVector(600, 900, 300)},
+                                                                        {FVector(0, 500, 300)}});
+    for (int I = 0; I < 3; ++I) Pantallas[I]->SetActorHiddenInGame(true);
     AStravikRayosX* RayosX = Encendido();
     ASSERT_EQ(RayosX->GetFantasmas().size(), 3u);
     for (int I = 0; I < 3; ++I)
     {
         const UStaticMeshComponent* Fantasma = RayosX->GetFantasmas()[I];
-        const auto* Malla = Pantallas[I]->FindComponentByClass<UStaticMeshComponent>();
+        const UStaticMeshComponent* Malla = ComponenteMallaPantalla(Pantallas[I]);
         EXPECT_TRUE(Fantasma->IsVisible()) << I;
         EXPECT_EQ(Fantasma->GetStaticMesh(), Malla->GetStaticMesh());
         EXPECT_TRUE(Fantasma->GetComponentTransform().Equals(Malla->GetComponentTransform()));
@@ -154,7 +151,7 @@ TEST_F(StravikRayosX, HiddenScreensHaveGhosts)
     EXPECT_TRUE(RayosX->GetFantasmas()[0]->IsVisible());
     EXPECT_TRUE(RayosX->GetFantasmas()[1]->IsVisible());
     EXPECT_FALSE(RayosX->GetFantasmas()[2]->IsVisible());
-    EXPECT_TRUE(RayosX->GetFantasmas()[0]->GetComponentTransform().Equals(Pantallas[1]->FindComponentByClass<UStaticMeshComponent>()->GetComponentTransform()));
+    EXPECT_TRUE(RayosX->GetFantasmas()[0]->GetComponentTransform().Equals(ComponenteMallaPantalla(Pantallas[1])->GetComponentTransform()));
 }
 
 TEST_F(StravikRayosX, AMissingRoomMeshLeavesThePanelsWhereTheyWere)
