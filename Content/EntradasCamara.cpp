@@ -122,6 +122,8 @@ namespace
         const double Velocidad = VelocidadNormal * (Entrada->GetActionValue(Accion("IA_Rapido")).GetBool() ? FactorRapido : 1.0);
         Movimiento->MaxWalkSpeed = Velocidad;
         Movimiento->MaxFlySpeed = Velocidad;
+        // Flying stops when the keys are let go, as walking does.
+        Movimiento->BrakingDecelerationFlying = Movimiento->BrakingDecelerationWalking;
         const FRotator Rumbo(0.0, Tecnico->GetControlRotation().Yaw, 0.0);
         const FVector2D Mover = Entrada->GetActionValue(Accion("IA_Mover")).GetVector2D();
         Tecnico->AddMovementInput(Rumbo.RotateVector(FVector(1.0, 0.0, 0.0)), static_cast<float>(Mover.Y));
