@@ -65,7 +65,7 @@ namespace
     void DefineMaterials()
     {
         FAssetRegistry& Registry = FAssetRegistry::Get();
-        Registry.RegisterAsset(MaterialPiso, [](UObject* Package, FName Name) { return MakeMaterial(Package, Name, FLinearColor(0.16f, 0.17f, 0.19f, 1.0f)); });
+        Registry.RegisterAsset(MaterialPiso, [](UObject* Package, FName Name) { return MakeMaterial(Package, Name, FLinearColor(0.1f, 0.11f, 0.13f, 1.0f)); });
         Registry.RegisterAsset(MaterialPared, [](UObject* Package, FName Name) { return MakeMaterial(Package, Name, FLinearColor(0.3f, 0.31f, 0.34f, 1.0f)); });
     }
 

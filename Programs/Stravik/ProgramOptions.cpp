@@ -18,6 +18,7 @@ namespace
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
+        {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},
         {"--help", nullptr, "print this help and exit"},
     };
 
@@ -90,6 +91,18 @@ std::optional<FIntPoint> FProgramOptions::ParseSize(const std::string& Text)
     return FIntPoint(Width, Height);
 }
 
+std::optional<FCameraChoice> FProgramOptions::ParseCamera(const std::string& Text)
+{
+    const size_t Colon = Text.find(':');
+    FCameraChoice Choice;
+    if (!LexTryParseString(Choice.Camera, std::string_view(Text).substr(0, Colon)) || Choice.Camera < 0 || Choice.Camera > 7) return std::nullopt;
+    if (Colon == std::string::npos) return Choice;
+    int32_t View = 0;
+    if (!LexTryParseString(View, std::string_view(Text).substr(Colon + 1)) || View < 0) return std::nullopt;
+    Choice.View = View;
+    return Choice;
+}
+
 std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& OutError)
 {
     FProgramOptions Result;
@@ -139,6 +152,16 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
         if (!Result.WindowSize)
         {
             OutError = "--window needs a size such as 1280x720";
+            return std::nullopt;
+        }
+    }
+    if (FCommandLine::HasFlag("--camera"))
+    {
+        const std::optional<std::string> Value = FCommandLine::GetValue("--camera");
+        Result.Camera = Value ? ParseCamera(*Value) : std::nullopt;
+        if (!Result.Camera)
+        {
+            OutError = "--camera needs a camera 0..7, optionally with a view: --camera 1 or --camera 5:1";
             return std::nullopt;
         }
     }

@@ -24,6 +24,8 @@ namespace
     };
 
     std::atomic<uint32_t> GLastFrameCycles{0};
+    // The device that timed them: a later device's frames have not come back yet.
+    std::atomic<uint32_t> GLastFrameGeneration{0};
 
     // Rendering thread only; the queries of an older device went with its context.
     FFrameQueries& Queries()
@@ -34,7 +36,6 @@ namespace
             State = FFrameQueries();
             State.Generation = FRHI::GetGeneration();
             glGenQueries(static_cast<GLsizei>(NumQueries), State.Ids.data());
-            GLastFrameCycles = 0;
         }
         return State;
     }
@@ -53,13 +54,14 @@ namespace
             glGetQueryObjectui64v(State.Ids[I], GL_QUERY_RESULT, &Nanoseconds);
             State.bInFlight[I] = false;
             GLastFrameCycles = Saturate::ToUInt32(static_cast<double>(Nanoseconds) * 1e-9 / FPlatformTime::GetSecondsPerCycle64());
+            GLastFrameGeneration = State.Generation;
         }
     }
 }
 
 uint32_t RHIGetGPUFrameCycles()
 {
-    return GLastFrameCycles;
+    return GLastFrameGeneration == FRHI::GetGeneration() ? GLastFrameCycles.load() : 0u;
 }
 
 void RHIBeginGPUFrame()

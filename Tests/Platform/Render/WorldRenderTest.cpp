@@ -8,7 +8,9 @@
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "Math/Rotator.h"
+#include "Core/Clock.h"
 #include "Render/Materials/Material.h"
+#include "Render/RHI/RHIGPUFrameTime.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
@@ -190,6 +192,22 @@ TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
     Capture->GetOwner()->SetActorRotation(View.Rotation);
     Capture->CaptureScene();
     EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
+}
+
+TEST_F(FWorldRenderTest, EachFrameOfTheGameViewIsTimedOnTheGPU)
+{
+    EXPECT_EQ(RHIGetGPUFrameCycles(), 0u) << "a new device has timed no frame";
+    SpawnBox(FVector(1000, 0, 0), Material);
+    FViewport Viewport({64, 48});
+    // Results come back a frame or more later, without waiting for them.
+    for (int Frame = 0; Frame < 20 && RHIGetGPUFrameCycles() == 0; ++Frame)
+    {
+        FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+        FlushRenderingCommands();
+    }
+    const double Milliseconds = RHIGetGPUFrameCycles() * FPlatformTime::GetSecondsPerCycle64() * 1000.0;
+    EXPECT_GT(Milliseconds, 0.0);
+    EXPECT_LT(Milliseconds, 10000.0);
 }
 
 TEST_F(FWorldRenderTest, TheContentsMaterialsLoadByPathWithTheParametersTheCodeSets)

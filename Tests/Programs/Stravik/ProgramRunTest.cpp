@@ -149,6 +149,37 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
 }
 
+TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
+{
+    FTempDir Home;
+    const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
+    const std::string Punto = "  \xC2\xB7  ";
+    struct FCase
+    {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::string Said;
+    };
+    const FCase Cases[] = {
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped)\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
+        {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
+        {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
+        {{"--camera", "8"}, 2, "Stravik: --camera needs a camera 0..7"},
+        {{"--camera", "2:x"}, 2, "Stravik: --camera needs a camera 0..7"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::vector<std::string> Arguments = {"--headless", "--frames", "1"};
+        Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
+        SCOPED_TRACE(Case.Arguments.back());
+        FChildProcess Run;
+        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
+        EXPECT_EQ(Run.Wait(StartTimeout), Case.ExitCode) << Run.GetErrorOutput();
+        EXPECT_NE((Run.GetOutput() + Run.GetErrorOutput()).find(Case.Said), std::string::npos) << Run.GetOutput() << Run.GetErrorOutput();
+    }
+}
+
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
 {
     FTempDir Home;
