@@ -29,6 +29,8 @@ namespace
     constexpr int32_t NumAccionesCamara = 8;
     constexpr double VelocidadNormal = 600.0;
     constexpr double FactorRapido = 2.5;
+    // Degrees the view turns per pixel the mouse moves.
+    constexpr float GradosPorPixel = 0.2f;
 
     std::string RutaDe(const std::string& Nombre)
     {
@@ -70,6 +72,9 @@ namespace
         Mapa->MapKey(Subir, EKeys::Q).Scale = FVector(-1.0, 0.0, 0.0);
         Mapa->MapKey(Accion("IA_Rapido"), EKeys::LeftShift);
         Mapa->MapKey(Accion("IA_Rapido"), EKeys::RightShift);
+        UInputAction* Mirar = Accion("IA_Mirar");
+        Mapa->MapKey(Mirar, EKeys::MouseX);
+        Mapa->MapKey(Mirar, EKeys::MouseY).Scale = FVector(0.0, 1.0, 0.0);
         Mapa->MapKey(Accion("IA_Vuelo"), EKeys::F);
         Mapa->MapKey(Accion("IA_VolverAlRecinto"), EKeys::R);
         return Mapa;
@@ -82,6 +87,7 @@ namespace
         RegistrarAccion("IA_VolverAlRecinto", EInputActionValueType::Boolean);
         RegistrarAccion("IA_Rapido", EInputActionValueType::Boolean);
         RegistrarAccion("IA_Mover", EInputActionValueType::Axis2D);
+        RegistrarAccion("IA_Mirar", EInputActionValueType::Axis2D);
         RegistrarAccion("IA_Subir", EInputActionValueType::Axis1D);
         FAssetRegistry::Get().RegisterAsset(std::string(Carpeta) + Contexto, &HacerContexto);
     }
@@ -109,6 +115,7 @@ namespace
         if (!Entrada) return;
         Entrada->AddMappingContext(LoadObject<UInputMappingContext>(nullptr, RutaDe(Contexto)));
         for (int32_t I = 0; I < NumAccionesCamara; ++I) Entrada->BindAction(Accion(NombreCamara(I)), ETriggerEvent::Started, Self, FName("Al" + NombreCamara(I).substr(3)));
+        Entrada->BindAction(Accion("IA_Mirar"), ETriggerEvent::Triggered, Self, "AlMirar");
         Entrada->BindAction(Accion("IA_Vuelo"), ETriggerEvent::Started, Self, "AlVuelo");
         Entrada->BindAction(Accion("IA_VolverAlRecinto"), ETriggerEvent::Started, Self, "AlVolverAlRecinto");
     }
@@ -129,6 +136,16 @@ namespace
         Tecnico->AddMovementInput(Rumbo.RotateVector(FVector(1.0, 0.0, 0.0)), static_cast<float>(Mover.Y));
         Tecnico->AddMovementInput(Rumbo.RotateVector(FVector(0.0, 1.0, 0.0)), static_cast<float>(Mover.X));
         if (Movimiento->IsFlying()) Tecnico->AddMovementInput(FVector(0.0, 0.0, 1.0), Entrada->GetActionValue(Accion("IA_Subir")).GetFloat());
+    }
+
+    // Right turns right, up looks up (ignored while a placed camera is on air).
+    void Mirar(UObject* Self, const FParmsView& Parms)
+    {
+        auto* Tecnico = Cast<APawn>(Self);
+        const FVector2D Movido = Parms.Get<FInputActionValue>("Valor").value_or(FInputActionValue()).GetVector2D();
+        if (!Tecnico) return;
+        Tecnico->AddControllerYawInput(static_cast<float>(Movido.X) * GradosPorPixel);
+        Tecnico->AddControllerPitchInput(static_cast<float>(Movido.Y) * GradosPorPixel);
     }
 
     void AlternarVuelo(UObject* Self, const FParmsView&)
@@ -167,6 +184,9 @@ void Content::AgregarMandosTecnico(UClass* TecnicoClass)
     {
         DefineRuntimeFunction(TecnicoClass, FName("Al" + NombreCamara(I).substr(3)), {}, [I](UObject* Self, const FParmsView&) { IrACamara(Self, I); });
     }
+    std::vector<FRuntimeParam> Valor;
+    Valor.push_back({"Valor", MakePropertyFor<FInputActionValue>()});
+    DefineRuntimeFunction(TecnicoClass, "AlMirar", std::move(Valor), &Mirar);
     DefineRuntimeFunction(TecnicoClass, "AlVuelo", {}, &AlternarVuelo);
     DefineRuntimeFunction(TecnicoClass, "AlVolverAlRecinto", {}, &VolverAlRecinto);
 }

@@ -8,7 +8,8 @@
 // Keys: 1..7 the cameras and 0 or T the technician view ("IA_Camara0" ..
 // "IA_Camara7", each calling the application's IrACamaraFija with its
 // number when pressed; held-key repeats do nothing), W A S D walk or fly
-// ("IA_Mover"), Shift goes faster ("IA_Rapido"), F switches flying on and
+// ("IA_Mover"), the mouse dragged over the view looks around ("IA_Mirar"),
+// Shift goes faster ("IA_Rapido"), F switches flying on and
 // off ("IA_Vuelo"), Q and E go down and up while flying ("IA_Subir"), R
 // puts the technician back on the room's standing point
 // ("IA_VolverAlRecinto"). Keys typed into a text field never get here.

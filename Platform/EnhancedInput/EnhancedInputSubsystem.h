@@ -49,6 +49,7 @@ public:
 
     // A key of the player's; true when a mapped action took it.
     bool InputKey(const FKey& Key, EInputEvent Event) override;
+    bool InputAxis(const FKey& Key, float Delta) override;
     FInputActionValue GetActionValue(const UInputAction* Action) const;
 
     void Deinitialize() override;
@@ -71,6 +72,8 @@ private:
     };
 
     void Fire(const UInputAction* Action, ETriggerEvent Event, const FInputActionValue& Value);
+    // The actions Key fires, each with the sum of its mappings' scales, by context priority.
+    std::vector<std::pair<const UInputAction*, FVector>> MappedActions(const FKey& Key) const;
 
     std::vector<FBinding> Bindings;
     std::vector<FContextEntry> Contexts;

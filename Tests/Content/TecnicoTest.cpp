@@ -96,3 +96,22 @@ TEST_F(FTecnicoTest, NoWalkingWhileMoveInputIsIgnored)
     Mantener({EKeys::W}, 1.0);
     EXPECT_TRUE(Donde().Equals(Inicio, 1e-3));
 }
+
+TEST_F(FTecnicoTest, DraggingTheMouseLooksAround)
+{
+    UI().Layout();
+    const FRotator Antes = GetPlayerController()->GetControlRotation();
+    UI().MouseDown({640, 360}, EKeys::RightMouseButton);
+    UI().App().OnMouseMove({690, 340});
+    Tick(DefaultFrameStep);
+    const FRotator Despues = GetPlayerController()->GetControlRotation();
+    EXPECT_NEAR(Despues.Yaw - Antes.Yaw, 10.0, 1e-3) << "50 pixels right";
+    EXPECT_NEAR(Despues.Pitch - Antes.Pitch, 4.0, 1e-3) << "20 pixels up";
+
+    // Not while look input is ignored (a placed camera on air).
+    GetPlayerController()->SetIgnoreLookInput(true);
+    UI().App().OnMouseMove({790, 340});
+    Tick(DefaultFrameStep);
+    EXPECT_EQ(GetPlayerController()->GetControlRotation(), Despues);
+    UI().MouseUp({790, 340}, EKeys::RightMouseButton);
+}

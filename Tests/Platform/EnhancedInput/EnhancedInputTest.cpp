@@ -156,3 +156,34 @@ TEST_F(FEnhancedInputTest, KeysNoWidgetTakesFireTheirActionsOnceThroughTheViewpo
     UI().PressKey(EKeys::F);
     EXPECT_TRUE(Log.empty());
 }
+
+TEST_F(FEnhancedInputTest, DraggingOverTheViewMovesTheMouseAxes)
+{
+    UInputAction* Look = MakeAction("IA_Ojear");
+    Look->ValueType = EInputActionValueType::Axis2D;
+    auto* Context = NewObject<UInputMappingContext>(GetTransientPackage());
+    Context->MapKey(Look, EKeys::MouseX);
+    Context->MapKey(Look, EKeys::MouseY).Scale = FVector(0.0, 1.0, 0.0);
+    Input()->AddMappingContext(Context);
+    FVector2D Moved = FVector2D::ZeroVector;
+    int32_t Moves = 0;
+    Input()->BindAction(Look, ETriggerEvent::Triggered, [&](const FInputActionValue& V) {
+        Moved += V.GetVector2D();
+        ++Moves;
+    });
+    UI().Layout();
+    FSlateApplication& App = UI().App();
+
+    // Moves alone are not the game's: only while a button holds the view.
+    App.OnMouseMove({600, 300});
+    App.OnMouseMove({620, 300});
+    EXPECT_EQ(Moves, 0);
+    UI().MouseDown({620, 300}, EKeys::RightMouseButton);
+    App.OnMouseMove({650, 290});
+    App.OnMouseMove({640, 280});
+    EXPECT_EQ(Moved, FVector2D(20.0, 20.0)) << "right and up are positive";
+    EXPECT_EQ(Moves, 4);
+    UI().MouseUp({640, 280}, EKeys::RightMouseButton);
+    App.OnMouseMove({700, 200});
+    EXPECT_EQ(Moves, 4);
+}
