@@ -81,6 +81,11 @@ void FTestHttpServer::Post(const std::string& Pattern, FHandler Handler)
     if (Server) Server->Post(Pattern, std::move(Handler));
 }
 
+void FTestHttpServer::SetThreadCount(size_t Count)
+{
+    if (Server && Count > 0) Server->new_task_queue = [Count] { return new httplib::ThreadPool(Count); };
+}
+
 bool FTestHttpServer::Start()
 {
     if (!Server || Thread.joinable()) return false;

@@ -54,6 +54,8 @@ public:
 
     void Get(const std::string& Pattern, FHandler Handler);
     void Post(const std::string& Pattern, FHandler Handler);
+    // Requests answered at once (the server's worker threads); before Start.
+    void SetThreadCount(size_t Count);
 
     // Binds a free port and serves; false when that failed.
     bool Start();
