@@ -15,6 +15,7 @@
 #include "Engine/GameUserSettings.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "Library/StravikLibreria.h"
 #include "ProgramOptions.h"
 #include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
@@ -211,6 +212,7 @@ int main(int Argc, char** Argv)
     }
     const bool bVenueJobDone = RunVenueJob();
     if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
+    if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {

@@ -66,7 +66,8 @@ void UStravikLibreria::MostrarCapa()
             return FOptionalSize(static_cast<float>(bAncho ? Tamano.X : Tamano.Y));
         };
         Contenido = SNew(SBox);
-        CapaVisor = SNew(SBox)[SNullWidget::NullWidget];
+        // Over the panel, it must let clicks through to it while the viewer is closed.
+        CapaVisor = SNew(SBox).Visibility(EVisibility::SelfHitTestInvisible)[SNullWidget::NullWidget];
         Capa = SNew(SSTRVCapaLibreria)
         [
             SNew(SOverlay)

@@ -86,10 +86,11 @@ void FTestHttpServer::SetThreadCount(size_t Count)
     if (Server && Count > 0) Server->new_task_queue = [Count] { return new httplib::ThreadPool(Count); };
 }
 
-bool FTestHttpServer::Start()
+bool FTestHttpServer::Start(int RequestedPort)
 {
     if (!Server || Thread.joinable()) return false;
-    Port = Server->bind_to_any_port("127.0.0.1");
+    if (RequestedPort > 0) Port = Server->bind_to_port("127.0.0.1", RequestedPort) ? RequestedPort : -1;
+    else Port = Server->bind_to_any_port("127.0.0.1");
     if (Port <= 0) return false;
     Thread = std::thread([this] { Server->listen_after_bind(); });
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -57,8 +57,8 @@ public:
     // Requests answered at once (the server's worker threads); before Start.
     void SetThreadCount(size_t Count);
 
-    // Binds a free port and serves; false when that failed.
-    bool Start();
+    // Binds the port (0: a free one) and serves; false when that failed.
+    bool Start(int RequestedPort = 0);
     // Waits for requests being answered; also done by the destructor.
     void Stop();
 
