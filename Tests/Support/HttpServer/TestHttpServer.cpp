@@ -59,10 +59,18 @@ FTestHttpServer::FTestHttpServer(EScheme InScheme)
         const size_t Question = Request.target.find('?');
         if (Question != std::string::npos) Record.Query = Request.target.substr(Question + 1);
         Record.Headers = Request.headers;
-        Record.Body = Request.body;
         const std::lock_guard Lock(Mutex);
+        // A body is read after this point: the post-routing handler adds it.
+        BodyPending[&Request] = Records.size();
         Records.push_back(std::move(Record));
         return httplib::Server::HandlerResponse::Unhandled;
+    });
+    Server->set_post_routing_handler([this](const httplib::Request& Request, httplib::Response&) {
+        const std::lock_guard Lock(Mutex);
+        const auto Pending = BodyPending.find(&Request);
+        if (Pending == BodyPending.end()) return;
+        Records[Pending->second].Body = Request.body;
+        BodyPending.erase(Pending);
     });
 }
 

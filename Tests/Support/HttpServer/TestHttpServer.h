@@ -10,13 +10,15 @@
 //   Request->SetURL(Server.Url("/version.json?e=1"));
 //
 // Routes are added before Start; other paths answer 404. Every request that
-// reaches the server is recorded before it is answered, in arrival order.
+// reaches the server is recorded before it is answered, in arrival order;
+// its body once a route has read it.
 // The Https scheme serves TLS with a fresh self-signed certificate, which a
 // client that verifies certificates refuses.
 
 #include <httplib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -77,4 +79,6 @@ private:
     int Port = -1;
     mutable std::mutex Mutex;
     std::vector<FRecord> Records;
+    // Requests being answered, by their record.
+    std::map<const httplib::Request*, size_t> BodyPending;
 };

@@ -134,6 +134,11 @@ struct FFakeFault
     EKind Kind = EKind::ErrorCode;
     std::string Code;
     double Seconds = 0.0;
+
+    static FFakeFault Error(std::string Code) { return {EKind::ErrorCode, std::move(Code), 0.0}; }
+    static FFakeFault NotJson() { return {EKind::NotJson, {}, 0.0}; }
+    static FFakeFault Drop() { return {EKind::Drop, {}, 0.0}; }
+    static FFakeFault Late(double Seconds) { return {EKind::Late, {}, Seconds}; }
 };
 
 class FFakeLibraryService
