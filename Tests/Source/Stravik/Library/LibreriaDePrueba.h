@@ -15,6 +15,8 @@
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
 #include "Engine/World.h"
+#include "Http/FakeHttpTransport.h"
+#include "Http/HttpModule.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ inline void FijarAjusteLibreria(const char* Clave, const std::string& Valor)
 class FLibreriaTest : public FInterfazTest
 {
 protected:
-    explicit FLibreriaTest(int32_t Venues = 30) : Servicio(CatalogoDePrueba(Venues)) {}
+    explicit FLibreriaTest(FFakeCatalogue Catalogo = CatalogoDePrueba(30)) : Servicio(std::move(Catalogo)) {}
 
     void SetUp() override
     {
@@ -73,7 +75,16 @@ protected:
     void TearDown() override
     {
         if (UStravikLibreria* Abierta = Libreria()) Abierta->CerrarCapa();
+        FHttpModule::Get().SetTransport(nullptr);
         FInterfazTest::TearDown();
+    }
+
+    // Requests answered by hand from here on (until the test ends).
+    std::shared_ptr<FFakeHttpTransport> TransportePropio()
+    {
+        const auto Transporte = std::make_shared<FFakeHttpTransport>();
+        FHttpModule::Get().SetTransport(Transporte);
+        return Transporte;
     }
 
     UStravikLibreria* Libreria() const { return LibreriaDe(GetWorld()); }
