@@ -85,6 +85,13 @@ TEST_F(StravikImagenesLibreriaTest, ABadPictureFailsOnceUntilTheOverlayReopens)
         EXPECT_FALSE(Libreria()->Texturas.contains(Url(Nombre)));
     }
 
+    // An address of another scheme from the service is never fetched.
+    for (const char* Ajena : {"file:///etc/hostname", "ftp://127.0.0.1/v1.jpg", "javascript:alert(1)"})
+    {
+        EXPECT_EQ(ImagenRemota(*Libreria(), Ajena), nullptr);
+        ASSERT_TRUE(Esperar([&] { return Libreria()->ImagenesFallidas.contains(Ajena); })) << Ajena;
+    }
+
     // The redirect to a local file is refused by the HTTP layer itself, not merely answered oddly.
     std::optional<bool> bConectado;
     const FHttpRequestPtr Peticion = FHttpModule::Get().CreateRequest();
@@ -149,4 +156,23 @@ TEST_F(StravikTexturaDeBytes, ReadsPngAndJpegWithinTheCaps)
     const std::shared_ptr<FSlateBrush> Pincel = PincelDeTextura(Png);
     EXPECT_EQ(Pincel->GetImageSize(), FVector2D(8.0, 4.0));
     EXPECT_EQ(Pincel->GetResourceObject(), Png);
+}
+
+TEST_F(StravikImagenesLibreriaTest, APictureIsOneGetOfTwentySecondsAndAtMost16MiB)
+{
+    const std::shared_ptr<FFakeHttpTransport> Transporte = TransportePropio();
+    AbrirLibreria();
+    ImagenRemota(*Libreria(), "https://example.com/a.jpg");
+    ASSERT_FALSE(Transporte->GetPending().empty());
+    const FHttpTransfer& Imagen = Transporte->GetPending().back();
+    EXPECT_EQ(Imagen.URL, "https://example.com/a.jpg");
+    EXPECT_EQ(Imagen.Verb, "GET");
+    EXPECT_EQ(Imagen.TimeoutSeconds, 20.0);
+    EXPECT_EQ(Imagen.MaxResponseBytes, int64_t(16) << 20);
+    EXPECT_TRUE(Imagen.Headers.empty());
+
+    // A reply over the cap fails like no reply.
+    Transporte->Fail(Imagen.Id, EHttpFailureReason::ResponseTooLarge);
+    UITick();
+    EXPECT_TRUE(Libreria()->ImagenesFallidas.contains("https://example.com/a.jpg"));
 }
