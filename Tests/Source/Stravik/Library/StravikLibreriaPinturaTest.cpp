@@ -133,4 +133,16 @@ TEST_F(StravikLibreriaPinturaTest, TheListShowsItsCardsWithTheirPicturesOverTheD
     };
     EXPECT_TRUE(Cerca(Chip("Theatre"), Base, FColor(0, 0, 0), 2)) << "lit";
     EXPECT_TRUE(Cerca(Chip("ALL"), Base * FLinearColor(0.45f, 0.45f, 0.5f, 1.0f), FColor(0, 0, 0), 2)) << "dimmed";
+
+    // Scrolled to the end: the action row, SHARE THIS VENUE in its green.
+    Libreria->Scroll->ScrollToEnd();
+    UI().Layout();
+    const FPicture Final = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaListaFinal")));
+    const std::shared_ptr<SWidget> Compartir = FSlateTestHarness::FindAncestorOfType(UI().FindByText("SHARE THIS VENUE"), "SButton");
+    ASSERT_NE(Compartir, nullptr);
+    const FVector2D Borde = FSlateTestHarness::PositionOf(Compartir) + FVector2D(3.0, FSlateTestHarness::SizeOf(Compartir).Y / 2.0);
+    EXPECT_LT(Borde.Y, FinVisible);
+    EXPECT_TRUE(Cerca(Final.At(static_cast<int32_t>(Borde.X), static_cast<int32_t>(Borde.Y)),
+                      EstiloLibreria().BotonUpdate.Normal.TintColor.GetSpecifiedColor(), FColor(0, 0, 0), 2));
 }

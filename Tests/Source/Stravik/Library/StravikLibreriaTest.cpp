@@ -203,3 +203,28 @@ TEST_F(StravikLibreriaTest, TheButtonsOpenTheLibraryOrTheShareEntryAndFollowTheL
     EXPECT_TRUE(Libreria()->bAbierta);
     EXPECT_EQ(Libreria()->Pantalla, EPantallaLibreria::Lista);
 }
+
+TEST_F(StravikLibreriaTest, RepliesStillLandAfterClosingAndSharingAsksForASavedVenue)
+{
+    // Requests are not cancelled: a late page fills the list of the closed library.
+    Servicio.FailNext("listar", FFakeFault::Late(0.3));
+    AbrirLibreria();
+    Libreria()->CerrarCapa();
+    ASSERT_TRUE(Esperar([&] { return Libreria()->Venues.size() == 12; }));
+    EXPECT_FALSE(Libreria()->bOcupado);
+    EXPECT_FALSE(Libreria()->bAbierta);
+
+    // From the open list the notice would lie under the overlay: the status line says it.
+    std::vector<std::string> Avisos;
+    const FDelegateHandle Escucha = AlMostrarAviso().AddLambda([&](const std::string& Titulo, const std::string&) { Avisos.push_back(Titulo); });
+    ASSERT_TRUE(AbrirYCargar());
+    UI().Layout();
+    Libreria()->Scroll->ScrollToEnd();
+    UI().Layout();
+    ASSERT_TRUE(UI().Click(ButtonWithText("SHARE THIS VENUE")));
+    AlMostrarAviso().Remove(Escucha);
+    EXPECT_TRUE(Avisos.empty());
+    EXPECT_EQ(Libreria()->Estado, "Save the venue first (SAVE VENUE): what is shared is the saved venue.");
+    EXPECT_TRUE(Libreria()->bEstadoError);
+    EXPECT_EQ(Libreria()->Pantalla, EPantallaLibreria::Lista);
+}
