@@ -8,6 +8,7 @@
 #include "Formats/ImageUtils.h"
 #include "Formats/ImageWrapper.h"
 #include "Math/Saturate.h"
+#include "Render/Textures/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,7 @@ bool EsperarFoto(UStravikLibreria& Libreria)
     if (Comprimido.empty()) return false;
 
     Libreria.FotoJpg = std::move(Comprimido);
+    if (IsValid(Libreria.FotoTextura)) Libreria.FotoTextura->MarkAsGarbage();
     Libreria.FotoTextura = TexturaDeBytes(Libreria.FotoJpg);
     Libreria.FotoPincel = PincelDeTextura(Libreria.FotoTextura);
     IFileManager::Get().Delete(Libreria.FotoRuta);

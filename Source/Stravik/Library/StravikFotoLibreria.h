@@ -12,7 +12,8 @@
 // polled again, for at most 10 s of the engine clock, after which the poll
 // ends with no picture and no message. Once a picture is made, the file is
 // deleted and the screen rebuilt. When the JPEG cannot be made the poll ends
-// and the file stays. A new poll replaces the one running.
+// and the file stays. A new poll replaces the one running; a new picture
+// releases the texture of the one before.
 
 #include <cstdint>
 #include <string>

@@ -28,7 +28,9 @@ namespace
             Libreria.ImagenesFallidas.insert(Url);
             return;
         }
-        Libreria.Texturas[Url] = Textura;
+        UTexture2D*& Guardada = Libreria.Texturas[Url];
+        if (IsValid(Guardada)) Guardada->MarkAsGarbage();
+        Guardada = Textura;
         Libreria.Pinceles[Url] = PincelDeTextura(Textura);
     }
 }

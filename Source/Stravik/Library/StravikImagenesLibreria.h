@@ -13,8 +13,9 @@
 // again until the overlay reopens. Replies that arrive while the overlay is
 // closed are dropped; none rebuilds the screen, since the image widgets ask
 // for their brush at every paint. Keys compare ignoring case; the key
-// "#captura" is the share picture (FotoPincel) and never downloads.
-// Game thread only.
+// "#captura" is the share picture (FotoPincel) and never downloads. The
+// cache's textures are released (marked as garbage) when the overlay closes
+// or the subsystem goes. Game thread only.
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,8 @@ const FSlateBrush* PincelDeImagen(UStravikLibreria& Libreria, const std::string&
 // A box of that size in interface units: the dark placeholder, and over it the picture once it has arrived.
 std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std::string& Url, float Ancho, float Alto);
 
-// A new transient texture (B8G8R8A8) of a PNG or JPEG held in memory, within the caps above; null otherwise.
+// A new transient texture (B8G8R8A8) of a PNG or JPEG held in memory, within
+// the caps above; null otherwise. The caller releases it with MarkAsGarbage.
 UTexture2D* TexturaDeBytes(const std::vector<uint8_t>& Bytes);
 // An image brush of the texture at its size in pixels; null for no texture.
 std::shared_ptr<FSlateBrush> PincelDeTextura(UTexture2D* Textura);

@@ -25,6 +25,16 @@ namespace
 {
     constexpr int32_t CapaLibreria = 900;
     const FLinearColor ColorFondo(0.0f, 0.0f, 0.02f, 0.82f);
+
+    // Textures die only when marked: the cache's go with it.
+    void SoltarTexturas(TCaseBlindMap<UTexture2D*>& Texturas)
+    {
+        for (const auto& [Url, Textura] : Texturas)
+        {
+            if (IsValid(Textura)) Textura->MarkAsGarbage();
+        }
+        Texturas.clear();
+    }
 }
 
 IMPLEMENT_CLASS(UStravikLibreria, "/Script/Stravik", CLASS_None)
@@ -47,6 +57,8 @@ void UStravikLibreria::Deinitialize()
 {
     AlCambiarIdioma().Remove(ManejadorIdioma);
     FTSTicker::RemoveTicker(FotoTicker);
+    SoltarTexturas(Texturas);
+    if (IsValid(FotoTextura)) FotoTextura->MarkAsGarbage();
 }
 
 void UStravikLibreria::MostrarCapa()
@@ -116,7 +128,7 @@ void UStravikLibreria::CerrarCapa()
     bAbierta = false;
     Estado.clear();
     Pinceles.clear();
-    Texturas.clear();
+    SoltarTexturas(Texturas);
     ImagenesPendientes.clear();
     ImagenesFallidas.clear();
     if (FSlateApplication::IsInitialized()) FSlateApplication::Get().SetAllUserFocusToGameViewport();

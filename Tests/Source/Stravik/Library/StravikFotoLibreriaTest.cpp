@@ -113,8 +113,10 @@ TEST_F(StravikFotoLibreriaTest, TheCropKeepsTheMiddleBandsAndTheFileGoes)
     EXPECT_EQ(Libreria().FotoPincel->GetResourceObject(), Libreria().FotoTextura);
     EXPECT_FALSE(Libreria().FotoTicker.IsValid());
 
+    const TWeakObjectPtr<UTexture2D> Primera(Libreria().FotoTextura);
     Escribir(800, 200, [](int32_t X, int32_t) { return X < 222 ? Rojo : X >= 222 + 356 ? Azul : Verde; });
     const FImage Ancha = Esperada();
+    EXPECT_FALSE(Primera.IsValid()) << "the picture before is released";
     ASSERT_EQ(Ancha.Width, 356);
     ASSERT_EQ(Ancha.Height, 200);
     for (const int32_t X : {0, 178, 355}) EXPECT_TRUE(Cerca(En(Ancha, X, 100), Verde)) << "column " << X << " " << En(Ancha, X, 100).ToString();

@@ -8,6 +8,7 @@
 #include "Library/StravikListaLibreria.h"
 
 #include "Engine/PlayerController.h"
+#include "Render/Textures/Texture.h"
 #include "Slate/Widgets/SScrollBox.h"
 #include "UMG/UMG.h"
 
@@ -98,6 +99,7 @@ TEST_F(StravikLibreriaTest, ClosingEmptiesThePicturesAndTheStatusAndKeepsTheRest
     Libreria()->MostrarError("A status");
     Libreria()->ImagenesFallidas.insert("http://127.0.0.1:1/nada.jpg");
     const std::shared_ptr<SSTRVCapaLibreria> Capa = Libreria()->Capa;
+    const TWeakObjectPtr<UTexture2D> Textura(Libreria()->Texturas.begin()->second);
     UI().Layout();
 
     ASSERT_TRUE(UI().Click(ButtonWithText("CLOSE")));
@@ -107,6 +109,7 @@ TEST_F(StravikLibreriaTest, ClosingEmptiesThePicturesAndTheStatusAndKeepsTheRest
     EXPECT_EQ(UI().FindByText("STRAVIK · LIBRARY"), nullptr);
     EXPECT_TRUE(Cerrada.Pinceles.empty() && Cerrada.Texturas.empty() && Cerrada.ImagenesPendientes.empty() && Cerrada.ImagenesFallidas.empty());
     EXPECT_TRUE(Cerrada.Estado.empty());
+    EXPECT_FALSE(Textura.IsValid()) << "the pictures' textures are released";
     EXPECT_FALSE(Cerrada.Capa || Cerrada.Contenido || Cerrada.CapaVisor || Cerrada.Scroll);
     EXPECT_EQ(Cerrada.Venues.size(), 12u);
     EXPECT_FALSE(Cerrada.Tipos.empty());
