@@ -161,10 +161,12 @@ TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
     ASSERT_TRUE(Service.Start());
     FTempDir Home;
     const std::string Shot = Home / "library.png";
-    FChildProcess Run({Program, "--headless", "--frames", "120", "--library", "--screenshot", Shot,
-                       "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
-                      Environment(Home));
-    EXPECT_EQ(Run.WaitForExit(StartTimeout), 0) << Run.Err();
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--library", "--screenshot", Shot,
+                                    "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
     EXPECT_EQ(Service.RecordsOf("listar").size(), 1u);
     EXPECT_EQ(Service.CountPictureRequests("colon.jpg"), 1);
 
