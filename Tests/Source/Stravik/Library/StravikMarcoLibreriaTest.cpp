@@ -110,7 +110,8 @@ TEST_F(StravikMarcoLibreriaTest, ButtonsWithoutTheirMaterialsFallBackToTintedBox
 
 TEST_F(StravikMarcoLibreriaTest, CloseIsDisabledOnlyDuringAnUploadAndTheStatusLineHasItsColour)
 {
-    AbrirLibreria();
+    // The first page must be in: its reply would otherwise clear bOcupado in the middle of the cases.
+    ASSERT_TRUE(AbrirYCargar());
     UStravikLibreria& L = *Libreria();
     struct FCaso
     {
