@@ -16,6 +16,7 @@
 #include "Engine/GameUserSettings.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "Library/StravikLibreria.h"
 #include "ProgramOptions.h"
 #include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
@@ -218,6 +219,7 @@ int main(int Argc, char** Argv)
     bool bJobsDone = RunVenueJob(GameWorld());
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
+    if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {

@@ -16,7 +16,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* Modelos = "issue 29, scenery models";
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
-    constexpr const char* Libreria = "issue 33, online venue library";
     static const FPendiente Filas[] = {
         {"UStravikSeccion", Paneles},
         {"UStravikPlegable", Paneles},
@@ -41,9 +40,6 @@ std::span<const FPendiente> Pendientes()
         {"USTRVEscenografiaLib", PuntoDePie},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},
-        {"UStravikLibreria", Libreria},
-        {"UStravikLibreriaLib", Libreria},
-        {"UStravikBotonLibreria", Libreria},
     };
     return Filas;
 }
