@@ -3,6 +3,7 @@
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "Recinto.h"
 
 #include "Core/ModuleManager.h"
 #include "Engine/GameMaps.h"
@@ -12,16 +13,18 @@
 
 namespace
 {
-    // The room: its floor and the data manager at the origin, and the
-    // technician's start on the audience side (-Y), facing the screens (+Y).
+    // The room: its floor and the data manager (with the room's meshes) at
+    // the origin, and the technician's start at the room's standing point on
+    // the audience side (-Y), facing the screens (+Y).
     void PopulateRecinto(UWorld& World)
     {
         const FTransform FloorBelowOrigin(FVector(0.0, 0.0, -10.0));
         World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::FloorClass), &FloorBelowOrigin);
         FActorSpawnParameters Parameters;
         Parameters.Name = "BP_DataManager";
-        World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::DataManagerClass), &FTransform::Identity, Parameters);
-        World.SpawnActor<APlayerStart>(APlayerStart::StaticClass(), FVector(0.0, -1500.0, 100.0), FRotator(0.0, 90.0, 0.0));
+        AActor* DataManager = World.SpawnActor(FindObject<UClass>(nullptr, ContentNames::DataManagerClass), &FTransform::Identity, Parameters);
+        const FTransform Start = Content::PuntoDePieRecinto(DataManager);
+        World.SpawnActor<APlayerStart>(APlayerStart::StaticClass(), Start.GetLocation() + FVector(0.0, 0.0, 100.0), Start.Rotator());
     }
 
     class FStravikContentModule : public IModuleInterface

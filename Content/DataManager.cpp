@@ -1,8 +1,9 @@
 // The data manager: the actor of the content that holds the open venue's
-// screens and their slice records.
+// screens and their slice records, and the room (Recinto.h).
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "Recinto.h"
 
 #include "Engine/SceneComponent.h"
 
@@ -19,9 +20,12 @@ namespace
         std::vector<FRuntimeMember> Members;
         Members.push_back({"Pantallas_Activas", RuntimeArrayType(RuntimeObjectType(AActor::StaticClass()))});
         Members.push_back({"Slices_Runtime", RuntimeArrayType(RuntimeStructType(Slice))});
-        Content::DefineBlueprintClass("/Game/Kestrune/Blueprints/BP_DataManager", AActor::StaticClass(), std::move(Members), [](AActor& Actor) {
+        Content::AgregarMiembrosRecinto(Members);
+        UClass* Clase = Content::DefineBlueprintClass("/Game/Kestrune/Blueprints/BP_DataManager", AActor::StaticClass(), std::move(Members), [](AActor& Actor) {
             Actor.SetRootComponent(NewObject<USceneComponent>(&Actor, USceneComponent::StaticClass(), "DefaultSceneRoot"));
+            Content::ConstruirRecinto(Actor);
         });
+        Content::IniciarValoresRecinto(Clase);
     }
 
     const FContentRegistrant Registrant("BP_DataManager", &DefineDataManager);

@@ -23,6 +23,7 @@
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "Recinto.h"
 
 #include "Core/Logging.h"
 #include "Engine/StaticMeshComponent.h"
@@ -189,6 +190,8 @@ namespace
             UE_LOG(LogPantalla, Warning, "ConstruirPantallas: the text is not a venue document; the screens stay");
             return;
         }
+
+        Content::TomarRecintoDeVenue(*DataManager, *Venue);
 
         const FScriptArrayHelper Actores(PropiedadPantallas, PropiedadPantallas->ContainerPtrToValuePtr<void>(DataManager));
         const FScriptArrayHelper Registros(PropiedadSlices, PropiedadSlices->ContainerPtrToValuePtr<void>(DataManager));

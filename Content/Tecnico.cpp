@@ -1,8 +1,9 @@
-// The technician: the pawn the user walks or flies as, and the game mode
-// that gives it to the player.
+// The technician: the pawn the user walks or flies as (its controls in
+// EntradasCamara.h), and the game mode that gives it to the player.
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "EntradasCamara.h"
 
 #include "Engine/CameraComponent.h"
 #include "Engine/Character.h"
@@ -19,6 +20,8 @@ namespace
             Camera->SetRelativeLocation(FVector(0.0, 0.0, static_cast<APawn&>(Actor).BaseEyeHeight));
             Camera->bUsePawnControlRotation = true;
         });
+
+        Content::AgregarMandosTecnico(Tecnico);
 
         UClass* GameMode = Content::DefineBlueprintClass("/Game/Kestrune/Blueprints/BP_GameMode", AGameModeBase::StaticClass());
         if (Tecnico && GameMode) GameMode->GetDefaultObject<AGameModeBase>()->DefaultPawnClass = Tecnico;

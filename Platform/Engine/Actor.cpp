@@ -6,6 +6,7 @@
 #include "Engine/PrimitiveComponent.h"
 #include "Engine/World.h"
 #include "Object/ClassScripts.h"
+#include "Object/FunctionCall.h"
 
 #include <algorithm>
 
@@ -373,6 +374,11 @@ void AActor::BeginPlay()
         Component->BeginPlay();
     }
     bActorHasBegunPlay = true;
+    if (GetClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+    {
+        FFunctionCall Event(this, FName("ReceiveBeginPlay"));
+        if (Event.IsValid()) Event.Invoke();
+    }
 }
 
 void AActor::EndPlay(EEndPlayReason::Type EndPlayReason)
@@ -386,8 +392,11 @@ void AActor::EndPlay(EEndPlayReason::Type EndPlayReason)
     }
 }
 
-void AActor::Tick(float /*DeltaSeconds*/)
+void AActor::Tick(float DeltaSeconds)
 {
+    if (!GetClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint)) return;
+    FFunctionCall Event(this, FName("ReceiveTick"));
+    if (Event.IsValid() && Event.Parms().Set("DeltaSeconds", DeltaSeconds)) Event.Invoke();
 }
 
 void AActor::TickActor(float DeltaTime, ELevelTick /*TickType*/, FActorTickFunction& /*ThisTickFunction*/)

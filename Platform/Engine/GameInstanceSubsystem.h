@@ -27,4 +27,6 @@ public:
     ULocalPlayer* GetLocalPlayer() const;
     // A key of this player's; true when the subsystem took it.
     virtual bool InputKey(const FKey& /*Key*/, EInputEvent /*Event*/) { return false; }
+    // A move of one of this player's axes (MouseX, MouseY); true when the subsystem took it.
+    virtual bool InputAxis(const FKey& /*Key*/, float /*Delta*/) { return false; }
 };

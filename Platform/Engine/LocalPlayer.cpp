@@ -60,3 +60,12 @@ bool ULocalPlayer::InputKey(const FKey& Key, EInputEvent Event)
     }
     return false;
 }
+
+bool ULocalPlayer::InputAxis(const FKey& Key, float Delta)
+{
+    for (ULocalPlayerSubsystem* Subsystem : Subsystems.GetSubsystemArray<ULocalPlayerSubsystem>())
+    {
+        if (IsValid(Subsystem) && Subsystem->InputAxis(Key, Delta)) return true;
+    }
+    return false;
+}

@@ -2,8 +2,8 @@
 // ULocalPlayer: the person at this machine. It joins each map through the
 // game mode (SpawnPlayActor), holds its player controller and its
 // local-player subsystems, and knows the size of the viewport it looks
-// through (set by the interface area; 1280 x 720 until then). The keys the
-// game viewport hands it go to its subsystems (InputKey).
+// through (set by the interface area; 1280 x 720 until then). The keys and
+// axis moves the game viewport hands it go to its subsystems (InputKey, InputAxis).
 
 #include "Engine/GameInstanceSubsystem.h"
 #include "Math/IntPoint.h"
@@ -32,6 +32,8 @@ public:
     // A key from this player's viewport, offered to the subsystems in the
     // order they were made until one takes it; true when one did.
     bool InputKey(const FKey& Key, EInputEvent Event);
+    // A move of an axis key (MouseX, MouseY) by Delta, offered the same way.
+    bool InputAxis(const FKey& Key, float Delta);
 
     FIntPoint GetViewportSize() const { return ViewportSize; }
     void SetViewportSize(FIntPoint InSize) { ViewportSize = InSize; }

@@ -101,11 +101,10 @@ bool UEnhancedInputLocalPlayerSubsystem::HasMappingContext(const UInputMappingCo
     return std::any_of(Contexts.begin(), Contexts.end(), [Context](const FContextEntry& E) { return E.Context.Get() == Context; });
 }
 
-bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent Event)
+std::vector<std::pair<const UInputAction*, FVector>> UEnhancedInputLocalPlayerSubsystem::MappedActions(const FKey& Key) const
 {
-    std::vector<const UInputAction*> Fired;
-    const std::vector<FContextEntry> Current = Contexts;
-    for (const FContextEntry& Entry : Current)
+    std::vector<std::pair<const UInputAction*, FVector>> Fired;
+    for (const FContextEntry& Entry : Contexts)
     {
         const UInputMappingContext* Context = Entry.Context.Get();
         if (!IsValid(Context)) continue;
@@ -113,13 +112,22 @@ bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent E
         for (const FEnhancedActionKeyMapping& Mapping : Context->Mappings)
         {
             if (Mapping.Key != Key || !IsValid(Mapping.Action)) continue;
-            if (std::find(Fired.begin(), Fired.end(), Mapping.Action) != Fired.end()) continue;
-            Fired.push_back(Mapping.Action);
+            const auto Found = std::find_if(Fired.begin(), Fired.end(), [&](const auto& F) { return F.first == Mapping.Action; });
+            if (Found != Fired.end()) Found->second += Mapping.Scale;
+            else Fired.emplace_back(Mapping.Action, Mapping.Scale);
             bConsumed |= Mapping.Action->bConsumeInput;
         }
         if (bConsumed) break;
     }
-    for (const UInputAction* Action : Fired)
+    return Fired;
+}
+
+bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent Event)
+{
+    if (Event == EInputEvent::Pressed) HeldKeys.insert(Key);
+    if (Event == EInputEvent::Released) HeldKeys.erase(Key);
+    const auto Fired = MappedActions(Key);
+    for (const auto& [Action, Scale] : Fired)
     {
         if (Event == EInputEvent::Released) Fire(Action, ETriggerEvent::Completed, FInputActionValue(false));
         else
@@ -131,8 +139,32 @@ bool UEnhancedInputLocalPlayerSubsystem::InputKey(const FKey& Key, EInputEvent E
     return !Fired.empty();
 }
 
+bool UEnhancedInputLocalPlayerSubsystem::InputAxis(const FKey& Key, float Delta)
+{
+    const auto Fired = MappedActions(Key);
+    for (const auto& [Action, Scale] : Fired) Fire(Action, ETriggerEvent::Triggered, FInputActionValue(Action->ValueType, Scale * Delta));
+    return !Fired.empty();
+}
+
+FInputActionValue UEnhancedInputLocalPlayerSubsystem::GetActionValue(const UInputAction* Action) const
+{
+    if (!IsValid(Action)) return FInputActionValue();
+    FVector Sum = FVector::ZeroVector;
+    for (const FContextEntry& Entry : Contexts)
+    {
+        const UInputMappingContext* Context = Entry.Context.Get();
+        if (!IsValid(Context)) continue;
+        for (const FEnhancedActionKeyMapping& Mapping : Context->Mappings)
+        {
+            if (Mapping.Action == Action && HeldKeys.count(Mapping.Key)) Sum += Mapping.Scale;
+        }
+    }
+    return FInputActionValue(Action->ValueType, Sum);
+}
+
 void UEnhancedInputLocalPlayerSubsystem::Deinitialize()
 {
     Bindings.clear();
     Contexts.clear();
+    HeldKeys.clear();
 }

@@ -12,13 +12,17 @@
 // that consumes its key stops lower contexts): a press fires Started and
 // Triggered, a repeat Triggered, a release Completed with a false value.
 // The keys no widget takes come here from the game viewport through the
-// local player (ULocalPlayer::InputKey).
+// local player (ULocalPlayer::InputKey). GetActionValue is an action's
+// value now, for code that polls each frame (walking): the sum of the
+// mapping scales of its keys held down, in every live context, as the
+// action's value type (a Boolean is on while any of its keys is held).
 
 #include "EnhancedInput/InputAction.h"
 #include "Engine/GameInstanceSubsystem.h"
 #include "Object/WeakObjectPtr.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class UEnhancedInputLocalPlayerSubsystem : public ULocalPlayerSubsystem
@@ -45,6 +49,8 @@ public:
 
     // A key of the player's; true when a mapped action took it.
     bool InputKey(const FKey& Key, EInputEvent Event) override;
+    bool InputAxis(const FKey& Key, float Delta) override;
+    FInputActionValue GetActionValue(const UInputAction* Action) const;
 
     void Deinitialize() override;
 
@@ -66,8 +72,11 @@ private:
     };
 
     void Fire(const UInputAction* Action, ETriggerEvent Event, const FInputActionValue& Value);
+    // The actions Key fires, each with the sum of its mappings' scales, by context priority.
+    std::vector<std::pair<const UInputAction*, FVector>> MappedActions(const FKey& Key) const;
 
     std::vector<FBinding> Bindings;
     std::vector<FContextEntry> Contexts;
+    std::set<FKey> HeldKeys;
     uint32_t NextHandle = 1;
 };

@@ -15,6 +15,17 @@ void FInputActionValue::BindMembers(TStructBuilder<FInputActionValue>& B)
     B.Property<&FInputActionValue::Value>("Value");
 }
 
+FInputActionValue::FInputActionValue(EInputActionValueType InValueType, const FVector& InValue) : ValueType(InValueType)
+{
+    switch (InValueType)
+    {
+    case EInputActionValueType::Boolean: Value = FVector(InValue.IsNearlyZero() ? 0.0 : 1.0, 0.0, 0.0); break;
+    case EInputActionValueType::Axis1D: Value = FVector(InValue.X, 0.0, 0.0); break;
+    case EInputActionValueType::Axis2D: Value = FVector(InValue.X, InValue.Y, 0.0); break;
+    case EInputActionValueType::Axis3D: Value = InValue; break;
+    }
+}
+
 void UInputAction::BindMembers(TClassBuilder<UInputAction>& B)
 {
     B.Property<&UInputAction::ValueType>("ValueType", CPF_Edit | CPF_BlueprintVisible);

@@ -45,6 +45,8 @@ struct FInputActionValue
     explicit FInputActionValue(float InValue) : ValueType(EInputActionValueType::Axis1D), Value(InValue, 0.0, 0.0) {}
     explicit FInputActionValue(const FVector2D& InValue) : ValueType(EInputActionValueType::Axis2D), Value(InValue.X, InValue.Y, 0.0) {}
     explicit FInputActionValue(const FVector& InValue) : ValueType(EInputActionValueType::Axis3D), Value(InValue) {}
+    // The value as an action of that type holds it (the axes it lacks are zero).
+    FInputActionValue(EInputActionValueType InValueType, const FVector& InValue);
 
     bool GetBool() const { return !Value.IsNearlyZero(); }
     float GetFloat() const { return static_cast<float>(Value.X); }
@@ -73,6 +75,10 @@ struct FEnhancedActionKeyMapping
 {
     const UInputAction* Action = nullptr;
     FKey Key;
+    // What the engine's negate and swizzle modifiers make of the held key:
+    // its share of the action's value on each axis (X alone by default, so
+    // D gives (1, 0), A with (-1, 0, 0) gives (-1, 0), W with (0, 1, 0) gives (0, 1)).
+    FVector Scale = FVector(1.0, 0.0, 0.0);
 };
 
 class UInputMappingContext : public UObject

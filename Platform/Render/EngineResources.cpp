@@ -51,7 +51,15 @@ namespace
             AddQuad(Raw, N, U, V);
             AddQuad(Raw, -N, V, U);
         }
-        return BuildMesh(Package, Name, Raw);
+        UStaticMesh* Cube = BuildMesh(Package, Name, Raw);
+        // As the engine's cube: its simple collision is its box (walking and other simple queries meet it).
+        if (Cube && Cube->GetBodySetup())
+        {
+            FKBoxElem Box;
+            Box.X = Box.Y = Box.Z = 100.0;
+            Cube->GetBodySetup()->AggGeom.BoxElems.push_back(Box);
+        }
+        return Cube;
     }
 
     UObject* MakePlane(UObject* Package, FName Name)

@@ -2,7 +2,7 @@
 // The engine's own assets, loaded by path like any other:
 //   "/Engine/EngineResources/WhiteSquareTexture.WhiteSquareTexture"  a 4 x 4 white texture
 //   "/Engine/EngineMaterials/DefaultMaterial.DefaultMaterial"        grey, lit
-//   "/Engine/BasicShapes/Cube.Cube"       a 100 cm cube about its centre
+//   "/Engine/BasicShapes/Cube.Cube"       a 100 cm cube about its centre, a box as its simple collision
 //   "/Engine/BasicShapes/Plane.Plane"     a 100 x 100 cm square in XY facing +Z
 //   "/Engine/BasicShapes/Sphere.Sphere"   a sphere of 50 cm radius, 32 x 16 facets
 // They are registered at static initialisation and made on first load.

@@ -12,6 +12,8 @@
 #include "Slate/Widgets/SViewport.h"
 #include "Slate/Widgets/SWindow.h"
 
+#include <algorithm>
+
 IMPLEMENT_CLASS(UGameViewportClient, "/Script/Engine", CLASS_None)
 
 UGameViewportClient::~UGameViewportClient()
@@ -74,6 +76,15 @@ void UGameViewportClient::BuildViewportWidget()
                          })
                          .OnKeyChar_Lambda([Self](const FGeometry&, const FCharacterEvent& Event) {
                              return Self.IsValid() ? Self->HandleChar(Event) : FReply::Unhandled();
+                         })
+                         .OnMouseButtonDown_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Event, true) : FReply::Unhandled();
+                         })
+                         .OnMouseButtonUp_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Event, false) : FReply::Unhandled();
+                         })
+                         .OnMouseMove_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseMove(Event) : FReply::Unhandled();
                          })
                      [
                          Layers
@@ -201,6 +212,33 @@ FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
     InputKeyEvent.Broadcast(Key, Kind, Event.GetModifierKeys());
     ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
     if (IsValid(Player)) Player->InputKey(Key, Kind);
+    return FReply::Handled();
+}
+
+FReply UGameViewportClient::HandleMouseButton(const FPointerEvent& Event, bool bPressed)
+{
+    const FKey& Button = Event.GetEffectingButton();
+    if (bPressed && InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    if (!bPressed && GameKeysDown.count(Button) == 0) return FReply::Unhandled();
+    if (bPressed) GameKeysDown.insert(Button);
+    else GameKeysDown.erase(Button);
+    const EInputEvent Kind = bPressed ? EInputEvent::Pressed : EInputEvent::Released;
+    InputKeyEvent.Broadcast(Button, Kind, Event.GetModifierKeys());
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player)) Player->InputKey(Button, Kind);
+    if (bPressed) return FReply::Handled().CaptureMouse(ViewportWidget);
+    const bool bOtherButtonDown = std::any_of(GameKeysDown.begin(), GameKeysDown.end(), [](const FKey& Key) { return Key.IsMouseButton(); });
+    return bOtherButtonDown ? FReply::Handled() : FReply::Handled().ReleaseMouseCapture();
+}
+
+FReply UGameViewportClient::HandleMouseMove(const FPointerEvent& Event)
+{
+    const bool bHeld = std::any_of(GameKeysDown.begin(), GameKeysDown.end(), [](const FKey& Key) { return Key.IsMouseButton(); });
+    if (!bHeld) return FReply::Unhandled();
+    const FVector2D Delta = Event.GetCursorDelta();
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player) && Delta.X != 0.0) Player->InputAxis(EKeys::MouseX, static_cast<float>(Delta.X));
+    if (IsValid(Player) && Delta.Y != 0.0) Player->InputAxis(EKeys::MouseY, static_cast<float>(-Delta.Y));
     return FReply::Handled();
 }
 

@@ -11,7 +11,11 @@
 // (and keys while no widget has keyboard focus) are the game's: OnInputKey
 // hears them, then the first local player (ULocalPlayer::InputKey, where the
 // Enhanced Input subsystem takes them); a release whose press the game did
-// not get is not passed on. Characters reach OnInputChar. Over the game's
+// not get is not passed on. Characters reach OnInputChar. Mouse buttons
+// pressed over the game's view (where no layer takes them) are the game's
+// keys too, and the view holds the mouse while one is down: its moves then
+// reach the first local player as the axes MouseX and MouseY (pixels, Y
+// up; ULocalPlayer::InputAxis), so that dragging looks around. Over the game's
 // view the mouse cursor shows while the world's first local player
 // controller says so (bShowMouseCursor; a layer's own cursor, such as a
 // text field's beam, still shows over that layer). Asking the window
@@ -115,6 +119,8 @@ private:
     void SyncPlayerViewportSizes();
     FReply HandleKey(const FKeyEvent& Event, bool bPressed);
     FReply HandleChar(const FCharacterEvent& Event);
+    FReply HandleMouseButton(const FPointerEvent& Event, bool bPressed);
+    FReply HandleMouseMove(const FPointerEvent& Event);
 
     UGameInstance* GameInstance = nullptr;
     std::weak_ptr<SWindow> Window;

@@ -7,6 +7,7 @@
 // ahead of the rendering thread (FFrameEndSync), so it ends within a frame
 // or two and its memory stays flat.
 
+#include "CameraJob.h"
 #include "Core/Clock.h"
 #include "Core/ConsoleManager.h"
 #include "Core/Logging.h"
@@ -215,8 +216,9 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
-    const bool bVenueJobDone = RunVenueJob(GameWorld());
-    if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
+    bool bJobsDone = RunVenueJob(GameWorld());
+    if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
+    if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
     if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
@@ -254,7 +256,7 @@ int main(int Argc, char** Argv)
     UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
            FPlatformTime::Seconds() - Start);
 
-    int ExitCode = bVenueJobDone ? 0 : 1;
+    int ExitCode = bJobsDone ? 0 : 1;
     if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
     UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
     UI.HideGame();

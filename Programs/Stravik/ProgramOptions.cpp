@@ -19,6 +19,7 @@ namespace
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
+        {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},
         {"--library", nullptr, "open the online venue library once the world is up"},
         // Read by the configuration; listed for the usage.
         {"-ini:Game:[Section]:Key=Value", nullptr, "a game setting for this run only, never saved (also -ini:Engine:..., -ini:GameUserSettings:...)"},
@@ -100,6 +101,18 @@ std::optional<FIntPoint> FProgramOptions::ParseSize(const std::string& Text)
     return FIntPoint(Width, Height);
 }
 
+std::optional<FCameraChoice> FProgramOptions::ParseCamera(const std::string& Text)
+{
+    const size_t Colon = Text.find(':');
+    FCameraChoice Choice;
+    if (!LexTryParseString(Choice.Camera, std::string_view(Text).substr(0, Colon)) || Choice.Camera < 0 || Choice.Camera > 7) return std::nullopt;
+    if (Colon == std::string::npos) return Choice;
+    int32_t View = 0;
+    if (!LexTryParseString(View, std::string_view(Text).substr(Colon + 1)) || View < 0) return std::nullopt;
+    Choice.View = View;
+    return Choice;
+}
+
 std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& OutError)
 {
     FProgramOptions Result;
@@ -150,6 +163,16 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
         if (!Result.WindowSize)
         {
             OutError = "--window needs a size such as 1280x720";
+            return std::nullopt;
+        }
+    }
+    if (FCommandLine::HasFlag("--camera"))
+    {
+        const std::optional<std::string> Value = FCommandLine::GetValue("--camera");
+        Result.Camera = Value ? ParseCamera(*Value) : std::nullopt;
+        if (!Result.Camera)
+        {
+            OutError = "--camera needs a camera 0..7, optionally with a view: --camera 1 or --camera 5:1";
             return std::nullopt;
         }
     }

@@ -11,7 +11,7 @@
 // know, an argument that is no option, a malformed "-ini:" setting (the
 // configuration reads the well-formed ones), and a value out of its range. The
 // venue job's options (--xml, --venue, --save) are listed and accepted here
-// but read by the job (VenueJob.h).
+// but read by the job (VenueJob.h); --camera is shown after it.
 
 #include "Math/IntPoint.h"
 
@@ -28,6 +28,15 @@ struct FProgramOption
     const char* Help;
 };
 
+// --camera N or N:V: camera 0 (the technician) to 7, and a view of it.
+struct FCameraChoice
+{
+    int32_t Camera = 0;
+    std::optional<int32_t> View;
+
+    bool operator==(const FCameraChoice&) const = default;
+};
+
 struct FProgramOptions
 {
     bool bHelp = false;
@@ -38,11 +47,14 @@ struct FProgramOptions
     std::string ScreenshotPath;
     std::vector<std::string> ExecCommands;
     std::optional<FIntPoint> WindowSize;
+    std::optional<FCameraChoice> Camera;
 
     // From FCommandLine; nothing (with a message for the user in OutError) when an argument is bad.
     static std::optional<FProgramOptions> FromCommandLine(std::string& OutError);
     // "1280x720" -> (1280, 720); sides 1..16384.
     static std::optional<FIntPoint> ParseSize(const std::string& Text);
+    // "6" or "6:2": a camera 0..7 and a view 0 or more (brought into the camera's range when shown).
+    static std::optional<FCameraChoice> ParseCamera(const std::string& Text);
 
     // Every option, in the order the usage lists them.
     static std::span<const FProgramOption> All();

@@ -106,9 +106,10 @@ TEST_F(FContentTest, PlayerIsTheTechnicianWithItsCamera)
     EXPECT_EQ(Camera->GetName(), "Camara");
     EXPECT_TRUE(Camera->IsActive());
     EXPECT_EQ(Camera->FieldOfView, 90.0f);
-    // Standing at the player start on the audience side, looking at the screens.
-    EXPECT_TRUE(Pawn->GetActorLocation().Equals(FVector(0.0, -1500.0, 100.0)));
-    EXPECT_TRUE(Camera->GetComponentLocation().Equals(FVector(0.0, -1500.0, 164.0)));
+    // Standing at the player start inside the room, on the audience side
+    // where the front-of-house camera stands, looking at the screens.
+    EXPECT_TRUE(Pawn->GetActorLocation().Equals(FVector(0.0, -850.0, 100.0)));
+    EXPECT_TRUE(Camera->GetComponentLocation().Equals(FVector(0.0, -850.0, 164.0)));
     EXPECT_EQ(GetPlayerController()->GetViewTarget(), Pawn);
     EXPECT_EQ(Cast<AGameModeBase>(GetWorld()->GetAuthGameMode())->GetClass()->GetName(), "BP_GameMode_C");
 }

@@ -114,3 +114,8 @@ AActor* FEngineTest::GetDataManager() const
     }
     return nullptr;
 }
+
+void FEngineTest::HideContentRoom() const
+{
+    if (AActor* DataManager = GetDataManager()) DataManager->SetActorHiddenInGame(true);
+}

@@ -51,6 +51,9 @@ protected:
     APawn* GetPawn() const;
     // The content's data manager: the first actor whose class begins with "BP_DataManager".
     AActor* GetDataManager() const;
+    // Hides the content's room (the data manager's walls, floor and ceiling),
+    // for pictures of a test's own objects on black.
+    void HideContentRoom() const;
     const std::string& GetRootDir() const { return Root; }
     FEngineLoop& GetLoop() { return Loop; }
 

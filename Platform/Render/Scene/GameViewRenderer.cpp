@@ -7,6 +7,7 @@
 #include "Engine/World.h"
 #include "Math/Rotator.h"
 #include "Render/RHI/RHI.h"
+#include "Render/RHI/RHIGPUFrameTime.h"
 #include "Render/RenderingThread.h"
 #include "Render/Renderer/SceneRenderer.h"
 #include "Render/Renderer/SceneViewExtension.h"
@@ -55,6 +56,7 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
         Viewport.BeginFrame();
         const FRHIRenderTargetRef& SceneTarget = Viewport.GetSceneTarget();
         if (!SceneTarget) return;
+        RHIBeginGPUFrame();
         RHICmdList.SetRenderTarget(SceneTarget.get());
         RHICmdList.Clear(FLinearColor::Black);
         if (!Family->Views.empty())
@@ -68,6 +70,7 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
         }
         Viewport.ComposeFrame();
         if (PaintUI && Viewport.GetFrameTarget()) PaintUI(RHICmdList, *Viewport.GetFrameTarget());
+        RHIEndGPUFrame();
         if (IGLContext* Context = FRHI::GetContext()) Viewport.Present(*Context);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/StaticMesh.h"
 #include "Object/WeakObjectPtr.h"
+#include "Render/RHI/RHI.h"
 #include "Render/RenderingThread.h"
 
 #include <unordered_map>
@@ -12,6 +13,8 @@ namespace
     {
         TWeakObjectPtr<UStaticMesh> Mesh;
         uint32_t Revision = 0;
+        // The device the copy was made for: a later device makes its own.
+        uint32_t Generation = 0;
         std::shared_ptr<FStaticMeshRenderResource> Resource;
     };
     std::unordered_map<const UStaticMesh*, FCacheEntry> GCache;
@@ -55,7 +58,10 @@ std::shared_ptr<FStaticMeshRenderResource> FStaticMeshRenderResource::FindOrCrea
     if (!LOD || LOD->Indices.empty()) return nullptr;
     FCacheEntry& Entry = GCache[Mesh];
     // A new mesh at the address of a deleted one must not reuse its copy.
-    if (Entry.Resource && Entry.Mesh.Get() == Mesh && Entry.Revision == Mesh->GetRenderRevision()) return Entry.Resource;
+    if (Entry.Resource && Entry.Mesh.Get() == Mesh && Entry.Revision == Mesh->GetRenderRevision() && Entry.Generation == FRHI::GetGeneration())
+    {
+        return Entry.Resource;
+    }
 
     auto Resource = std::make_shared<FStaticMeshRenderResource>();
     ENQUEUE_RENDER_COMMAND(CreateStaticMeshBuffers)([Resource, Vertices = VerticesOf(*LOD), Indices = LOD->Indices](FRHICommandListImmediate&) {
@@ -63,6 +69,7 @@ std::shared_ptr<FStaticMeshRenderResource> FStaticMeshRenderResource::FindOrCrea
     });
     Entry.Mesh = Mesh;
     Entry.Revision = Mesh->GetRenderRevision();
+    Entry.Generation = FRHI::GetGeneration();
     Entry.Resource = Resource;
     if (++GCreationsSincePrune >= 64) PruneCache();
     return Resource;

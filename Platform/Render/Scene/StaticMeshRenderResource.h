@@ -1,6 +1,8 @@
 #pragma once
 // The GPU copy of a static mesh's first level of detail, made once per build
-// of the mesh (its render revision) and shared by every component showing it.
+// of the mesh (its render revision) and device, and shared by every
+// component showing it: a mesh that outlives its device (an engine mesh
+// when the device is made again) gets a new copy.
 // Game thread: FindOrCreate. Rendering thread: GetBuffers.
 
 #include "Render/RHI/RHIResources.h"

@@ -28,9 +28,16 @@ namespace
     };
     IMPLEMENT_CLASS(UCameraListener, "/Script/Tests", CLASS_None)
 
+    // The actions are the tests' own, beside the technician's (whose mapping
+    // context is taken off, so that only the tests' contexts hear keys).
     class FEnhancedInputTest : public FUITest
     {
     protected:
+        void SetUp() override
+        {
+            FUITest::SetUp();
+            if (Input()) Input()->ClearAllMappings();
+        }
         UEnhancedInputLocalPlayerSubsystem* Input() const
         {
             return GetGameInstance()->GetFirstGamePlayer()->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>();
@@ -46,9 +53,9 @@ namespace
 TEST_F(FEnhancedInputTest, InjectedValuesRunTheBindingsOfThatActionFoundByPath)
 {
     ASSERT_NE(Input(), nullptr);
-    UInputAction* Camera1 = MakeAction("IA_Camara1");
-    UInputAction* Camera2 = MakeAction("IA_Camara2");
-    ASSERT_EQ(LoadObject<UInputAction>(nullptr, "/Game/Global_Assets/Character/IA_Camara1.IA_Camara1"), Camera1);
+    UInputAction* Camera1 = MakeAction("IA_Prueba1");
+    UInputAction* Camera2 = MakeAction("IA_Prueba2");
+    ASSERT_EQ(LoadObject<UInputAction>(nullptr, "/Game/Global_Assets/Character/IA_Prueba1.IA_Prueba1"), Camera1);
 
     auto* Listener = NewObject<UCameraListener>(GetTransientPackage());
     int Native = 0;
@@ -104,7 +111,7 @@ TEST_F(FEnhancedInputTest, MappedKeysFireTheirActionsByContextPriority)
 
 TEST_F(FEnhancedInputTest, KeysNoWidgetTakesFireTheirActionsOnceThroughTheViewport)
 {
-    UInputAction* Fly = MakeAction("IA_Vuelo");
+    UInputAction* Fly = MakeAction("IA_Planear");
     UInputAction* Confirm = MakeAction("IA_Confirmar");
     auto* Context = NewObject<UInputMappingContext>(GetTransientPackage());
     Context->MapKey(Fly, EKeys::F);
@@ -148,4 +155,35 @@ TEST_F(FEnhancedInputTest, KeysNoWidgetTakesFireTheirActionsOnceThroughTheViewpo
     GetViewport()->SetInputMode(EInputMode::UIOnly);
     UI().PressKey(EKeys::F);
     EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(FEnhancedInputTest, DraggingOverTheViewMovesTheMouseAxes)
+{
+    UInputAction* Look = MakeAction("IA_Ojear");
+    Look->ValueType = EInputActionValueType::Axis2D;
+    auto* Context = NewObject<UInputMappingContext>(GetTransientPackage());
+    Context->MapKey(Look, EKeys::MouseX);
+    Context->MapKey(Look, EKeys::MouseY).Scale = FVector(0.0, 1.0, 0.0);
+    Input()->AddMappingContext(Context);
+    FVector2D Moved = FVector2D::ZeroVector;
+    int32_t Moves = 0;
+    Input()->BindAction(Look, ETriggerEvent::Triggered, [&](const FInputActionValue& V) {
+        Moved += V.GetVector2D();
+        ++Moves;
+    });
+    UI().Layout();
+    FSlateApplication& App = UI().App();
+
+    // Moves alone are not the game's: only while a button holds the view.
+    App.OnMouseMove({600, 300});
+    App.OnMouseMove({620, 300});
+    EXPECT_EQ(Moves, 0);
+    UI().MouseDown({620, 300}, EKeys::RightMouseButton);
+    App.OnMouseMove({650, 290});
+    App.OnMouseMove({640, 280});
+    EXPECT_EQ(Moved, FVector2D(20.0, 20.0)) << "right and up are positive";
+    EXPECT_EQ(Moves, 4);
+    UI().MouseUp({640, 280}, EKeys::RightMouseButton);
+    App.OnMouseMove({700, 200});
+    EXPECT_EQ(Moves, 4);
 }

@@ -8,7 +8,9 @@
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "Math/Rotator.h"
+#include "Core/Clock.h"
 #include "Render/Materials/Material.h"
+#include "Render/RHI/RHIGPUFrameTime.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
@@ -24,6 +26,7 @@ namespace
         {
             ASSERT_TRUE(FRHI::Init(CreateHeadlessGLContext()));
             FEngineTest::SetUp();
+            HideContentRoom();
             Material = NewObject<UMaterial>(nullptr, nullptr, "M_Prueba");
             Material->ShadingModel = MSM_Unlit;
             Material->AddVectorParameter("Color", FLinearColor(1, 0, 0), EMaterialInput::BaseColor);
@@ -147,6 +150,21 @@ TEST_F(FWorldRenderTest, AHiddenActorIsAbsentFromOneViewAndPresentInAnother)
     EXPECT_TRUE(ColorNear(Centre(Only), FColor(0, 0, 0, 255)));
 }
 
+TEST_F(FWorldRenderTest, AMeshOutlivingItsDeviceIsDrawnByTheNextOne)
+{
+    AActor* Box = SpawnBox(FVector(1000, 0, 0), Material);
+    USceneCaptureComponent2D* First = SpawnCapture(FVector(1000, 0, 0));
+    First->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(First), FColor(255, 0, 0, 255)));
+
+    FRHI::Shutdown();
+    ASSERT_TRUE(FRHI::Init(CreateHeadlessGLContext()));
+    USceneCaptureComponent2D* Second = SpawnCapture(FVector(1000, 0, 0));
+    Second->CaptureScene();
+    EXPECT_TRUE(ColorNear(Centre(Second), FColor(255, 0, 0, 255))) << "the mesh's copy is made again for the new device";
+    Box->Destroy();
+}
+
 TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
 {
     FMinimalViewInfo View;
@@ -174,6 +192,22 @@ TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
     Capture->GetOwner()->SetActorRotation(View.Rotation);
     Capture->CaptureScene();
     EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
+}
+
+TEST_F(FWorldRenderTest, EachFrameOfTheGameViewIsTimedOnTheGPU)
+{
+    EXPECT_EQ(RHIGetGPUFrameCycles(), 0u) << "a new device has timed no frame";
+    SpawnBox(FVector(1000, 0, 0), Material);
+    FViewport Viewport({64, 48});
+    // Results come back a frame or more later, without waiting for them.
+    for (int Frame = 0; Frame < 20 && RHIGetGPUFrameCycles() == 0; ++Frame)
+    {
+        FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+        FlushRenderingCommands();
+    }
+    const double Milliseconds = RHIGetGPUFrameCycles() * FPlatformTime::GetSecondsPerCycle64() * 1000.0;
+    EXPECT_GT(Milliseconds, 0.0);
+    EXPECT_LT(Milliseconds, 10000.0);
 }
 
 TEST_F(FWorldRenderTest, TheContentsMaterialsLoadByPathWithTheParametersTheCodeSets)

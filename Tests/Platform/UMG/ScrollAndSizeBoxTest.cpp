@@ -148,6 +148,12 @@ namespace
 {
     class FScrollBoxPictureTest : public FRenderingTest
     {
+    protected:
+        void SetUp() override
+        {
+            FRenderingTest::SetUp();
+            HideContentRoom();
+        }
     };
 }
 

@@ -111,8 +111,12 @@ TEST_F(FViewportTest, KeysNoWidgetTakesReachTheGame)
     EXPECT_EQ(Keys.size(), 2u);
     UI().ClickAt({900, 500});
     EXPECT_EQ(UI().App().GetKeyboardFocusedWidget(), GetViewport()->GetGameViewportWidget());
+    // The click on the view is the game's too.
+    ASSERT_EQ(Keys.size(), 4u);
+    EXPECT_EQ(Keys[2], std::make_pair(EKeys::LeftMouseButton, EInputEvent::Pressed));
+    EXPECT_EQ(Keys[3], std::make_pair(EKeys::LeftMouseButton, EInputEvent::Released));
     UI().PressKey(EKeys::L);
-    EXPECT_EQ(Keys.size(), 4u);
+    EXPECT_EQ(Keys.size(), 6u);
 }
 
 TEST_F(FViewportTest, ThePlayersShowMouseCursorShowsOrHidesTheCursorOverTheView)

@@ -20,6 +20,27 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(Options->ExecCommands, (std::vector<std::string>{"stat fps", "strv.Luz3D 0.5"}));
     EXPECT_EQ(Options->WindowSize, FIntPoint(1920, 1080));
     EXPECT_TRUE(Options->bLibrary);
+    EXPECT_FALSE(Options->Camera);
+}
+
+TEST(ProgramOptions, ACameraWithOrWithoutItsView)
+{
+    const std::pair<const char*, std::optional<FCameraChoice>> Cases[] = {
+        {"0", FCameraChoice{0, std::nullopt}}, {"7", FCameraChoice{7, std::nullopt}}, {"5:1", FCameraChoice{5, 1}},
+        {"1:9", FCameraChoice{1, 9}},          {"8", std::nullopt},                   {"-1", std::nullopt},
+        {"1:", std::nullopt},                  {"1:x", std::nullopt},                 {"1:-2", std::nullopt},
+        {"x", std::nullopt},                   {"", std::nullopt},                    {"99999999999", std::nullopt},
+    };
+    for (const auto& [Text, Choice] : Cases)
+    {
+        FCommandLine::Set({"--camera", Text});
+        std::string Error;
+        const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
+        EXPECT_EQ(FProgramOptions::ParseCamera(Text), Choice) << Text;
+        EXPECT_EQ(Options.has_value(), Choice.has_value()) << Text;
+        if (Options) EXPECT_EQ(Options->Camera, Choice) << Text;
+        else EXPECT_NE(Error.find("--camera needs a camera 0..7"), std::string::npos) << Error;
+    }
 }
 
 TEST(ProgramOptions, RefusesBadValuesWithAMessage)
@@ -87,7 +108,8 @@ TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
         EXPECT_EQ(Lines[I + 1].rfind(Start, 0), 0u) << Lines[I + 1];
         EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
     }
-    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--library", "--help"})
+    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--camera", "--library",
+                             "--help"})
     {
         EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)
             << Name;

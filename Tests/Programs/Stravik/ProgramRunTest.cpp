@@ -44,6 +44,26 @@ namespace
         return More;
     }
 
+    // A headless run of one frame with these options: how it ends and a text it says.
+    struct FRunCase
+    {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::string Said;
+    };
+
+    void ExpectRun(const FTempDir& Home, const FRunCase& Case)
+    {
+        std::vector<std::string> Arguments = {"--headless", "--frames", "1"};
+        Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
+        SCOPED_TRACE(Case.Arguments.back());
+        FChildProcess Run;
+        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
+        EXPECT_EQ(Run.Wait(StartTimeout), Case.ExitCode) << Run.GetErrorOutput();
+        EXPECT_NE((Run.GetOutput() + Run.GetErrorOutput()).find(Case.Said), std::string::npos) << Run.GetOutput() << Run.GetErrorOutput();
+        EXPECT_EQ(Run.GetErrorOutput().find("damaged"), std::string::npos) << Run.GetErrorOutput();
+    }
+
     // "Ran 375 frames in 2.00 s": the frames and the seconds of the loop.
     std::optional<std::pair<long, double>> LoopRun(const std::string& Log)
     {
@@ -118,13 +138,7 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
     const std::string NoSlices = Home.Write("sin-slices.json", R"({"recinto_Ancho": 1200})");
     const std::string AFile = Home.Write("un-archivo.txt", "text");
     const std::string Nested = Home / "run/2024-05-01_10-00-00/Escenario.json";
-    struct FCase
-    {
-        std::vector<std::string> Arguments;
-        int ExitCode;
-        std::string Said;
-    };
-    const FCase Cases[] = {
+    const FRunCase Cases[] = {
         {{"--venue", Home / "missing.json"}, 1, "could not open the venue " + Home / "missing.json" + ": the file was not found"},
         {{"--venue", Home / "missing.strv"}, 1, "could not open the venue " + Home / "missing.strv" + ": the file was not found"},
         {{"--venue", Home.Path()}, 1, "could not open the venue " + Home.Path() + ": Is a directory"},
@@ -138,18 +152,24 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped)\n"},
         {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped)\n"},
     };
-    for (const FCase& Case : Cases)
-    {
-        std::vector<std::string> Arguments = {"--headless", "--frames", "1"};
-        Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
-        SCOPED_TRACE(Case.Arguments.back());
-        FChildProcess Run;
-        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
-        EXPECT_EQ(Run.Wait(StartTimeout), Case.ExitCode) << Run.GetErrorOutput();
-        EXPECT_NE((Run.GetOutput() + Run.GetErrorOutput()).find(Case.Said), std::string::npos) << Run.GetOutput() << Run.GetErrorOutput();
-        EXPECT_EQ(Run.GetErrorOutput().find("damaged"), std::string::npos) << Run.GetErrorOutput();
-    }
+    for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
+}
+
+TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
+{
+    FTempDir Home;
+    const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
+    const std::string Punto = "  \xC2\xB7  ";
+    const FRunCase Cases[] = {
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped)\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
+        {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
+        {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
+        {{"--camera", "8"}, 2, "Stravik: --camera needs a camera 0..7"},
+        {{"--camera", "2:x"}, 2, "Stravik: --camera needs a camera 0..7"},
+    };
+    for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
 }
 
 TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)

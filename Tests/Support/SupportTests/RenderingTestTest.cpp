@@ -19,6 +19,12 @@ namespace
     class FRenderingFixtureTest : public FRenderingTest
     {
     protected:
+        void SetUp() override
+        {
+            FRenderingTest::SetUp();
+            HideContentRoom();
+        }
+
         // An unlit green cube 3 m ahead of the player's eye.
         AActor* SpawnCubeAhead()
         {

@@ -6,7 +6,6 @@
 // properties and functions too.
 std::span<const FPendiente> Pendientes()
 {
-    constexpr const char* Camaras = "issue 19, cameras";
     constexpr const char* Paneles = "issue 21, side toolbar, panel host and sections";
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
@@ -18,29 +17,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
-        {"AStravikCamaraRig", Camaras},
-        {"AStravikRayosX", Camaras},
-        {"STRVPasoCamara", Camaras},
-        {"STRVSalida", Camaras},
-        {"UStravikCamaras.AutoSwitchActivo", Camaras},
-        {"UStravikCamaras.BorrarPresetCamaras", Camaras},
-        {"UStravikCamaras.CalcularCamaraFija", Camaras},
-        {"UStravikCamaras.CamaraActual", Camaras},
-        {"UStravikCamaras.CargarPresetCamaras", Camaras},
-        {"UStravikCamaras.DefinirSecuencia", Camaras},
-        {"UStravikCamaras.DetenerAutoSwitch", Camaras},
-        {"UStravikCamaras.ExportarConfigCamaras", Camaras},
-        {"UStravikCamaras.GuardarPresetCamaras", Camaras},
-        {"UStravikCamaras.ImportarConfigCamaras", Camaras},
-        {"UStravikCamaras.IniciarAutoSwitch", Camaras},
-        {"UStravikCamaras.IrACamaraFija", Camaras},
-        {"UStravikCamaras.ListarPresetsCamaras", Camaras},
-        {"UStravikCamaras.MostrarCamara", Camaras},
-        {"UStravikCamaras.NombreCamara", Camaras},
-        {"UStravikCamaras.NombreVariante", Camaras},
-        {"UStravikCamaras.NumVariantes", Camaras},
-        {"UStravikCamaras.ObtenerSecuencia", Camaras},
-        {"UStravikCamaras.VarianteDe", Camaras},
         {"UStravikSeccion", Paneles},
         {"UStravikPlegable", Paneles},
         {"UStravikBotonPestana", Paneles},

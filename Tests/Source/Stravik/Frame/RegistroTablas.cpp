@@ -170,7 +170,7 @@ std::span<const FFilaFuncion> TablaFunciones()
         {"UStravikCamaras", "AlternarPanelRec", "WorldContextObject: UObject*", "", "static, callable", ""},
         {"UStravikCamaras", "AutoSwitchActivo", "WorldContextObject: UObject*", "bool", "static, pure", ""},
         {"UStravikCamaras", "BorrarPresetCamaras", "Nombre: FString", "bool", "static, callable", ""},
-        {"UStravikCamaras", "CalcularCamaraFija", "WorldContextObject: UObject*; Indice: int32; Variante: int32; Tiempo: float; Vista: FTransform& (out); FOV: float& (out)", "bool", "static, callable", ""},
+        {"UStravikCamaras", "CalcularCamaraFija", "WorldContextObject: UObject*; Indice: int32; Variante: int32; Tiempo: float; Vista: FTransform& (out); FOV: float& (out)", "bool", "static, callable", "FOV=70"},
         {"UStravikCamaras", "CamaraActual", "WorldContextObject: UObject*", "int32", "static, pure", ""},
         {"UStravikCamaras", "CargarPresetCamaras", "WorldContextObject: UObject*; Nombre: FString", "bool", "static, callable", ""},
         {"UStravikCamaras", "CerrarPanelCamaras", "WorldContextObject: UObject*", "", "static, callable", ""},

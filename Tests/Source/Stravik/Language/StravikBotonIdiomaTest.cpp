@@ -55,12 +55,13 @@ TEST_F(StravikBotonIdiomaTest, ClickTogglesTheLanguageAndTheLabelFollows)
     EXPECT_TRUE(EsEspanol());
     EXPECT_NE(UI().FindByText("ESPAÑOL"), nullptr);
     EXPECT_GT(FSlateApplication::Get().GetInvalidationCount(), Invalidaciones) << "widgets redraw in the new language";
-    EXPECT_EQ(FTempDir::Read(GGameUserSettingsIni), "[Stravik]\nIdioma=es\n");
+    // The file also holds what the start-up saved (VSync); the language is in its own section.
+    EXPECT_NE(FTempDir::Read(GGameUserSettingsIni).find("[Stravik]\nIdioma=es\n"), std::string::npos);
 
     ASSERT_TRUE(UI().Click(UI().FindByText("ESPAÑOL")));
     EXPECT_FALSE(EsEspanol());
     EXPECT_NE(UI().FindByText("ENGLISH"), nullptr);
-    EXPECT_EQ(FTempDir::Read(GGameUserSettingsIni), "[Stravik]\nIdioma=en\n");
+    EXPECT_NE(FTempDir::Read(GGameUserSettingsIni).find("[Stravik]\nIdioma=en\n"), std::string::npos);
 }
 
 TEST_F(StravikBotonIdiomaTest, ClickHandlerIsReflectedForBindingOnly)

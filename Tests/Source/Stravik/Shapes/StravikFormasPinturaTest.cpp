@@ -45,6 +45,13 @@ namespace
     class StravikFormasPintura : public FRenderingTest
     {
     protected:
+        // The screens on black: the hole shows the same as the space around them.
+        void SetUp() override
+        {
+            FRenderingTest::SetUp();
+            HideContentRoom();
+        }
+
         // The world point of a screen at slice coordinates (U, V): u from its +X side, v from its top.
         static FVector PuntoDeSlice(const AActor* Pantalla, double U, double V)
         {
