@@ -114,6 +114,12 @@ class Gltf:
 
     def _documento(self, uri):
         documento = dict(self.json)
+        if not self.binario:
+            # Nothing stored: a model without buffers (glTF allows no empty one).
+            for clave in ("bufferViews", "accessors"):
+                if not documento[clave]:
+                    del documento[clave]
+            return documento
         documento["buffers"] = [{"byteLength": len(self.binario)}]
         if uri is not None:
             documento["buffers"][0]["uri"] = uri

@@ -9,6 +9,8 @@
 #   Emisivo.glb: one emissive material (strength 4) on the two primitives of one mesh
 #   PiezaRota.glb: a piece with NaN positions, a piece 200 km long, a good box
 #   Compartida.glb: one mesh on three nodes, a second mesh, two materials sharing a 2048 x 2048 texture
+#   SinMallas.gltf: a node with a light and nothing to draw
+#   Veinte.glb: one box on twenty nodes
 import base64
 import os
 import sys
@@ -132,9 +134,29 @@ def compartida():
     modelo.escribir_glb("Compartida.glb")
 
 
+def sin_mallas():
+    modelo = Gltf()
+    modelo.json["extensionsUsed"] = ["KHR_lights_punctual"]
+    modelo.json["extensions"] = {"KHR_lights_punctual": {"lights": [{"type": "point", "intensity": 5}]}}
+    modelo.json["nodes"] = [{"name": "Foco", "translation": [0, 2, 0], "extensions": {"KHR_lights_punctual": {"light": 0}}}]
+    modelo.json["scenes"] = [{"nodes": [0]}]
+    modelo.escribir_gltf("SinMallas.gltf", embebido=True)
+
+
+def veinte():
+    modelo = Gltf()
+    cubo = caja((0, 0, 0), (0.5, 0.5, 0.5))
+    modelo.json["meshes"] = [{"name": "Cubo", "primitives": [modelo.primitiva(cubo[0], cubo[1], None, cubo[3])]}]
+    modelo.json["nodes"] = [{"name": "Cubo%d" % i, "mesh": 0, "translation": [i, 0, 0]} for i in range(20)]
+    modelo.json["scenes"] = [{"nodes": list(range(20))}]
+    modelo.escribir_glb("Veinte.glb")
+
+
 if __name__ == "__main__":
     cajas()
     luces()
     emisivo()
     pieza_rota()
     compartida()
+    sin_mallas()
+    veinte()
