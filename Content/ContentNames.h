@@ -8,6 +8,9 @@ namespace ContentNames
     // "Slices_Runtime" (one slice record per screen, in the same order).
     inline constexpr const char* DataManagerClass = "/Game/Kestrune/Blueprints/BP_DataManager.BP_DataManager_C";
     inline constexpr const char* SliceRecordStruct = "/Game/Kestrune/Data/S_SliceRuntime.S_SliceRuntime";
+    // One screen per slice, built by the data manager's "ConstruirPantallas" (Pantalla.cpp).
+    inline constexpr const char* ScreenClass = "/Game/Kestrune/Blueprints/BP_Pantalla.BP_Pantalla_C";
+    inline constexpr const char* ScreenMaterial = "/Game/Kestrune/Materials/M_Pantalla.M_Pantalla";
     // The pawn the user walks or flies as, with its camera "Camara".
     inline constexpr const char* TechnicianClass = "/Game/Kestrune/Blueprints/BP_Tecnico.BP_Tecnico_C";
     inline constexpr const char* GameModeClass = "/Game/Kestrune/Blueprints/BP_GameMode.BP_GameMode_C";

@@ -3,6 +3,7 @@
 #include "Core/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -68,9 +69,27 @@ namespace CaseBlind
 
     int Compare(std::string_view A, std::string_view B)
     {
-        size_t I = 0, J = 0;
+        // Bytes alike fold alike: skip them eight at a time (names often share
+        // a long beginning), then go back to the start of a character.
+        size_t Same = 0;
+        const size_t Common = std::min(A.size(), B.size());
+        while (Same + 8 <= Common && std::memcmp(A.data() + Same, B.data() + Same, 8) == 0) Same += 8;
+        const auto Inside = [](std::string_view Text, size_t At) { return At < Text.size() && (static_cast<unsigned char>(Text[At]) & 0xC0) == 0x80; };
+        while (Same > 0 && (Inside(A, Same) || Inside(B, Same))) --Same;
+        size_t I = Same, J = Same;
         while (I < A.size() && J < B.size())
         {
+            // Keys are mostly ASCII: pairs of ASCII bytes without decoding or calls.
+            const unsigned char BA = static_cast<unsigned char>(A[I]);
+            const unsigned char BB = static_cast<unsigned char>(B[J]);
+            if ((BA | BB) < 0x80)
+            {
+                const unsigned char FA = Ascii::Fold(A[I]);
+                const unsigned char FB = Ascii::Fold(B[J]);
+                if (FA != FB) return FA < FB ? -1 : 1;
+                ++I, ++J;
+                continue;
+            }
             const char32_t CA = NextFolded(A, I);
             const char32_t CB = NextFolded(B, J);
             if (CA != CB) return CA < CB ? -1 : 1;
@@ -122,6 +141,34 @@ namespace CaseBlind
         {
             const char32_t C = NextFolded(Text, Pos);
             H ^= C;
+            H *= 1099511628211ull;
+        }
+        return H;
+    }
+}
+
+namespace CaseBlind::Ascii
+{
+    int Compare(std::string_view A, std::string_view B)
+    {
+        const size_t Common = std::min(A.size(), B.size());
+        for (size_t I = 0; I < Common; ++I)
+        {
+            const unsigned char CA = Fold(A[I]);
+            const unsigned char CB = Fold(B[I]);
+            if (CA != CB) return CA < CB ? -1 : 1;
+        }
+        if (A.size() == B.size()) return 0;
+        return A.size() < B.size() ? -1 : 1;
+    }
+
+    size_t Hash(std::string_view Text)
+    {
+        // FNV-1a over the folded bytes.
+        size_t H = 1469598103934665603ull;
+        for (char C : Text)
+        {
+            H ^= Fold(C);
             H *= 1099511628211ull;
         }
         return H;

@@ -69,6 +69,7 @@ public:
     void SetComponentTickInterval(float TickInterval) { PrimaryComponentTick.UpdateTickIntervalAndCoolDown(TickInterval); }
     float GetComponentTickInterval() const { return PrimaryComponentTick.TickInterval; }
     void AddTickPrerequisiteActor(AActor* PrerequisiteActor);
+    void RemoveTickPrerequisiteActor(AActor* PrerequisiteActor);
     void AddTickPrerequisiteComponent(UActorComponent* PrerequisiteComponent);
     // Registers (or unregisters) the tick function with the owner's world, when it can ever tick.
     virtual void RegisterComponentTickFunctions(bool bRegister);

@@ -9,9 +9,10 @@ size_t FJsonObject::Find(std::string_view Key) const
         const auto It = Index_.find(Key);
         return It == Index_.end() ? NoMember : It->second;
     }
-    for (size_t I = 0; I < Members_.size(); ++I)
+    const uint32_t Summary = CaseBlind::Summary(Key);
+    for (size_t I = 0; I < Summaries_.size(); ++I)
     {
-        if (CaseBlind::Equals(Members_[I].Key, Key)) return I;
+        if (Summaries_[I] == Summary && CaseBlind::Equals(Members_[I].Key, Key)) return I;
     }
     return NoMember;
 }
@@ -51,6 +52,7 @@ void FJsonObject::SetField(std::string_view Key, FJsonValuePtr Value)
         return;
     }
     Members_.push_back({std::string(Key), std::move(Value)});
+    Summaries_.push_back(CaseBlind::Summary(Key));
     if (Members_.size() == IndexFrom) Reindex();
     else if (Members_.size() > IndexFrom) Index_.emplace(Members_.back().Key, Members_.size() - 1);
 }
@@ -60,6 +62,7 @@ bool FJsonObject::RemoveField(std::string_view Key)
     const size_t At = Find(Key);
     if (At == NoMember) return false;
     Members_.erase(Members_.begin() + static_cast<std::ptrdiff_t>(At));
+    Summaries_.erase(Summaries_.begin() + static_cast<std::ptrdiff_t>(At));
     Reindex();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "Formats/JsonValue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,5 +77,7 @@ private:
     void Reindex();
 
     std::vector<FJsonMember> Members_;
+    // CaseBlind::Summary of each member's key: the linear search compares keys only where these match.
+    std::vector<uint32_t> Summaries_;
     TCaseBlindHashMap<size_t> Index_;
 };

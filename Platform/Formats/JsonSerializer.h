@@ -22,19 +22,14 @@
 
 #include "Formats/JsonObject.h"
 #include "Formats/JsonValue.h"
+#include "Formats/JsonWriter.h"
 
 #include <string>
 #include <string_view>
 
-enum class EJsonStyle : unsigned char
-{
-    Pretty,
-    Condensed,
-};
-
 struct FJsonSerializer
 {
-    static constexpr int MaxDepth = 512;
+    static constexpr int MaxDepth = FJsonWriter::MaxDepth;
 
     static bool Deserialize(std::string_view Text, FJsonValuePtr& Out, std::string* OutError = nullptr);
     // Fails too when the text is JSON but not an object.

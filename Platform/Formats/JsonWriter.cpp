@@ -8,28 +8,30 @@
 
 namespace
 {
+    // Plain bytes (printable ASCII but quote and backslash, and whole UTF-8
+    // sequences) are copied in runs.
     void AppendQuoted(std::string& Out, std::string_view Text)
     {
         static constexpr char Hex[] = "0123456789abcdef";
         Out += '"';
+        size_t Run = 0;
         for (size_t I = 0; I < Text.size();)
         {
             const unsigned char C = static_cast<unsigned char>(Text[I]);
-            if (C >= 0x80)
+            if (C >= 0x20 && C < 0x80 && C != '"' && C != '\\')
             {
-                const size_t Length = Utf8::SequenceLength(Text, I);
-                if (Length == 0)
-                {
-                    Out += "\xEF\xBF\xBD";
-                    ++I;
-                }
-                else
-                {
-                    Out.append(Text.substr(I, Length));
-                    I += Length;
-                }
+                ++I;
                 continue;
             }
+            if (C >= 0x80)
+            {
+                if (const size_t Length = Utf8::SequenceLength(Text, I); Length != 0)
+                {
+                    I += Length;
+                    continue;
+                }
+            }
+            Out.append(Text.substr(Run, I - Run));
             switch (C)
             {
             case '"': Out += "\\\""; break;
@@ -40,91 +42,42 @@ namespace
             case '\r': Out += "\\r"; break;
             case '\t': Out += "\\t"; break;
             default:
-                if (C < 0x20)
+                if (C >= 0x80)
+                {
+                    Out += "\xEF\xBF\xBD";
+                }
+                else
                 {
                     Out += "\\u00";
                     Out += Hex[C >> 4];
                     Out += Hex[C & 0xF];
                 }
-                else
-                {
-                    Out += static_cast<char>(C);
-                }
             }
-            ++I;
+            Run = ++I;
         }
+        Out.append(Text.substr(Run));
         Out += '"';
     }
 
-    class FWriter
+    void AppendNumber(std::string& Out, double Value)
     {
-    public:
-        FWriter(std::string& Out, EJsonStyle Style) : Out_(Out), bPretty_(Style == EJsonStyle::Pretty) {}
-
-        bool Value(const FJsonValue* Value, int Depth)
+        char Buffer[32];
+        char* End = Buffer;
+        constexpr double WholeLimit = 9007199254740992.0; // 2^53
+        if (!std::isfinite(Value))
         {
-            if (!Value)
-            {
-                Out_ += "null";
-                return true;
-            }
-            switch (Value->Type())
-            {
-            case EJson::Null: Out_ += "null"; return true;
-            case EJson::String: AppendQuoted(Out_, Value->AsString()); return true;
-            case EJson::Number: Out_ += JsonNumberToString(Value->AsNumber()); return true;
-            case EJson::Boolean: Out_ += Value->AsBool() ? "true" : "false"; return true;
-            case EJson::Array: return Array(Value->AsArray(), Depth + 1);
-            case EJson::Object: return Object(*Value->AsObject(), Depth + 1);
-            }
-            return false;
+            *End++ = '0';
         }
-
-        bool Array(const FJsonArray& Values, int Depth)
+        else if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
         {
-            if (Depth > FJsonSerializer::MaxDepth) return false;
-            Out_ += '[';
-            for (size_t I = 0; I < Values.size(); ++I)
-            {
-                if (I) Out_ += ',';
-                Break(Depth);
-                if (!Value(Values[I].get(), Depth)) return false;
-            }
-            if (!Values.empty()) Break(Depth - 1);
-            Out_ += ']';
-            return true;
+            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), static_cast<int64_t>(Value)).ptr;
         }
-
-        bool Object(const FJsonObject& Object, int Depth)
+        else
         {
-            if (Depth > FJsonSerializer::MaxDepth) return false;
-            Out_ += '{';
-            const std::vector<FJsonMember>& Members = Object.Values();
-            for (size_t I = 0; I < Members.size(); ++I)
-            {
-                if (I) Out_ += ',';
-                Break(Depth);
-                AppendQuoted(Out_, Members[I].Key);
-                Out_ += bPretty_ ? ": " : ":";
-                if (!Value(Members[I].Value.get(), Depth)) return false;
-            }
-            if (!Members.empty()) Break(Depth - 1);
-            Out_ += '}';
-            return true;
+            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, 17).ptr;
         }
-
-    private:
-        // A new line indented to Depth, in the pretty style only.
-        void Break(int Depth)
-        {
-            if (!bPretty_) return;
-            Out_ += "\r\n";
-            Out_.append(static_cast<size_t>(Depth), '\t');
-        }
-
-        std::string& Out_;
-        bool bPretty_;
-    };
+        Out.append(Buffer, End);
+    }
 
     template <class T>
     std::string ToText(const T& Tree, EJsonStyle Style)
@@ -135,10 +88,158 @@ namespace
     }
 }
 
+FJsonWriter& FJsonWriter::Key(std::string_view Name)
+{
+    if (!Open_.empty())
+    {
+        if (Open_.back()) Out_ += ',';
+        Open_.back() = true;
+        Break(Open_.size());
+    }
+    AppendQuoted(Out_, Name);
+    Out_ += bPretty_ ? ": " : ":";
+    bAfterKey_ = true;
+    return *this;
+}
+
+void FJsonWriter::BeginValue()
+{
+    if (bAfterKey_)
+    {
+        bAfterKey_ = false;
+        return;
+    }
+    if (Open_.empty()) return;
+    if (Open_.back()) Out_ += ',';
+    Open_.back() = true;
+    Break(Open_.size());
+}
+
+void FJsonWriter::Break(size_t Depth)
+{
+    if (!bPretty_) return;
+    // The usual depths in one append.
+    static constexpr std::string_view Line = "\r\n\t\t\t\t\t\t\t\t";
+    if (Depth <= Line.size() - 2)
+    {
+        Out_.append(Line.substr(0, 2 + Depth));
+        return;
+    }
+    Out_.append(Line);
+    Out_.append(Depth - (Line.size() - 2), '\t');
+}
+
+void FJsonWriter::Open(char Bracket)
+{
+    BeginValue();
+    Out_ += Bracket;
+    Open_.push_back(false);
+}
+
+void FJsonWriter::Close(char Bracket)
+{
+    const bool bAny = Open_.back();
+    Open_.pop_back();
+    if (bAny) Break(Open_.size());
+    Out_ += Bracket;
+}
+
+void FJsonWriter::ObjectStart() { Open('{'); }
+void FJsonWriter::ObjectEnd() { Close('}'); }
+void FJsonWriter::ArrayStart() { Open('['); }
+void FJsonWriter::ArrayEnd() { Close(']'); }
+
+void FJsonWriter::String(std::string_view Text)
+{
+    BeginValue();
+    AppendQuoted(Out_, Text);
+}
+
+void FJsonWriter::Number(double Value)
+{
+    BeginValue();
+    AppendNumber(Out_, Value);
+}
+
+void FJsonWriter::Bool(bool Value)
+{
+    BeginValue();
+    Out_ += Value ? "true" : "false";
+}
+
+void FJsonWriter::Null()
+{
+    BeginValue();
+    Out_ += "null";
+}
+
+template <class FWrite>
+bool FJsonWriter::Restoring(FWrite&& Write)
+{
+    const size_t Length = Out_.size();
+    const std::vector<bool> Open = Open_;
+    const bool bAfterKey = bAfterKey_;
+    if (Write()) return true;
+    Out_.resize(Length);
+    Open_ = Open;
+    bAfterKey_ = bAfterKey;
+    return false;
+}
+
+bool FJsonWriter::Value(const FJsonValue* Value)
+{
+    return Restoring([&] { return Tree(Value); });
+}
+
+bool FJsonWriter::Object(const FJsonObject& Object)
+{
+    return Restoring([&] { return ObjectTree(Object); });
+}
+
+bool FJsonWriter::Tree(const FJsonValue* Value)
+{
+    if (!Value)
+    {
+        Null();
+        return true;
+    }
+    switch (Value->Type())
+    {
+    case EJson::Null: Null(); return true;
+    case EJson::String: String(Value->AsString()); return true;
+    case EJson::Number: Number(Value->AsNumber()); return true;
+    case EJson::Boolean: Bool(Value->AsBool()); return true;
+    case EJson::Array:
+        if (Open_.size() >= MaxDepth) return false;
+        ArrayStart();
+        for (const FJsonValuePtr& Element : Value->AsArray())
+        {
+            if (!Tree(Element.get())) return false;
+        }
+        ArrayEnd();
+        return true;
+    case EJson::Object: return ObjectTree(*Value->AsObject());
+    }
+    return false;
+}
+
+bool FJsonWriter::ObjectTree(const FJsonObject& Object)
+{
+    if (Open_.size() >= MaxDepth) return false;
+    ObjectStart();
+    for (const FJsonMember& Member : Object.Values())
+    {
+        Key(Member.Key);
+        if (!Tree(Member.Value.get())) return false;
+    }
+    ObjectEnd();
+    return true;
+}
+
 bool FJsonSerializer::Serialize(const FJsonValue& Value, std::string& Out, EJsonStyle Style)
 {
     std::string Text;
-    if (!FWriter(Text, Style).Value(&Value, 0)) return false;
+    if (!FJsonWriter(Text, Style).Value(&Value)) return false;
     Out = std::move(Text);
     return true;
 }
@@ -146,7 +247,7 @@ bool FJsonSerializer::Serialize(const FJsonValue& Value, std::string& Out, EJson
 bool FJsonSerializer::Serialize(const FJsonObject& Object, std::string& Out, EJsonStyle Style)
 {
     std::string Text;
-    if (!FWriter(Text, Style).Object(Object, 1)) return false;
+    if (!FJsonWriter(Text, Style).Object(Object)) return false;
     Out = std::move(Text);
     return true;
 }
@@ -165,13 +266,7 @@ std::string JsonQuote(std::string_view Text)
 
 std::string JsonNumberToString(double Value)
 {
-    if (!std::isfinite(Value)) return "0";
-    constexpr double WholeLimit = 9007199254740992.0; // 2^53
-    if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
-    {
-        return std::to_string(static_cast<int64_t>(Value));
-    }
-    char Buffer[32];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, 17);
-    return std::string(Buffer, Result.ptr);
+    std::string Out;
+    AppendNumber(Out, Value);
+    return Out;
 }

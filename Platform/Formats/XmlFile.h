@@ -9,13 +9,17 @@
 // declaration are not kept, and text is the content of its element. Nodes,
 // attributes and the texts they return are light handles into the file's
 // tree: they stay valid while the FXmlFile lives and is not loaded again.
-// A null node (IsValid() false) answers every question with nothing.
+// A null node (IsValid() false) answers every question with nothing. The
+// text is held once and parsed in place: a file's tree costs the file and
+// its nodes.
 //
 // Loading never throws. Damaged, truncated, empty or non-XML input fails
 // with a message giving the parser's description and the line and column
 // (bytes) of the fault. So do elements nested deeper than MaxDepth, so that
 // recursive readers of the tree cannot exhaust the stack.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +81,10 @@ public:
     FXmlNode FindChildNode(std::string_view Tag) const;
     // Null for the root element.
     FXmlNode GetParent() const;
+    // Every element below this one, depth first in document order, with its
+    // depth (1 for a child) and its tag. Walks without recursion and with one
+    // call per element, so deep or large trees are cheap to read this way.
+    void ForEachDescendant(const std::function<void(const FXmlNode& Element, int Depth, std::string_view Tag)>& Visit) const;
 
 private:
     friend class FXmlFile;
@@ -116,8 +124,11 @@ public:
     FXmlNode GetRootNode() const;
 
 private:
-    bool Parse(std::string_view Text);
+    struct FFault;
+    bool Parse(std::vector<uint8_t> Text, FFault& Fault);
 
+    // The text, parsed in place: the tree's names and values point into it.
+    std::vector<uint8_t> Text_;
     std::unique_ptr<pugi::xml_document> Document_;
     std::string LastError_;
 };

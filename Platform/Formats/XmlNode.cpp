@@ -7,9 +7,13 @@ namespace
 {
     bool IsElement(const pugi::xml_node& Node) { return Node.type() == pugi::node_element; }
 
+    // Node or the first element after it; one call into the parser per node (a null node's type is node_null).
     pugi::xml_node FirstElement(pugi::xml_node Node)
     {
-        while (Node && !IsElement(Node)) Node = Node.next_sibling();
+        for (pugi::xml_node_type Type = Node.type(); Type != pugi::node_element && Type != pugi::node_null; Type = Node.type())
+        {
+            Node = Node.next_sibling();
+        }
         return Node;
     }
 }
@@ -100,4 +104,23 @@ FXmlNode FXmlNode::GetParent() const
 {
     const pugi::xml_node Parent = pugi::xml_node(Node_).parent();
     return IsElement(Parent) ? FXmlNode(Parent.internal_object()) : FXmlNode();
+}
+
+void FXmlNode::ForEachDescendant(const std::function<void(const FXmlNode&, int, std::string_view)>& Visit) const
+{
+    struct FWalker : pugi::xml_tree_walker
+    {
+        const std::function<void(const FXmlNode&, int, std::string_view)>& Visit;
+        explicit FWalker(const std::function<void(const FXmlNode&, int, std::string_view)>& InVisit) : Visit(InVisit) {}
+
+        bool for_each(pugi::xml_node& Node) override
+        {
+            // The walker counts this node's children as depth 0.
+            if (IsElement(Node)) Visit(FXmlNode(Node.internal_object()), depth() + 1, Node.name());
+            return true;
+        }
+    };
+    if (!Node_) return;
+    FWalker Walker(Visit);
+    pugi::xml_node(Node_).traverse(Walker);
 }

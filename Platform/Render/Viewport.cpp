@@ -28,13 +28,29 @@ FIntPoint FViewport::GetSizeXY() const
     return FIntPoint(Width, Height);
 }
 
+FRHITextureRef FViewport::GetRenderTargetTexture() const
+{
+    std::lock_guard Lock(FrameTextureMutex);
+    return FrameTexture;
+}
+
 void FViewport::BeginFrame()
 {
     const FIntPoint Size = GetSizeXY();
     if (SceneTarget && SceneTarget->GetSizeXY() == Size && FrameTarget) return;
-    const FRHITextureDesc Desc{Size.X, Size.Y, PF_B8G8R8A8, true, TF_Bilinear, TA_Clamp, TA_Clamp};
+    FRHITextureDesc Desc;
+    Desc.Width = Size.X;
+    Desc.Height = Size.Y;
+    Desc.AddressX = Desc.AddressY = TA_Clamp;
+    Desc.Flags = TexCreate_RenderTargetable | TexCreate_ShaderResource;
+    Desc.DebugName = "ViewportScene";
     SceneTarget = FRHIRenderTarget::Create(Desc, false);
+    Desc.DebugName = "ViewportFrame";
     FrameTarget = FRHIRenderTarget::Create(Desc, false);
+    {
+        std::lock_guard Lock(FrameTextureMutex);
+        FrameTexture = FrameTarget ? FrameTarget->GetTexture() : nullptr;
+    }
     FRHICommandListImmediate& RHICmdList = FRHICommandListImmediate::Get();
     for (const FRHIRenderTargetRef& Target : {SceneTarget, FrameTarget})
     {

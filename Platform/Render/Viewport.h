@@ -14,12 +14,15 @@
 //
 // Size and Resize belong to the game thread; the targets to the rendering
 // thread, which makes them at the size last asked for at BeginFrame.
+// GetRenderTargetTexture is the frame target's texture (the picture with its
+// UI) as the last frame made it, for any thread.
 
 #include "Math/IntPoint.h"
 #include "Render/RHI/GLContext.h"
 #include "Render/RHI/RHIResources.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@ public:
     // Clamped to 1..16384 per side.
     void Resize(FIntPoint NewSize);
     FIntPoint GetSizeXY() const;
+    FRHITextureRef GetRenderTargetTexture() const;
 
     // Rendering thread.
     void BeginFrame();
@@ -50,4 +54,6 @@ private:
     std::atomic<int32_t> Height;
     FRHIRenderTargetRef SceneTarget;
     FRHIRenderTargetRef FrameTarget;
+    mutable std::mutex FrameTextureMutex;
+    FRHITextureRef FrameTexture;
 };

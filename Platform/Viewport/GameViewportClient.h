@@ -17,7 +17,8 @@
 // text field's beam, still shows over that layer). Asking the window
 // to close asks OnWindowCloseRequested first: false keeps it open. The
 // client registers itself with its world context, the engine and the local
-// players (their viewport size follows the window).
+// players (their viewport size follows the window). The program (or a test)
+// hands it the FViewport that draws its pictures; Viewport is null until then.
 
 #include "Core/Delegate.h"
 #include "Engine/Engine.h"
@@ -32,6 +33,7 @@
 #include <set>
 #include <vector>
 
+class FViewport;
 class SOverlay;
 class SViewport;
 class SWidget;
@@ -82,6 +84,9 @@ public:
     void RemoveAllViewportWidgets();
     bool HasViewportWidgetContent(const std::shared_ptr<SWidget>& Content) const;
     int32_t GetNumViewportWidgets() const;
+
+    // The pictures of the game view (owned by the program), null when none.
+    FViewport* Viewport = nullptr;
 
     // The view in window pixels, and pixels per Slate unit.
     void GetViewportSize(FVector2D& OutSize) const;

@@ -104,14 +104,19 @@ namespace
         }
 
         // Once the engine has its game world.
-        void ShowGame()
+        void ShowGame(FViewport& Viewport)
         {
             if (FWorldContext* Context = GameContext()) ViewportClient = UGameViewportClient::CreateForWorldContext(*Context, Window);
+            if (ViewportClient) ViewportClient->Viewport = &Viewport;
         }
 
         void HideGame()
         {
-            if (ViewportClient) ViewportClient->MarkAsGarbage();
+            if (ViewportClient)
+            {
+                ViewportClient->Viewport = nullptr;
+                ViewportClient->MarkAsGarbage();
+            }
             ViewportClient = nullptr;
         }
 
@@ -198,7 +203,7 @@ int main(int Argc, char** Argv)
         FRHI::Shutdown();
         return 1;
     }
-    UI.ShowGame();
+    UI.ShowGame(Viewport);
     ApplyWindowSettings(UI, *Options);
     const FDelegateHandle ResolutionHandle = UGameUserSettings::OnApplyResolution().AddLambda([&](FIntPoint Resolution, EWindowMode::Type Mode) {
         if (!UI.Window) return;
@@ -209,7 +214,7 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
-    const bool bVenueJobDone = RunVenueJob();
+    const bool bVenueJobDone = RunVenueJob(GameWorld());
     if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)

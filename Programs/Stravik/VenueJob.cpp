@@ -4,7 +4,11 @@
 #include "Core/CommandLine.h"
 #include "Core/Paths.h"
 #include "Formats/Json.h"
+#include "Engine/Actor.h"
 #include "Frame/StravikUtils.h"
+#include "Object/FunctionCall.h"
+#include "Shapes/StravikFormas.h"
+#include "Shapes/StravikPantallas.h"
 #include "Venue/StravikVenueArchivo.h"
 #include "Venue/VenueDocumento.h"
 
@@ -102,6 +106,29 @@ namespace
         return true;
     }
 
+    // The room's screens of the venue, as the content builds them when a venue opens.
+    void BuildScreens(UWorld* World, const std::string& Json)
+    {
+        TWeakObjectPtr<AActor> Cache;
+        AActor* DataManager = DataManagerDelMundo(World, Cache);
+        FFunctionCall Build(DataManager, "ConstruirPantallas");
+        if (!DataManager || !Build.IsValid() || !Build.Parms().Set("JsonVenue", Json) || !Build.Invoke())
+        {
+            std::fprintf(stderr, "Stravik: warning: the room has no data manager that builds screens: the venue is not shown\n");
+            return;
+        }
+        const std::vector<AActor*> Screens = PantallasActivas(DataManager);
+        int Cut = 0, Flipped = 0;
+        for (const AActor* Screen : Screens)
+        {
+            const FSTRVFormaSlice* Shape = BuscarFormaSlice(DatosSliceDePantalla(Screen));
+            if (!Shape) continue;
+            if (FormaTieneRecorte(*Shape)) ++Cut;
+            if (Shape->FlipH || Shape->FlipV) ++Flipped;
+        }
+        std::printf("Stravik: built %zu screens (%d cut, %d flipped)\n", Screens.size(), Cut, Flipped);
+    }
+
     bool Save(const std::string& SavePath, const std::string& Json)
     {
         if (Json.empty())
@@ -124,7 +151,7 @@ namespace
     }
 }
 
-bool RunVenueJob()
+bool RunVenueJob(UWorld* World)
 {
     const std::optional<std::string> Preset = FCommandLine::GetValue("--xml");
     const std::optional<std::string> Venue = FCommandLine::GetValue("--venue");
@@ -132,6 +159,7 @@ bool RunVenueJob()
     std::string Json;
     if (Preset && !Import(*Preset, Json)) return false;
     if (Venue && !Open(*Venue, Json)) return false;
+    if (!Json.empty()) BuildScreens(World, Json);
     if (SavePath && !Save(*SavePath, Json)) return false;
     return true;
 }

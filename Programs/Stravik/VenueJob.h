@@ -6,10 +6,14 @@
 //   --save FILE     save the venue that the job made or opened, making the
 //                   file's missing folders
 //
+// The venue made or opened is then built in World's room (the data manager's
+// "ConstruirPantallas"), which prints "built N screens (C cut, F flipped)".
 // Each step prints what it did. False when a step fails or --save has no
 // venue to save, with one line that names the file and the reason (the
 // system's words for a file that cannot be read or written, "the file was
 // not found" for a missing one). A venue without a "slices" list opens with
 // a warning line.
 
-bool RunVenueJob();
+class UWorld;
+
+bool RunVenueJob(UWorld* World);

@@ -1,6 +1,8 @@
 #include "Render/RHI/RHI.h"
 
 #include "Core/Logging.h"
+#include "Render/RHI/DynamicRHI.h"
+#include "Render/RHI/RHIGPUQueue.h"
 #include "Render/RenderingThread.h"
 
 #include <epoxy/gl.h>
@@ -43,6 +45,7 @@ bool FRHI::Init(std::unique_ptr<IGLContext> Context)
     ++GGeneration;
     GInitialized = true;
     RenderingThreadPrivate::AdoptCurrentThread();
+    GDynamicRHI = new FDynamicRHI();
     return true;
 }
 
@@ -51,6 +54,9 @@ void FRHI::Shutdown()
     if (!GInitialized) return;
     StopRenderingThread();
     FlushRenderingCommands();
+    FRHIGPUQueue::Reset();
+    delete GDynamicRHI;
+    GDynamicRHI = nullptr;
     GInitialized = false;
     GContext->ReleaseCurrent();
     GContext.reset();

@@ -1,10 +1,102 @@
 #include "Render/RHI/RHICommandList.h"
 
+#include "Core/Logging.h"
 #include "Render/RHI/GLFormats.h"
 #include "Render/RHI/RHI.h"
+#include "Render/RHI/RHITextureMirror.h"
 #include "Render/Shaders/GlobalShaders.h"
 
 #include <epoxy/gl.h>
+
+#include <atomic>
+
+DEFINE_LOG_CATEGORY_STATIC(LogRHICommandList, Log, All);
+
+namespace
+{
+    std::atomic<uint64_t> GAccessErrors{0};
+
+    void AccessError(const FRHITexture& Texture, const char* What, ERHIAccess Expected)
+    {
+        ++GAccessErrors;
+        UE_LOG(LogRHICommandList, Warning, "%s: texture %s is in %s, not %s", What, Texture.GetName().c_str(),
+               GetRHIAccessName(Texture.GetTrackedAccess()), GetRHIAccessName(Expected));
+    }
+}
+
+uint64_t FRHICommandListImmediate::GetAccessErrorCount()
+{
+    return GAccessErrors;
+}
+
+void FRHICommandListImmediate::Transition(std::initializer_list<FRHITransitionInfo> Transitions)
+{
+    for (const FRHITransitionInfo& Info : Transitions)
+    {
+        if (!Info.Texture) continue;
+        if (Info.From != ERHIAccess::Unknown && Info.From != Info.Texture->GetTrackedAccess()) AccessError(*Info.Texture, "Transition", Info.From);
+        Info.Texture->SetTrackedAccess(Info.To);
+    }
+}
+
+bool FRHICommandListImmediate::CopyTexture(FRHITexture& Source, FRHITexture& Dest)
+{
+    if (!Source.IsUsable() || !Dest.IsUsable()) return false;
+    const FRHITextureDesc& From = Source.GetDesc();
+    const FRHITextureDesc& To = Dest.GetDesc();
+    if (From.Width != To.Width || From.Height != To.Height || FPixelFormatInfo::BytesPerPixel(From.Format) != FPixelFormatInfo::BytesPerPixel(To.Format))
+    {
+        UE_LOG(LogRHICommandList, Warning, "CopyTexture: %s (%d x %d %s) does not fit %s (%d x %d %s)", Source.GetName().c_str(), From.Width, From.Height,
+               FPixelFormatInfo::Name(From.Format), Dest.GetName().c_str(), To.Width, To.Height, FPixelFormatInfo::Name(To.Format));
+        return false;
+    }
+    if (Source.GetTrackedAccess() != ERHIAccess::CopySrc) AccessError(Source, "CopyTexture source", ERHIAccess::CopySrc);
+    if (Dest.GetTrackedAccess() != ERHIAccess::CopyDest) AccessError(Dest, "CopyTexture destination", ERHIAccess::CopyDest);
+    const uint32_t Read = Source.GetFramebuffer();
+    const uint32_t Draw = Dest.GetFramebuffer();
+    if (!Read || !Draw) return false;
+    glDisable(GL_SCISSOR_TEST);
+    // The bytes travel as they are: no sRGB conversion on the way.
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Read);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Draw);
+    glBlitFramebuffer(0, 0, From.Width, From.Height, 0, 0, To.Width, To.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    TargetSize = FIntPoint(0, 0);
+    if (Dest.HasFlags(TexCreate_Shared)) Dest.GetMirror()->Capture();
+    return !CheckGLError("texture copy");
+}
+
+void FRHICommandListImmediate::BeginRenderPass(FRHITexture& Target, std::optional<FLinearColor> ClearColor, const char* Name)
+{
+    const uint32_t Framebuffer = Target.IsUsable() ? Target.GetFramebuffer() : 0;
+    if (!Framebuffer)
+    {
+        UE_LOG(LogRHICommandList, Warning, "Render pass %s has no target", Name ? Name : "");
+        return;
+    }
+    EnsureDeviceObjects();
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+    if (IsSRGBStorage(Target.GetDesc().Format, Target.GetDesc().bSRGB)) glEnable(GL_FRAMEBUFFER_SRGB);
+    else glDisable(GL_FRAMEBUFFER_SRGB);
+    TargetSize = Target.GetSizeXY();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, TargetSize.X, TargetSize.Y);
+    PassTarget = Target.weak_from_this();
+    Target.SetTrackedAccess(ERHIAccess::RTV);
+    if (ClearColor) Clear(*ClearColor);
+}
+
+void FRHICommandListImmediate::EndRenderPass()
+{
+    const std::shared_ptr<FRHITexture> Target = PassTarget.lock();
+    PassTarget.reset();
+    if (!Target || !FRHI::CanCallGL()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    TargetSize = FIntPoint(0, 0);
+    if (Target->HasFlags(TexCreate_Shared)) Target->GetMirror()->Capture();
+}
 
 FRHICommandListImmediate& FRHICommandListImmediate::Get()
 {
@@ -118,12 +210,13 @@ void FRHICommandListImmediate::SetPipelineState(const FRHIPipelineState& State)
     glDisable(GL_CULL_FACE);
 }
 
-void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices)
+void FRHICommandListImmediate::DrawIndexed(const FRHIMeshBuffers& Buffers, int32_t FirstIndex, int32_t NumIndices, int32_t NumInstances)
 {
-    if (!Buffers.IsUsable()) return;
-    if (NumIndices <= 0 || FirstIndex < 0 || FirstIndex + NumIndices > Buffers.GetNumIndices()) return;
+    if (!Buffers.IsUsable() || NumInstances <= 0) return;
+    if (NumIndices <= 0 || FirstIndex < 0 || FirstIndex > Buffers.GetNumIndices() - NumIndices) return;
     glBindVertexArray(Buffers.GetVertexArray());
-    glDrawElements(GL_TRIANGLES, NumIndices, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(FirstIndex) * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, NumIndices, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(FirstIndex) * sizeof(uint32_t)), NumInstances);
     glBindVertexArray(0);
 }
 

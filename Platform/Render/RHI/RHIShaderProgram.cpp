@@ -78,7 +78,7 @@ void FRHIShaderProgram::Bind() const
 int32_t FRHIShaderProgram::GetUniform(const char* Uniform) const
 {
     if (Generation != FRHI::GetGeneration() || !FRHI::CanCallGL()) return -1;
-    auto Found = Uniforms.find(Uniform);
+    const auto Found = Uniforms.find(std::string_view(Uniform));
     if (Found != Uniforms.end()) return Found->second;
     const int32_t Location = glGetUniformLocation(Program, Uniform);
     Uniforms.emplace(Uniform, Location);
@@ -122,10 +122,20 @@ void FRHIShaderProgram::SetMatrix3(const char* Uniform, const float* Values) con
 
 void FRHIShaderProgram::SetTexture(const char* Uniform, int32_t Unit, const FRHITexture* Texture) const
 {
+    BindSampler(Uniform, Unit, GL_TEXTURE_2D, Texture ? Texture->GetGLName() : 0);
+}
+
+void FRHIShaderProgram::SetTexelBuffer(const char* Uniform, int32_t Unit, const FRHITexelBuffer* Buffer) const
+{
+    BindSampler(Uniform, Unit, GL_TEXTURE_BUFFER, Buffer ? Buffer->GetGLName() : 0);
+}
+
+void FRHIShaderProgram::BindSampler(const char* Uniform, int32_t Unit, uint32_t Target, uint32_t Texture) const
+{
     const int32_t L = GetUniform(Uniform);
     if (L < 0) return;
     glActiveTexture(GL_TEXTURE0 + Unit);
-    glBindTexture(GL_TEXTURE_2D, Texture ? Texture->GetGLName() : 0);
+    glBindTexture(Target, Texture);
     glUniform1i(L, Unit);
     glActiveTexture(GL_TEXTURE0);
 }

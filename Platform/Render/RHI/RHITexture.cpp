@@ -1,7 +1,9 @@
 #include "Core/Logging.h"
 #include "Render/RHI/GLFormats.h"
 #include "Render/RHI/RHI.h"
+#include "Render/RHI/DynamicRHI.h"
 #include "Render/RHI/RHIResources.h"
+#include "Render/RHI/RHITextureMirror.h"
 
 #include <epoxy/gl.h>
 
@@ -44,6 +46,19 @@ namespace
     }
 }
 
+const char* GetRHIAccessName(ERHIAccess Access)
+{
+    switch (Access)
+    {
+    case ERHIAccess::CopySrc: return "CopySrc";
+    case ERHIAccess::CopyDest: return "CopyDest";
+    case ERHIAccess::SRVMask: return "SRVMask";
+    case ERHIAccess::RTV: return "RTV";
+    case ERHIAccess::Unknown: break;
+    }
+    return "Unknown";
+}
+
 std::shared_ptr<FRHITexture> FRHITexture::Create(const FRHITextureDesc& Desc, const void* Mip0)
 {
     if (!FRHI::CanCallGL()) return nullptr;
@@ -66,12 +81,45 @@ std::shared_ptr<FRHITexture> FRHITexture::Create(const FRHITextureDesc& Desc, co
     }
     Texture->SetSampler(Desc.Filter, Desc.AddressX, Desc.AddressY);
     if (CheckGLError("texture creation")) return nullptr;
+    if (Texture->HasFlags(TexCreate_Shared)) Texture->GetMirror();
     return Texture;
 }
 
 FRHITexture::~FRHITexture()
 {
+    // The native object goes first: it may still point at the mirror.
+    NativeResource.reset();
+    FRHI::ReleaseGLObject(EGLObjectKind::Framebuffer, Framebuffer, Generation);
     FRHI::ReleaseGLObject(EGLObjectKind::Texture, Name, Generation);
+}
+
+uint32_t FRHITexture::GetFramebuffer()
+{
+    if (Framebuffer || !IsUsable()) return Framebuffer;
+    glGenFramebuffers(1, &Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name, 0);
+    const GLenum Status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (Status != GL_FRAMEBUFFER_COMPLETE)
+    {
+        UE_LOG(LogRHITexture, Warning, "Texture %s cannot be drawn into or read (0x%x)", Desc.DebugName.c_str(), Status);
+        glDeleteFramebuffers(1, &Framebuffer);
+        Framebuffer = 0;
+    }
+    return Framebuffer;
+}
+
+const std::shared_ptr<FRHITextureMirror>& FRHITexture::GetMirror()
+{
+    if (!Mirror) Mirror = std::make_shared<FRHITextureMirror>(*this);
+    return Mirror;
+}
+
+void* FRHITexture::GetNativeResource()
+{
+    if (!NativeResource) NativeResource = FDynamicRHI::CreateNativeTextureResource(GetMirror());
+    return NativeResource.get();
 }
 
 void FRHITexture::Update(const void* Mip0)

@@ -54,6 +54,7 @@ struct FMaterialRenderData
     FLinearColor SunColor = FLinearColor::Black;
 
     bool IsTranslucent() const { return BlendMode == BLEND_Translucent || BlendMode == BLEND_Additive; }
+    bool operator==(const FMaterialRenderData&) const = default;
 };
 
 // One section of a mesh to draw.

@@ -1,16 +1,23 @@
 #include "Render/Renderer/MeshPassRenderer.h"
 
 #include "Core/StringUtil.h"
+#include "Math/TypeHash.h"
+#include "Render/RHI/RHI.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/Shaders/GlobalShaders.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
     constexpr int32_t MaxPointLights = 8;
+    // The mesh shader's DrawData texels per draw and the unit it is read from.
+    constexpr int32_t TexelsPerDraw = 7;
+    constexpr int32_t DrawDataUnit = 3;
 
     void ToFloats(const FMatrix& M, float* Out)
     {
@@ -18,6 +25,93 @@ namespace
         {
             for (int C = 0; C < 4; ++C) Out[R * 4 + C] = static_cast<float>(M.M[R][C]);
         }
+    }
+
+    // A batch's DrawData: the rows of LocalToWorld (the shader's columns),
+    // then the columns of its inverse, whose transpose turns normals.
+    void AppendDrawData(const FMeshBatch& Batch, std::vector<float>& Out)
+    {
+        const size_t At = Out.size();
+        Out.resize(At + TexelsPerDraw * 4);
+        float* Data = Out.data() + At;
+        ToFloats(Batch.LocalToWorld, Data);
+        const FMatrix Inverse = Batch.LocalToWorld.Inverse();
+        for (int C = 0; C < 3; ++C)
+        {
+            for (int R = 0; R < 3; ++R) Data[16 + C * 4 + R] = static_cast<float>(Inverse.M[R][C]);
+            Data[16 + C * 4 + 3] = 0.0f;
+        }
+    }
+
+    FRHIPipelineState PipelineOf(const FMaterialRenderData& Material)
+    {
+        FRHIPipelineState State;
+        State.bDepthTest = true;
+        State.bDepthWrite = !Material.IsTranslucent();
+        State.Blend = Material.BlendMode == BLEND_Translucent ? ERHIBlend::AlphaBlend
+                                                             : (Material.BlendMode == BLEND_Additive ? ERHIBlend::Additive : ERHIBlend::Opaque);
+        return State;
+    }
+
+    // Batches one instanced draw can draw together.
+    bool SameDraw(const FMeshBatch& A, const FMeshBatch& B)
+    {
+        return A.Buffers == B.Buffers && A.FirstIndex == B.FirstIndex && A.NumIndices == B.NumIndices && A.Material == B.Material;
+    }
+
+    // What binding a material sets beyond its uniforms: the pipeline state, the shading model and the textures.
+    bool SameState(const FMeshBatch& A, const FMeshBatch& B)
+    {
+        const FMaterialRenderData& MA = A.Material;
+        const FMaterialRenderData& MB = B.Material;
+        return MA.BlendMode == MB.BlendMode && MA.ShadingModel == MB.ShadingModel && MA.BaseTexture == MB.BaseTexture &&
+               MA.EmissiveTexture == MB.EmissiveTexture && MA.MaskTexture == MB.MaskTexture;
+    }
+
+    uint32_t StateHash(const FMeshBatch& Batch)
+    {
+        const FMaterialRenderData& M = Batch.Material;
+        uint32_t Hash = HashCombine(GetTypeHash(M.BlendMode), GetTypeHash(M.ShadingModel));
+        Hash = HashCombine(Hash, GetTypeHash(M.BaseTexture.get()));
+        Hash = HashCombine(Hash, GetTypeHash(M.EmissiveTexture.get()));
+        return HashCombine(Hash, GetTypeHash(M.MaskTexture.get()));
+    }
+
+    uint32_t DrawHash(const FMeshBatch& Batch)
+    {
+        const FMaterialRenderData& M = Batch.Material;
+        uint32_t Hash = HashCombine(StateHash(Batch), GetTypeHash(Batch.Buffers.get()));
+        Hash = HashCombine(Hash, HashCombine(GetTypeHash(Batch.FirstIndex), GetTypeHash(Batch.NumIndices)));
+        Hash = HashCombine(Hash, HashCombine(GetTypeHash(M.BaseColor), GetTypeHash(M.Emissive)));
+        return HashCombine(Hash, GetTypeHash(M.Opacity));
+    }
+
+    // Numbers for kinds of batches, in the order each kind first appears, so
+    // that grouping by them keeps a fixed order.
+    template <uint32_t (*Hash)(const FMeshBatch&), bool (*Same)(const FMeshBatch&, const FMeshBatch&)>
+    class TFirstSeen
+    {
+    public:
+        uint32_t Of(const FMeshBatch& Batch) { return Kinds.try_emplace(&Batch, static_cast<uint32_t>(Kinds.size())).first->second; }
+
+    private:
+        struct FHash
+        {
+            size_t operator()(const FMeshBatch* Batch) const { return Hash(*Batch); }
+        };
+        struct FSame
+        {
+            bool operator()(const FMeshBatch* A, const FMeshBatch* B) const { return Same(*A, *B); }
+        };
+        std::unordered_map<const FMeshBatch*, uint32_t, FHash, FSame> Kinds;
+    };
+
+    // One buffer of draw data per device, filled anew by every pass.
+    FRHITexelBuffer* DrawDataBuffer()
+    {
+        static FRHITexelBufferRef Buffer;
+        if (!Buffer || !Buffer->IsUsable()) Buffer = FRHITexelBuffer::Create();
+        return Buffer.get();
     }
 
     void SetMaterial(const FRHIShaderProgram& Program, const FMaterialRenderData& Material)
@@ -93,6 +187,12 @@ std::vector<size_t> FMeshPassRenderer::SortForDrawing(const FViewMatrices& View,
     std::vector<size_t> Opaque;
     std::vector<size_t> Translucent;
     for (size_t I = 0; I < Batches.size(); ++I) (Batches[I].Material.IsTranslucent() ? Translucent : Opaque).push_back(I);
+    // Opaque surfaces cover each other by depth, not by order, so they may be grouped.
+    TFirstSeen<StateHash, SameState> States;
+    TFirstSeen<DrawHash, SameDraw> Draws;
+    std::vector<std::pair<uint32_t, uint32_t>> Groups(Batches.size());
+    for (size_t I : Opaque) Groups[I] = {States.Of(Batches[I]), Draws.Of(Batches[I])};
+    std::stable_sort(Opaque.begin(), Opaque.end(), [&](size_t A, size_t B) { return Groups[A] < Groups[B]; });
     std::stable_sort(Translucent.begin(), Translucent.end(), [&](size_t A, size_t B) {
         const FMeshBatch& BatchA = Batches[A];
         const FMeshBatch& BatchB = Batches[B];
@@ -110,36 +210,47 @@ void FMeshPassRenderer::Draw(FRHICommandListImmediate& RHICmdList, const FViewMa
                              const std::vector<FMeshBatch>& Batches)
 {
     const FRHIShaderProgram* Program = FGlobalShaders::Get(EGlobalShader::Mesh);
-    if (!Program) return;
+    FRHITexelBuffer* DrawData = DrawDataBuffer();
+    if (!Program || !DrawData) return;
+    std::vector<size_t> Order = SortForDrawing(View, Batches);
+    std::erase_if(Order, [&](size_t Index) { return !Batches[Index].Buffers; });
+
     Program->Bind();
     float Matrix[16];
     ToFloats(View.GetViewProjectionMatrix(), Matrix);
     Program->SetMatrix4("WorldToClip", Matrix);
     SetLights(*Program, View, Lights);
+    Program->SetTexelBuffer("DrawData", DrawDataUnit, DrawData);
 
-    for (size_t Index : SortForDrawing(View, Batches))
+    // As many draws as one buffer holds go up at once (all of them but on the smallest devices).
+    const size_t DrawsPerUpload = static_cast<size_t>(std::max(FRHITexelBuffer::MaxTexels() / TexelsPerDraw, 1));
+    std::vector<float> Data;
+    std::optional<FRHIPipelineState> State;
+    const FMaterialRenderData* Material = nullptr;
+    for (size_t Begin = 0; Begin < Order.size(); Begin += DrawsPerUpload)
     {
-        const FMeshBatch& Batch = Batches[Index];
-        if (!Batch.Buffers) continue;
-        const FMaterialRenderData& Material = Batch.Material;
-        FRHIPipelineState State;
-        State.bDepthTest = true;
-        State.bDepthWrite = !Material.IsTranslucent();
-        State.Blend = Material.BlendMode == BLEND_Translucent ? ERHIBlend::AlphaBlend
-                                                             : (Material.BlendMode == BLEND_Additive ? ERHIBlend::Additive : ERHIBlend::Opaque);
-        RHICmdList.SetPipelineState(State);
-        Program->Bind();
-        ToFloats(Batch.LocalToWorld, Matrix);
-        Program->SetMatrix4("LocalToWorld", Matrix);
-        // Normals go through the inverse transpose; uploaded row by row it is the inverse's rows.
-        const FMatrix Inverse = Batch.LocalToWorld.Inverse();
-        float Normal[9];
-        for (int R = 0; R < 3; ++R)
+        const size_t End = std::min(Order.size(), Begin + DrawsPerUpload);
+        Data.clear();
+        for (size_t I = Begin; I < End; ++I) AppendDrawData(Batches[Order[I]], Data);
+        if (!DrawData->Update(Data.data(), static_cast<int32_t>((End - Begin) * TexelsPerDraw))) return;
+        for (size_t Run = Begin; Run < End;)
         {
-            for (int C = 0; C < 3; ++C) Normal[R * 3 + C] = static_cast<float>(Inverse.M[C][R]);
+            const FMeshBatch& Batch = Batches[Order[Run]];
+            size_t Next = Run + 1;
+            while (Next < End && SameDraw(Batch, Batches[Order[Next]])) ++Next;
+            if (const FRHIPipelineState Wanted = PipelineOf(Batch.Material); State != Wanted)
+            {
+                RHICmdList.SetPipelineState(Wanted);
+                State = Wanted;
+            }
+            if (!Material || !(*Material == Batch.Material))
+            {
+                SetMaterial(*Program, Batch.Material);
+                Material = &Batch.Material;
+            }
+            Program->SetInt("FirstDraw", static_cast<int32_t>(Run - Begin));
+            RHICmdList.DrawIndexed(*Batch.Buffers, Batch.FirstIndex, Batch.NumIndices, static_cast<int32_t>(Next - Run));
+            Run = Next;
         }
-        Program->SetMatrix3("NormalToWorld", Normal);
-        SetMaterial(*Program, Material);
-        RHICmdList.DrawIndexed(*Batch.Buffers, Batch.FirstIndex, Batch.NumIndices);
     }
 }

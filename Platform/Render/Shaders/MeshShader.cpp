@@ -1,8 +1,10 @@
 #include "Render/Shaders/GlobalShaders.h"
 
+// Per-draw data, seven texels a draw from FirstDraw on, one draw per
+// instance: LocalToWorld's four columns, then NormalToWorld's three.
 const char* const ShaderSources::MeshVertex = R"(#version 330 core
-uniform mat4 LocalToWorld;
-uniform mat3 NormalToWorld;
+uniform samplerBuffer DrawData;
+uniform int FirstDraw;
 uniform mat4 WorldToClip;
 in vec3 InPosition;
 in vec3 InNormal;
@@ -15,6 +17,10 @@ out vec2 UV;
 out vec4 VertexColor;
 void main()
 {
+    int Draw = (FirstDraw + gl_InstanceID) * 7;
+    mat4 LocalToWorld = mat4(texelFetch(DrawData, Draw), texelFetch(DrawData, Draw + 1), texelFetch(DrawData, Draw + 2),
+                             texelFetch(DrawData, Draw + 3));
+    mat3 NormalToWorld = mat3(texelFetch(DrawData, Draw + 4).xyz, texelFetch(DrawData, Draw + 5).xyz, texelFetch(DrawData, Draw + 6).xyz);
     vec4 World = LocalToWorld * vec4(InPosition, 1.0);
     WorldPosition = World.xyz;
     WorldNormal = NormalToWorld * InNormal;
@@ -92,8 +98,9 @@ void main()
     float Alpha = Opacity * Base.a;
     if (bMaskTexture != 0)
     {
-        // Red: the surface exists; green: it shows its picture.
-        vec4 Mask = texture(MaskTexture, TexUV);
+        // Red: the surface exists; green: it shows its picture. The mask
+        // marks the surface, not the picture, so a flip leaves it in place.
+        vec4 Mask = texture(MaskTexture, UV);
         if (BlendMode == 1 && Mask.r < OpacityMaskClip) discard;
         Base.rgb *= Mask.g;
         Emissive *= Mask.g;

@@ -86,13 +86,14 @@ EPixelFormat UTextureRenderTarget2D::GetFormat() const
 
 bool UTextureRenderTarget2D::IsSRGB() const
 {
-    if (GetFormat() == PF_FloatRGBA) return false;
+    if (!FPixelFormatInfo::SupportsSRGB(GetFormat())) return false;
     if (OverrideFormat == PF_Unknown) return RenderTargetFormat == RTF_RGBA8_SRGB || (RenderTargetFormat == RTF_RGBA8 && !bForceLinearGamma);
     return !bForceLinearGamma;
 }
 
 void UTextureRenderTarget2D::UpdateResource()
 {
+    ++ResourceVersion;
     if (!Resource) Resource = std::make_shared<FTextureRenderTargetResource>();
     auto Target = std::static_pointer_cast<FTextureRenderTargetResource>(Resource);
     FRHITextureDesc Desc;

@@ -55,8 +55,14 @@ public:
     float GetSurfaceHeight() const override { return static_cast<float>(SizeY); }
     int64_t GetResourceSizeBytes(EResourceSizeMode Mode) const override;
 
+    // Rises with every UpdateResource (each makes a new RHI texture): game thread.
+    uint64_t GetResourceVersion() const { return ResourceVersion; }
+
     FTextureRenderTargetResource* GameThread_GetRenderTargetResource() const;
     std::shared_ptr<FTextureRenderTargetResource> GetRenderTargetResourceShared() const;
+
+private:
+    uint64_t ResourceVersion = 0;
 };
 
 // The RHI render target of a render target asset for the rendering thread (null when it has none).

@@ -1,7 +1,7 @@
 #pragma once
-// The curve settings of every slice, by slice name (case ignored), shared by
-// all worlds: flat, cabinet by cabinet, one arc, or a chain of segments,
-// along the slice's width or height, inward or outward.
+// The curve settings of every slice, by slice name (ASCII letter case
+// ignored), shared by all worlds: flat, cabinet by cabinet, one arc, or a
+// chain of segments, along the slice's width or height, inward or outward.
 //
 //   FSTRVCurvaSlice Curva = CurvaDeSlice("LED 1");   // the defaults when none is stored
 //   Curva.Modo = ESTRVModoCurva::Curvada;
@@ -71,7 +71,7 @@ struct FSTRVCurvaSlice
 
 inline constexpr size_t MaxTramosCurva = 8;
 
-using FMapaCurvas = TCaseBlindHashMap<FSTRVCurvaSlice>;
+using FMapaCurvas = TAsciiCaseBlindHashMap<FSTRVCurvaSlice>;
 
 FMapaCurvas& CurvasPorSlice();
 int32_t VersionCurvas();
@@ -81,7 +81,7 @@ void PedirRefrescoCurvas();
 
 // A copy of the slice's record, or the defaults.
 FSTRVCurvaSlice CurvaDeSlice(std::string_view NombreSlice);
-// Stores the clamped record under the name (replacing a key equal ignoring case).
+// Stores the clamped record under the name (replacing a key equal ignoring ASCII case).
 void FijarCurvaSlice(std::string_view NombreSlice, const FSTRVCurvaSlice& Curva);
 // Empties the store (every slice flat).
 void BorrarCurvas();

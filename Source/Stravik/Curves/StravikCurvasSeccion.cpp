@@ -44,7 +44,7 @@ namespace
 
     bool EsAfuera(const FJsonObject& Objeto)
     {
-        return CaseBlind::Equals(Palabra(Objeto, "sentido"), "afuera");
+        return CaseBlind::Ascii::Equals(Palabra(Objeto, "sentido"), "afuera");
     }
 
     FSTRVTramoCurva LeerTramo(const FJsonObject& Objeto)
@@ -52,8 +52,8 @@ namespace
         FSTRVTramoCurva Tramo;
         LeerEntero(Objeto, "px", Tramo.Px);
         const std::string Tipo = Palabra(Objeto, "tipo");
-        if (CaseBlind::Equals(Tipo, "cabinets")) Tramo.Tipo = ESTRVTipoTramo::Cabinets;
-        else if (CaseBlind::Equals(Tipo, "curved")) Tramo.Tipo = ESTRVTipoTramo::Curvado;
+        if (CaseBlind::Ascii::Equals(Tipo, "cabinets")) Tramo.Tipo = ESTRVTipoTramo::Cabinets;
+        else if (CaseBlind::Ascii::Equals(Tipo, "curved")) Tramo.Tipo = ESTRVTipoTramo::Curvado;
         LeerAngulo(Objeto, "angulo_union", Tramo.AnguloUnion);
         LeerAngulo(Objeto, "angulo_total", Tramo.AnguloTotal);
         Tramo.bHaciaAdentro = !EsAfuera(Objeto);
@@ -64,11 +64,11 @@ namespace
     bool LeerCurva(const FJsonObject& Objeto, FSTRVCurvaSlice& Curva)
     {
         const std::string Modo = Palabra(Objeto, "modo");
-        if (CaseBlind::Equals(Modo, "cabinets")) Curva.Modo = ESTRVModoCurva::Cabinets;
-        else if (CaseBlind::Equals(Modo, "curved")) Curva.Modo = ESTRVModoCurva::Curvada;
-        else if (CaseBlind::Equals(Modo, "tramos")) Curva.Modo = ESTRVModoCurva::Tramos;
+        if (CaseBlind::Ascii::Equals(Modo, "cabinets")) Curva.Modo = ESTRVModoCurva::Cabinets;
+        else if (CaseBlind::Ascii::Equals(Modo, "curved")) Curva.Modo = ESTRVModoCurva::Curvada;
+        else if (CaseBlind::Ascii::Equals(Modo, "tramos")) Curva.Modo = ESTRVModoCurva::Tramos;
         else return false;
-        Curva.bEjeVertical = CaseBlind::Equals(Palabra(Objeto, "eje"), "vertical");
+        Curva.bEjeVertical = CaseBlind::Ascii::Equals(Palabra(Objeto, "eje"), "vertical");
         const FJsonArray* Tramos = nullptr;
         if (Objeto.TryGetArrayField("tramos", Tramos))
         {
@@ -79,7 +79,7 @@ namespace
             }
         }
         if (Curva.Modo == ESTRVModoCurva::Tramos && Curva.Tramos.empty()) return false;
-        Curva.bPiezaModulo = CaseBlind::Equals(Palabra(Objeto, "pieza"), "modulo");
+        Curva.bPiezaModulo = CaseBlind::Ascii::Equals(Palabra(Objeto, "pieza"), "modulo");
         LeerEntero(Objeto, "pieza_px", Curva.PiezaPx);
         LeerAngulo(Objeto, "angulo_union", Curva.AnguloUnion);
         LeerAngulo(Objeto, "angulo_total", Curva.AnguloTotal);
@@ -150,7 +150,7 @@ std::string EscribirCurvasSlices(const std::string& Texto)
     {
         if (Entrada.second.Modo != ESTRVModoCurva::Plana) Curvas.push_back(&Entrada);
     }
-    std::sort(Curvas.begin(), Curvas.end(), [](const auto* A, const auto* B) { return CaseBlind::Compare(A->first, B->first) < 0; });
+    std::sort(Curvas.begin(), Curvas.end(), [](const auto* A, const auto* B) { return CaseBlind::Ascii::Compare(A->first, B->first) < 0; });
     FJsonObjectPtr Seccion;
     if (!Curvas.empty())
     {

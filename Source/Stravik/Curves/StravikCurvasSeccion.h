@@ -11,8 +11,8 @@
 // "modo" is "cabinets", "curved" or "tramos" (a flat slice has no member);
 // "eje" "vertical" or "horizontal"; "pieza" "modulo" or "cabinet"; "sentido"
 // "afuera" or "adentro"; a segment's "tipo" "cabinets", "curved" or "recto".
-// Words are read ignoring case, and any word the reader does not name counts
-// as the default; keys are read in any letter case.
+// Words are read ignoring ASCII letter case, and any word the reader does not
+// name counts as the default; keys are read in any letter case.
 
 #include <string>
 #include <string_view>

@@ -1,14 +1,13 @@
 #include "Frame/StravikProducto.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/Lex.h"
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
 #include "Engine/GeneralProjectSettings.h"
 #include "Frame/StravikEnlaces.h"
 #include "Package/StravikExportarVenue.h"
 #include "Venue/StravikVenueArchivo.h"
-
-#include <climits>
 
 IMPLEMENT_CLASS(UStravikProducto, "/Script/Stravik", CLASS_None)
 
@@ -24,37 +23,12 @@ void UStravikProducto::BindMembers(TClassBuilder<UStravikProducto>& B)
     B.Function("VersionApp", &UStravikProducto::VersionApp, {}, Pura);
 }
 
-namespace
-{
-    bool EsBlanco(char C)
-    {
-        return C == ' ' || (C >= '\t' && C <= '\r');
-    }
-
-    // The C runtime's reading of a leading whole number, saturated instead of overflowing.
-    int32_t NumeroInicial(std::string_view Texto)
-    {
-        size_t I = 0;
-        while (I < Texto.size() && EsBlanco(Texto[I])) ++I;
-        bool bNegativo = false;
-        if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) bNegativo = Texto[I++] == '-';
-        int64_t Valor = 0;
-        for (; I < Texto.size() && Texto[I] >= '0' && Texto[I] <= '9'; ++I)
-        {
-            Valor = Valor * 10 + (Texto[I] - '0');
-            if (Valor > int64_t(INT32_MAX) + 1) Valor = int64_t(INT32_MAX) + 1;
-        }
-        if (bNegativo) return static_cast<int32_t>(-Valor);
-        return Valor > INT32_MAX ? INT32_MAX : static_cast<int32_t>(Valor);
-    }
-}
-
 std::vector<int32_t> PartesVersion(std::string_view Texto)
 {
     Texto = StringUtil::Trim(Texto);
     if (!Texto.empty() && (Texto.front() == 'v' || Texto.front() == 'V')) Texto.remove_prefix(1);
     std::vector<int32_t> Partes;
-    for (const std::string& Parte : StringUtil::Split(Texto, ".", true)) Partes.push_back(NumeroInicial(Parte));
+    for (const std::string& Parte : StringUtil::Split(Texto, ".", true)) LexFromString(Partes.emplace_back(), Parte);
     return Partes;
 }
 

@@ -1,6 +1,7 @@
 #include "Resolume/ResolumeAVenue.h"
 
 #include "Venue/AnclasSlices.h"
+#include "Core/Lex.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
 #include "Math/Saturate.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -20,19 +20,6 @@ namespace
 {
     constexpr double GradosPorRadian = 57.29577951308232;
     constexpr double RecintoAncho = 30.0, RecintoLargo = 20.0, RecintoAlto = 6.0;
-
-    FJsonValuePtr Numero(double Valor) { return std::make_shared<FJsonValueNumber>(Valor); }
-
-    // Values are immutable, so every record shares its constant ones.
-    struct FConstantes
-    {
-        FJsonValuePtr Cero = Numero(0);
-        FJsonValuePtr Uno = Numero(1);
-        FJsonValuePtr Ancho = Numero(RecintoAncho);
-        FJsonValuePtr Largo = Numero(RecintoLargo);
-        FJsonValuePtr Alto = Numero(RecintoAlto);
-        FJsonValuePtr Mapeo = std::make_shared<FJsonValueString>("3D Distribuido");
-    };
 
     // Output picture size per screen name: the screens' own output device
     // sizes, completed by NDI devices named like a screen without one.
@@ -78,51 +65,55 @@ namespace
         return Lista;
     }
 
-    FJsonObjectPtr RegistroSlice(const SliceResolume& Slice, const std::string& Nombre, const TamanoResolume& Salida,
-                                 const TamanoResolume& Composicion, bool bDeshabilitada, const FConstantes& K)
+    void EscribirSlice(FJsonWriter& Writer, const SliceResolume& Slice, const std::string& Nombre, const TamanoResolume& Salida,
+                       const TamanoResolume& Composicion, bool bDeshabilitada)
     {
         const RectResolume& Out = Slice.OutputRect;
         const RectResolume& In = Slice.InputRect;
         // Ids above 2^53 lose their last digits as JSON numbers (doubles);
         // they stay whole numbers, and updates also match slices by name.
-        const double Id = static_cast<double>(DigitosInicialesResolume(Slice.UniqueId));
-        const std::pair<const char*, FJsonValuePtr> Miembros[] = {
-            {"screen", std::make_shared<FJsonValueString>(Slice.Screen)},
-            {"out_W", Numero(Redondear3(Out.Width))},
-            {"out_H", Numero(Redondear3(Out.Height))},
-            {"out_X", Numero(Redondear3(Out.X))},
-            {"out_Y", Numero(Redondear3(Out.Y))},
-            {"nDI_W", Numero(Salida.Ancho)},
-            {"nDI_H", Numero(Salida.Alto)},
-            {"canvas_W", Numero(Redondear3(Composicion.Ancho))},
-            {"canvas_H", Numero(Redondear3(Composicion.Alto))},
-            {"in_X", Numero(Redondear3(In.X))},
-            {"in_Y", Numero(Redondear3(In.Y))},
-            {"in_W", Numero(Redondear3(In.Width))},
-            {"in_H", Numero(Redondear3(In.Height))},
-            {"loc3D_X", K.Cero},
-            {"loc3D_Y", K.Cero},
-            {"loc3D_Z", K.Cero},
-            {"rot_P", K.Cero},
-            {"rot_Y", K.Cero},
-            {"rot_R", K.Cero},
-            {"iD_Interno", Numero(Id)},
-            {"mapping_Mode", K.Mapeo},
-            {"quat_X", K.Cero},
-            {"quat_Y", K.Cero},
-            {"quat_Z", K.Cero},
-            {"quat_W", K.Uno},
-            {"in_Rot", Numero(Redondear3((In.Orientation - Out.Orientation) * GradosPorRadian))},
-            {"out_Rot", Numero(Redondear3(Out.Orientation * GradosPorRadian))},
-            {"recinto_Ancho", K.Ancho},
-            {"recinto_Largo", K.Largo},
-            {"recinto_Alto", K.Alto},
-            {"nombre_Slice", std::make_shared<FJsonValueString>(Nombre)},
-            {"deshabilitada", std::make_shared<FJsonValueBoolean>(bDeshabilitada)},
+        int64_t Id = 0;
+        LexFromString(Id, Slice.UniqueId);
+        const std::pair<const char*, double> Numeros[] = {
+            {"out_W", Redondear3(Out.Width)},
+            {"out_H", Redondear3(Out.Height)},
+            {"out_X", Redondear3(Out.X)},
+            {"out_Y", Redondear3(Out.Y)},
+            {"nDI_W", Salida.Ancho},
+            {"nDI_H", Salida.Alto},
+            {"canvas_W", Redondear3(Composicion.Ancho)},
+            {"canvas_H", Redondear3(Composicion.Alto)},
+            {"in_X", Redondear3(In.X)},
+            {"in_Y", Redondear3(In.Y)},
+            {"in_W", Redondear3(In.Width)},
+            {"in_H", Redondear3(In.Height)},
+            {"loc3D_X", 0.0},
+            {"loc3D_Y", 0.0},
+            {"loc3D_Z", 0.0},
+            {"rot_P", 0.0},
+            {"rot_Y", 0.0},
+            {"rot_R", 0.0},
+            {"iD_Interno", static_cast<double>(Id)},
         };
-        auto Registro = std::make_shared<FJsonObject>();
-        for (const auto& [Clave, Valor] : Miembros) Registro->SetField(Clave, Valor);
-        return Registro;
+        const std::pair<const char*, double> Giros[] = {
+            {"quat_X", 0.0},
+            {"quat_Y", 0.0},
+            {"quat_Z", 0.0},
+            {"quat_W", 1.0},
+            {"in_Rot", Redondear3((In.Orientation - Out.Orientation) * GradosPorRadian)},
+            {"out_Rot", Redondear3(Out.Orientation * GradosPorRadian)},
+            {"recinto_Ancho", RecintoAncho},
+            {"recinto_Largo", RecintoLargo},
+            {"recinto_Alto", RecintoAlto},
+        };
+        Writer.ObjectStart();
+        Writer.Key("screen").String(Slice.Screen);
+        for (const auto& [Clave, Valor] : Numeros) Writer.Key(Clave).Number(Valor);
+        Writer.Key("mapping_Mode").String("3D Distribuido");
+        for (const auto& [Clave, Valor] : Giros) Writer.Key(Clave).Number(Valor);
+        Writer.Key("nombre_Slice").String(Nombre);
+        Writer.Key("deshabilitada").Bool(bDeshabilitada);
+        Writer.ObjectEnd();
     }
 }
 
@@ -161,11 +152,9 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
     return Nombres;
 }
 
-std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_view NombreVenue)
+std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Slices, const ResultadoPantallasResolume& Pantallas,
+                                             std::string_view NombreVenue)
 {
-    ResultadoSlicesResolume Slices;
-    ResultadoPantallasResolume Pantallas;
-    LeerPresetResolume(Raiz, Slices, Pantallas);
     if (Slices.Slices.empty()) return std::nullopt;
 
     const TCaseBlindMap<TamanoResolume> Tamanos = TablaTamanos(Pantallas);
@@ -176,9 +165,17 @@ std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_
     Venue.Formas = FormasDeSlicesResolume(Slices, Pantallas.Deshabilitadas, Nombres);
     Venue.CantidadSlices = Saturate::Narrow<int32_t>(Slices.Slices.size());
 
-    const FConstantes Constantes;
-    FJsonArray Registros;
-    Registros.reserve(Slices.Slices.size());
+    // Written as it is made: a document of records is never held as a tree.
+    // A record takes some 700 bytes; room for them saves copies as it grows.
+    Venue.Texto.reserve(Slices.Slices.size() * 768);
+    FJsonWriter Writer(Venue.Texto, EJsonStyle::Pretty);
+    Writer.ObjectStart();
+    Writer.Key("live").Bool(false);
+    Writer.Key("venueName").String(NombreVenue);
+    Writer.Key("recinto_Ancho").Number(RecintoAncho);
+    Writer.Key("recinto_Largo").Number(RecintoLargo);
+    Writer.Key("recinto_Alto").Number(RecintoAlto);
+    Writer.Key("slices").ArrayStart();
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
     {
         const SliceResolume& Slice = Slices.Slices[I];
@@ -196,17 +193,14 @@ std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_
         {
             bDeshabilitada = Estado->second;
         }
-        Registros.push_back(std::make_shared<FJsonValueObject>(RegistroSlice(Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada, Constantes)));
+        EscribirSlice(Writer, Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada);
     }
-
-    Venue.Documento = std::make_shared<FJsonObject>();
-    FJsonObject& Documento = *Venue.Documento;
-    Documento.SetBoolField("live", false);
-    Documento.SetStringField("venueName", std::string(NombreVenue));
-    Documento.SetNumberField("recinto_Ancho", RecintoAncho);
-    Documento.SetNumberField("recinto_Largo", RecintoLargo);
-    Documento.SetNumberField("recinto_Alto", RecintoAlto);
-    Documento.SetArrayField("slices", std::move(Registros));
+    Writer.ArrayEnd();
+    if (const FJsonObjectPtr Seccion = SeccionFormasSlices(Venue.Formas, {}); Seccion && !Writer.Key("formas_Slices").Object(*Seccion))
+    {
+        return std::nullopt;
+    }
+    Writer.ObjectEnd();
     return Venue;
 }
 
@@ -217,21 +211,25 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
     CantidadSlices = 0;
     NombreVenue = FPaths::GetBaseFilename(RutaXML);
 
-    const FXmlFile Preset(RutaXML);
-    if (!Preset.IsValid())
+    ResultadoSlicesResolume Slices;
+    ResultadoPantallasResolume Pantallas;
     {
-        UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
-        return false;
+        // The tree goes before the document is built: the two never share the memory.
+        const FXmlFile Preset(RutaXML);
+        if (!Preset.IsValid())
+        {
+            UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
+            return false;
+        }
+        LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
     }
-    std::optional<FVenueResolume> Venue = VenueDeResolume(Preset.GetRootNode(), NombreVenue);
-    if (!Venue)
+    if (Slices.Slices.empty())
     {
         UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());
         return false;
     }
-    if (FJsonObjectPtr Seccion = SeccionFormasSlices(Venue->Formas, {})) Venue->Documento->SetObjectField("formas_Slices", std::move(Seccion));
-    std::string Texto;
-    if (!FJsonSerializer::Serialize(*Venue->Documento, Texto, EJsonStyle::Pretty))
+    std::optional<FVenueResolume> Venue = VenueDeResolume(Slices, Pantallas, NombreVenue);
+    if (!Venue)
     {
         UE_LOG(LogStravik, Warning, "Venue of the Resolume preset \"%s\" could not be written", RutaXML.c_str());
         return false;
@@ -244,7 +242,7 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
         BorrarAnclas();
         ReiniciarEscenografia();
     }
-    JsonVenue = std::move(Texto);
+    JsonVenue = std::move(Venue->Texto);
     CantidadSlices = Venue->CantidadSlices;
     return true;
 }

@@ -13,7 +13,7 @@
 // false with an empty document.
 
 #include "Formats/Json.h"
-#include "Formats/XmlFile.h"
+#include "Resolume/ResolumeAdvancedOutput.h"
 #include "Shapes/StravikFormas.h"
 
 #include <cstdint>
@@ -32,15 +32,17 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
 
 struct FVenueResolume
 {
-    // Without the shapes section.
-    FJsonObjectPtr Documento;
+    // The venue document, written indented, its shapes section included.
+    std::string Texto;
     FMapaFormas Formas;
     int32_t CantidadSlices = 0;
 };
 
-// The venue of a parsed preset; nothing when the preset has no slice with a
-// valid rectangle. Changes no module state.
-std::optional<FVenueResolume> VenueDeResolume(const FXmlNode& Raiz, std::string_view NombreVenue);
+// The venue of a read preset (LeerPresetResolume); nothing when the preset
+// has no slice with a valid rectangle or the document cannot be written.
+// Changes no module state.
+std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Slices, const ResultadoPantallasResolume& Pantallas,
+                                             std::string_view NombreVenue);
 
 bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, std::string& NombreVenue, int32_t& CantidadSlices,
                           bool bVenueNuevo);

@@ -1,21 +1,21 @@
 #include "Resolume/ResolumeAdvancedOutput.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/Lex.h"
 
 #include <optional>
+#include <span>
 
 namespace
 {
-    // Tags from the root down to the element, joined by "/".
-    std::string RutaDe(FXmlNode Elemento)
+    // Tags from the root down, joined by "/".
+    std::string RutaDe(std::span<const std::string_view> Tags)
     {
-        std::vector<std::string_view> Tags;
-        for (; Elemento; Elemento = Elemento.GetParent()) Tags.push_back(Elemento.GetTag());
         std::string Ruta;
-        for (auto Tag = Tags.rbegin(); Tag != Tags.rend(); ++Tag)
+        for (const std::string_view Tag : Tags)
         {
             if (!Ruta.empty()) Ruta += '/';
-            Ruta.append(*Tag);
+            Ruta.append(Tag);
         }
         return Ruta;
     }
@@ -43,39 +43,52 @@ namespace
         Resultado.Mascaras.push_back(std::move(Mascara));
     }
 
+    // The flip is ParamResolume("Output", "Flip"), the name the last non-empty
+    // "Name" of a "Common" group: both read in one look at the groups.
     void EmpezarSlice(const FXmlNode& Elemento, ContextoResolume& Contexto)
     {
         Contexto.SliceName = {};
-        Contexto.Flip = EnteroInicialResolume(ParamResolume(Elemento, "Output", "Flip").value_or(std::string_view()));
         Contexto.UniqueId = AtributoResolume(Elemento, "uniqueid").value_or(std::string_view());
         if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
         {
             Contexto.SliceName = *Nombre;
         }
+        std::optional<std::string_view> Flip;
         for (FXmlNode Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
         {
-            if (!EsTagResolume(Params, "params") || !CaseBlind::Equals(AtributoResolume(Params, "name").value_or(""), "Common")) continue;
+            if (!EsTagResolume(Params, "params")) continue;
+            const std::string_view Grupo = AtributoResolume(Params, "name").value_or("");
+            const bool bSalida = !Flip && CaseBlind::Equals(Grupo, "Output");
+            const bool bComun = CaseBlind::Equals(Grupo, "Common");
+            if (!bSalida && !bComun) continue;
             for (FXmlNode Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
             {
-                if (!EsTagResolume(Param, "param") || !CaseBlind::Equals(AtributoResolume(Param, "name").value_or(""), "Name")) continue;
-                const std::string_view Valor = AtributoResolume(Param, "value").value_or(std::string_view());
-                if (!Valor.empty()) Contexto.SliceName = Valor;
+                if (!EsTagResolume(Param, "param")) continue;
+                const std::optional<std::string_view> Nombre = AtributoResolume(Param, "name");
+                if (!Nombre) continue;
+                if (bSalida && !Flip && CaseBlind::Equals(*Nombre, "Flip")) Flip = AtributoResolume(Param, "value");
+                if (bComun && CaseBlind::Equals(*Nombre, "Name"))
+                {
+                    const std::string_view Valor = AtributoResolume(Param, "value").value_or(std::string_view());
+                    if (!Valor.empty()) Contexto.SliceName = Valor;
+                }
             }
         }
+        LexFromString(Contexto.Flip, Flip.value_or(std::string_view()));
     }
 
-    void LeerRectangulo(const FXmlNode& Elemento, const ContextoResolume& Contexto, bool bEntrada, ResultadoSlicesResolume& Resultado)
+    // Ancestros: the tags from the root down to the slice element, the rectangle's parent.
+    void LeerRectangulo(const FXmlNode& Elemento, std::span<const std::string_view> Ancestros, const ContextoResolume& Contexto, bool bEntrada,
+                        ResultadoSlicesResolume& Resultado)
     {
         RectResolume Rect = LeerRectResolume(Elemento);
         if (!Rect.Valid) return;
-        // The slice element is the rectangle's parent; its path is needed as a
-        // key only when the slice has neither id nor name.
-        const FXmlNode SliceElemento = Elemento.GetParent();
+        // The slice's path is needed as a key only when it has neither id nor name.
         std::string Ruta;
         std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
         if (Id.empty())
         {
-            Ruta = RutaDe(SliceElemento);
+            Ruta = RutaDe(Ancestros);
             Id = Ruta;
         }
         const std::string Clave = ClaveSlice(Contexto.Screen, Id);
@@ -86,7 +99,7 @@ namespace
             Slice.Screen = std::string(Contexto.Screen);
             Slice.Name = std::string(Contexto.SliceName);
             Slice.UniqueId = std::string(Contexto.UniqueId);
-            Slice.SlicePath = Ruta.empty() ? RutaDe(SliceElemento) : std::move(Ruta);
+            Slice.SlicePath = Ruta.empty() ? RutaDe(Ancestros) : std::move(Ruta);
             Slice.PosicionCapa = Contexto.PosicionCapa;
             Slice.Flip = Contexto.Flip;
         }
@@ -109,44 +122,45 @@ namespace
     }
 
     // The first pass at one element (bEnCapas: its parent is a "layers"
-    // element). The context for its children, or nothing when the first pass
-    // does not go below it.
-    std::optional<ContextoResolume> PasoSlices(const FXmlNode& Elemento, std::string_view Tag, bool bEnCapas, ContextoResolume Contexto,
-                                               ResultadoSlicesResolume& Resultado)
+    // element; Ancestros: the tags above it), with Contexto the parent's on
+    // entry and its children's on return; false when the first pass does not
+    // go below the element.
+    bool PasoSlices(const FXmlNode& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
+                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
     {
-        if (CaseBlind::Equals(Tag, "screen"))
+        if (CaseBlind::Ascii::Equals(Tag, "screen"))
         {
             if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
             {
                 Contexto.Screen = *Nombre;
             }
         }
-        const bool bSlice = CaseBlind::Equals(Tag, "slice") || CaseBlind::Equals(Tag, "polygon");
+        const bool bSlice = CaseBlind::Ascii::Equals(Tag, "slice") || CaseBlind::Ascii::Equals(Tag, "polygon");
         if (bEnCapas)
         {
             Contexto.PosicionCapa = ++Resultado.PosicionCapa;
-            const bool bCrop = CaseBlind::Equals(Tag, "crop");
-            if (bCrop || CaseBlind::Equals(Tag, "mask"))
+            const bool bCrop = CaseBlind::Ascii::Equals(Tag, "crop");
+            if (bCrop || CaseBlind::Ascii::Equals(Tag, "mask"))
             {
                 LeerMascara(Elemento, Contexto, bCrop, Resultado);
-                return std::nullopt;
+                return false;
             }
-            if (!bSlice) return std::nullopt;
+            if (!bSlice) return false;
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
-        const bool bEntrada = CaseBlind::Equals(Tag, "inputrect");
-        if (bEntrada || CaseBlind::Equals(Tag, "outputrect"))
+        const bool bEntrada = CaseBlind::Ascii::Equals(Tag, "inputrect");
+        if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
         {
-            LeerRectangulo(Elemento, Contexto, bEntrada, Resultado);
-            return std::nullopt;
+            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado);
+            return false;
         }
-        if (CaseBlind::Equals(Tag, "outputcontour"))
+        if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
         {
             LeerContornoSlice(Elemento, Contexto, Resultado);
-            return std::nullopt;
+            return false;
         }
-        return Contexto;
+        return true;
     }
 
     // Whether the screen is disabled; records its output size.
@@ -202,16 +216,16 @@ namespace
     // by every screen in turn would leave.
     EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
     {
-        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Equals(Tag, "Slice") || CaseBlind::Equals(Tag, "Polygon")))
+        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
         {
             MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
         }
-        if (CaseBlind::Equals(Tag, "Screen"))
+        if (CaseBlind::Ascii::Equals(Tag, "Screen"))
         {
             Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
         }
-        if (CaseBlind::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
-        if (!Resultado.bComposicionEncontrada && CaseBlind::Equals(Tag, "CurrentCompositionTextureSize"))
+        if (CaseBlind::Ascii::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
+        if (!Resultado.bComposicionEncontrada && CaseBlind::Ascii::Equals(Tag, "CurrentCompositionTextureSize"))
         {
             LeerComposicion(Elemento, Resultado);
         }
@@ -219,33 +233,53 @@ namespace
     }
 
     // Both passes in one walk, either of them absent (null). Each collects in
-    // document order, as a pass of its own would; the first pass's context is
-    // null below the elements where it stops.
+    // document order, as a pass of its own would.
     struct FLecturaPreset
     {
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
     };
 
-    void Visitar(const FXmlNode& Elemento, const ContextoResolume* Contexto, bool bEnCapas, EPantalla Pantalla, const FLecturaPreset& Lectura)
+    // What the elements of one depth hand their children.
+    struct FNivel
     {
-        const std::string_view Tag = Elemento.GetTag();
-        if (Lectura.Pantallas) Pantalla = PasoPantallas(Elemento, Tag, Pantalla, *Lectura.Pantallas);
-        std::optional<ContextoResolume> ContextoHijos;
-        if (Contexto) ContextoHijos = PasoSlices(Elemento, Tag, bEnCapas, *Contexto, *Lectura.Slices);
-        if (!ContextoHijos && !Lectura.Pantallas) return;
-        const bool bCapas = ContextoHijos && CaseBlind::Equals(Tag, "layers");
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
-        {
-            Visitar(Hijo, ContextoHijos ? &*ContextoHijos : nullptr, bCapas, Pantalla, Lectura);
-        }
+        // The first pass's context; none below the elements where it stops.
+        std::optional<ContextoResolume> Contexto;
+        // The children are elements of a layer list.
+        bool bCapas = false;
+        EPantalla Pantalla = EPantalla::Ninguna;
+    };
+
+    void Visitar(const FXmlNode& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
+                 const FLecturaPreset& Lectura)
+    {
+        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
+        Hijos.Contexto = Padre.Contexto;
+        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices)) Hijos.Contexto.reset();
+        Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
     void LeerPreset(const FXmlNode& Raiz, const FLecturaPreset& Lectura)
     {
         if (!Raiz) return;
-        const ContextoResolume Vacio;
-        Visitar(Raiz, Lectura.Slices ? &Vacio : nullptr, false, EPantalla::Ninguna, Lectura);
+        // Niveles[D] is what the element last met at depth D - 1 hands its
+        // children, Tags[D] that element's tag: Tags[0, D) are the tags above
+        // an element at depth D.
+        std::vector<FNivel> Niveles(32);
+        std::vector<std::string_view> Tags(32);
+        Tags[0] = Raiz.GetTag();
+        if (Lectura.Slices) Niveles[0].Contexto.emplace();
+        Visitar(Raiz, Tags[0], {}, Niveles[0], Niveles[1], Lectura);
+        Raiz.ForEachDescendant([&](const FXmlNode& Elemento, int Profundidad, std::string_view Tag) {
+            const size_t D = static_cast<size_t>(Profundidad);
+            if (Niveles.size() < D + 2)
+            {
+                Niveles.resize(2 * D + 2);
+                Tags.resize(2 * D + 2);
+            }
+            Tags[D] = Tag;
+            Visitar(Elemento, Tag, std::span<const std::string_view>(Tags.data(), D), Niveles[D], Niveles[D + 1], Lectura);
+        });
     }
 }
 

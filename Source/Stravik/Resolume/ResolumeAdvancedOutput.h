@@ -22,8 +22,8 @@
 #include <vector>
 
 // The state of the first pass at one element; every child gets its own copy.
-// The texts point into the preset's tree. The path of an element, wanted only
-// when a slice has neither id nor name, is rebuilt from its parents then.
+// The texts point into the preset's tree. The path of an element is not kept
+// here: the walk knows the tags above it.
 struct ContextoResolume
 {
     std::string_view Screen;

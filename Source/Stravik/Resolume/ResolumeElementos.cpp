@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -15,29 +14,50 @@ namespace
 {
     bool EsDigito(char C) { return C >= '0' && C <= '9'; }
 
-    // Whether the whole text matches sign? digits* (point digits*)? (e sign? digits+)?
-    // with at least one digit before the exponent; the point may be written ",".
-    bool CumpleGramatica(std::string_view Texto)
+    // A text read by the number grammar: sign? digits* (point digits*)?
+    // (e sign? digits+)?, with at least one digit before the exponent and the
+    // point also written ",". A number of at most 15 digits without exponent
+    // is its digits as a whole number over a power of ten: both are exact
+    // doubles and one division rounds once, as a full conversion would.
+    struct FLecturaNumero
     {
-        size_t I = 0;
-        if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
-        size_t Digitos = 0;
-        while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
+        bool bValido = false;
+        bool bComa = false;
+        bool bCorto = false;
+        bool bNegativo = false;
+        uint64_t Digitos = 0;
+        int Decimales = 0;
+    };
+
+    FLecturaNumero LeerNumero(std::string_view Texto)
+    {
+        FLecturaNumero Lectura;
+        size_t I = 0, Cifras = 0;
+        if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) Lectura.bNegativo = Texto[I++] == '-';
+        // Past 19 digits the whole number wraps; it is used only up to 15.
+        for (; I < Texto.size() && EsDigito(Texto[I]); ++I, ++Cifras) Lectura.Digitos = Lectura.Digitos * 10 + static_cast<uint64_t>(Texto[I] - '0');
         if (I < Texto.size() && (Texto[I] == '.' || Texto[I] == ','))
         {
-            ++I;
-            while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++Digitos;
+            Lectura.bComa = Texto[I++] == ',';
+            for (; I < Texto.size() && EsDigito(Texto[I]); ++I, ++Cifras, ++Lectura.Decimales)
+            {
+                Lectura.Digitos = Lectura.Digitos * 10 + static_cast<uint64_t>(Texto[I] - '0');
+            }
         }
-        if (Digitos == 0) return false;
+        if (Cifras == 0) return Lectura;
+        bool bExponente = false;
         if (I < Texto.size() && (Texto[I] == 'e' || Texto[I] == 'E'))
         {
             ++I;
             if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
             size_t DigitosExponente = 0;
             while (I < Texto.size() && EsDigito(Texto[I])) ++I, ++DigitosExponente;
-            if (DigitosExponente == 0) return false;
+            if (DigitosExponente == 0) return Lectura;
+            bExponente = true;
         }
-        return I == Texto.size();
+        Lectura.bValido = I == Texto.size();
+        Lectura.bCorto = !bExponente && Cifras <= 15;
+        return Lectura;
     }
 
     // A text of the number grammar (with "." as its point) as a double;
@@ -62,8 +82,8 @@ namespace
         for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
         {
             const std::string_view Nombre = Atributo.GetTag();
-            if (!X && CaseBlind::Equals(Nombre, "x")) X = Atributo.GetValue();
-            else if (!Y && CaseBlind::Equals(Nombre, "y")) Y = Atributo.GetValue();
+            if (!X && CaseBlind::Ascii::Equals(Nombre, "x")) X = Atributo.GetValue();
+            else if (!Y && CaseBlind::Ascii::Equals(Nombre, "y")) Y = Atributo.GetValue();
         }
         if (!X || !Y) return std::nullopt;
         const std::optional<double> PX = NumeroResolume(*X);
@@ -148,14 +168,14 @@ namespace
 
 bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
 {
-    return CaseBlind::Equals(Elemento.GetTag(), Tag);
+    return CaseBlind::Ascii::Equals(Elemento.GetTag(), Tag);
 }
 
 std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
 {
     for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
     {
-        if (CaseBlind::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+        if (CaseBlind::Ascii::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
     }
     return std::nullopt;
 }
@@ -163,9 +183,16 @@ std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::
 std::optional<double> NumeroResolume(std::string_view Texto)
 {
     const std::string_view Recortado = StringUtil::Trim(Texto);
-    if (Recortado.empty() || !CumpleGramatica(Recortado)) return std::nullopt;
+    const FLecturaNumero Lectura = LeerNumero(Recortado);
+    if (!Lectura.bValido) return std::nullopt;
+    if (Lectura.bCorto)
+    {
+        static constexpr double Potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double Valor = static_cast<double>(Lectura.Digitos) / Potencias[Lectura.Decimales];
+        return Lectura.bNegativo ? -Valor : Valor;
+    }
     double Valor = 0.0;
-    if (Recortado.find(',') == std::string_view::npos)
+    if (!Lectura.bComa)
     {
         Valor = ConvertirDecimal(Recortado);
     }
@@ -183,34 +210,6 @@ std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_vie
 {
     const std::optional<std::string_view> Valor = AtributoResolume(Elemento, Nombre);
     return Valor ? NumeroResolume(*Valor) : std::nullopt;
-}
-
-int32_t EnteroInicialResolume(std::string_view Texto)
-{
-    size_t I = 0;
-    while (I < Texto.size() && (Texto[I] == ' ' || (Texto[I] >= '\t' && Texto[I] <= '\r'))) ++I;
-    const bool bNegativo = I < Texto.size() && Texto[I] == '-';
-    if (I < Texto.size() && (Texto[I] == '+' || Texto[I] == '-')) ++I;
-    int64_t Valor = 0;
-    constexpr int64_t Tope = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    for (; I < Texto.size() && EsDigito(Texto[I]); ++I)
-    {
-        Valor = std::min(Tope, Valor * 10 + (Texto[I] - '0'));
-    }
-    if (bNegativo) Valor = -Valor;
-    return static_cast<int32_t>(std::clamp<int64_t>(Valor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int64_t DigitosInicialesResolume(std::string_view Texto)
-{
-    constexpr int64_t Tope = std::numeric_limits<int64_t>::max();
-    int64_t Valor = 0;
-    for (size_t I = 0; I < Texto.size() && EsDigito(Texto[I]); ++I)
-    {
-        const int64_t Digito = Texto[I] - '0';
-        Valor = Valor > (Tope - Digito) / 10 ? Tope : Valor * 10 + Digito;
-    }
-    return Valor;
 }
 
 std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
@@ -252,6 +251,7 @@ RectResolume LeerRectResolume(const FXmlNode& Elemento)
     RectResolume Rect;
     // Without numeric vertices the list stays empty, as a walk of its own would leave it.
     CajaVerticesResolume Caja;
+    Rect.Vertices.reserve(4);  // a rectangle's corners, as presets write them
     CajaYVertices(Elemento, Caja, &Rect.Vertices);
     if (Caja.Cuenta > 0)
     {

@@ -53,10 +53,6 @@ std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::
 
 std::optional<double> NumeroResolume(std::string_view Texto);
 std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_view Nombre);
-// The leading whole number of a text (blanks, sign, digits), saturated; 0 when there is none.
-int32_t EnteroInicialResolume(std::string_view Texto);
-// The leading decimal digits of a text as a whole number, saturated at INT64_MAX; 0 when there are none.
-int64_t DigitosInicialesResolume(std::string_view Texto);
 
 // A "param" of a direct "params" child: group and parameter names compare ignoring case.
 std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro);

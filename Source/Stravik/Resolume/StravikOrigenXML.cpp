@@ -62,7 +62,7 @@ void LeerXmlOrigen(std::string_view Texto)
 
 bool EsRutaActualizacionXML(std::string_view Ruta)
 {
-    return CaseBlind::Equals(Ruta, RutaActualizacionXML);
+    return CaseBlind::Ascii::Equals(Ruta, RutaActualizacionXML);
 }
 
 void FijarTextoPendiente(std::string Texto)

@@ -23,7 +23,7 @@ std::string EscribirXmlOrigen(const std::string& Texto);
 // Takes the origin from the document (none without the key) and raises AlCambiarEstadoXML.
 void LeerXmlOrigen(std::string_view Texto);
 
-// The pseudo-path in any letter case.
+// The pseudo-path in any ASCII letter case.
 bool EsRutaActualizacionXML(std::string_view Ruta);
 void FijarTextoPendiente(std::string Texto);
 // The pending text, once: it is left empty.

@@ -1,12 +1,10 @@
 #include "Venue/StravikAncla.h"
 
 #include "Venue/AnclasSlices.h"
+#include "Shapes/StravikPantallas.h"
 #include "Core/CaseBlind.h"
 #include "Engine/Actor.h"
-#include "Engine/ActorIterator.h"
 #include "Engine/StaticMeshComponent.h"
-#include "Engine/World.h"
-#include "Object/PropertyKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +56,7 @@ namespace
     FAncla AnclaDePantalla(AActor* Pantalla)
     {
         FAncla Ancla;
-        const std::string Nombre = NombreSliceDePantalla(Pantalla);
+        const std::string Nombre = DatosSliceDePantalla(Pantalla);
         if (!Nombre.empty()) AnclaDeSlice(Nombre, Ancla.H, Ancla.V);
         return Ancla;
     }
@@ -91,59 +89,6 @@ namespace
         }
         return Comun;
     }
-
-    const FArrayProperty* PropiedadArray(const UObject* Objeto, FName Nombre, EPropertyKind Elemento)
-    {
-        const FArrayProperty* Array = CastField<FArrayProperty>(Objeto->GetClass()->FindPropertyByName(Nombre));
-        return Array && Array->GetInner()->GetKind() == Elemento ? Array : nullptr;
-    }
-}
-
-AActor* DataManagerDeMundo(UWorld* World)
-{
-    static TWeakObjectPtr<AActor> Ultimo;
-    if (!World) return nullptr;
-    if (AActor* Actor = Ultimo.Get(); Actor && Actor->GetWorld() == World) return Actor;
-    Ultimo.Reset();
-    for (AActor* Actor : TActorRange<AActor>(World))
-    {
-        if (CaseBlind::StartsWith(Actor->GetClass()->GetName(), "BP_DataManager"))
-        {
-            Ultimo = Actor;
-            return Actor;
-        }
-    }
-    return nullptr;
-}
-
-std::string NombreSliceDePantalla(AActor* Pantalla)
-{
-    if (!EsPantallaValida(Pantalla)) return {};
-    AActor* DataManager = DataManagerDeMundo(Pantalla->GetWorld());
-    if (!DataManager) return {};
-    const FArrayProperty* Pantallas = PropiedadArray(DataManager, "Pantallas_Activas", EPropertyKind::Object);
-    const FArrayProperty* Slices = PropiedadArray(DataManager, "Slices_Runtime", EPropertyKind::Struct);
-    if (!Pantallas || !Slices) return {};
-
-    const FScriptArrayHelper ListaPantallas(Pantallas, Pantallas->ContainerPtrToValuePtr<void>(DataManager));
-    int32_t Indice = -1;
-    for (int32_t I = 0; I < ListaPantallas.Num() && Indice < 0; ++I)
-    {
-        if (FObjectProperty::GetObjectPropertyValue(ListaPantallas.GetRawPtr(I)) == Pantalla) Indice = I;
-    }
-    const FScriptArrayHelper ListaSlices(Slices, Slices->ContainerPtrToValuePtr<void>(DataManager));
-    const std::byte* Registro = ListaSlices.GetRawPtr(Indice);
-    if (!Registro) return {};
-    // The content's structure members carry suffixes after their names.
-    const UScriptStruct* Estructura = CastField<FStructProperty>(Slices->GetInner())->GetStruct();
-    for (const FProperty* Miembro : Estructura->GetProperties())
-    {
-        if (Miembro->GetKind() == EPropertyKind::Str && CaseBlind::StartsWith(Miembro->GetName(), "Nombre_Slice"))
-        {
-            return *Miembro->ContainerPtrToValuePtr<std::string>(Registro);
-        }
-    }
-    return {};
 }
 
 EjesPantalla EjesDePantalla(AActor* Pantalla)
@@ -207,7 +152,7 @@ void UStravikAncla::FijarAncla(const std::vector<AActor*>& Seleccion, int32_t H,
 {
     for (AActor* Pantalla : PantallasValidas(Seleccion))
     {
-        const std::string Nombre = NombreSliceDePantalla(Pantalla);
+        const std::string Nombre = DatosSliceDePantalla(Pantalla);
         if (Nombre.empty()) continue;
         const FAncla Actual = AnclaDePantalla(Pantalla);
         FijarAnclaDeSlice(Nombre, std::min(H >= 0 ? H : Actual.H, 2), std::min(V >= 0 ? V : Actual.V, 2));

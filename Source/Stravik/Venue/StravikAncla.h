@@ -6,8 +6,9 @@
 // selection, setting it, its world point and the centre that puts a
 // screen's anchor point on a wanted point under a new rotation. A screen's
 // slice name (which keys its anchor, see AnclasSlices.h) comes from the
-// content's data manager, never from the actor. Screens that are missing or
-// being destroyed are skipped everywhere. Positions are world centimetres.
+// content's data manager (Shapes/StravikPantallas.h), never from the actor.
+// Screens that are missing or being destroyed are skipped everywhere.
+// Positions are world centimetres.
 
 #include "Engine/BlueprintFunctionLibrary.h"
 #include "Math/Rotator.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 class AActor;
-class UWorld;
 
 // Half extents of a screen as world vectors: EjeH from the centre to the
 // middle of its local +X edge (left), EjeV to the middle of its local +Z edge (top).
@@ -48,8 +48,3 @@ public:
 // height change by these factors; zero for centre/centre or a missing screen.
 FVector DesplazamientoAncla(AActor* Pantalla, double FactorAncho, double FactorAlto);
 EjesPantalla EjesDePantalla(AActor* Pantalla);
-// The name in the data manager's "Slices_Runtime" record at the screen's
-// index in "Pantallas_Activas"; empty when any of it is missing.
-std::string NombreSliceDePantalla(AActor* Pantalla);
-// The first actor of the world whose class name begins with "BP_DataManager".
-AActor* DataManagerDeMundo(UWorld* World);

@@ -29,6 +29,41 @@ TEST(CaseBlind, FoldsAsciiAndLatinLetters)
     }
 }
 
+TEST(CaseBlind, AsciiFoldsOnlyAToZ)
+{
+    struct Case { const char* A; const char* B; int Order; };
+    const Case Cases[] = {
+        {"OutputRect", "outputrect", 0},
+        {"Pantalla_1", "PANTALLA_1", 0},
+        {"Ñandú", "ÑANDÚ", 1},   // "ú" (C3 BA) against "Ú" (C3 9A): bytes as they are
+        {"ñ", "Ñ", 1},
+        {"", "", 0},
+        {"a", "", 1},
+        {"ab", "abc", -1},
+        {"[", "a", -1},          // "[" sits between "Z" and "a": folded, it comes first
+        {"_", "A", -1},
+    };
+    for (const Case& C : Cases)
+    {
+        EXPECT_EQ(CaseBlind::Ascii::Compare(C.A, C.B), C.Order) << C.A << " vs " << C.B;
+        EXPECT_EQ(CaseBlind::Ascii::Compare(C.B, C.A), -C.Order) << C.B << " vs " << C.A;
+        EXPECT_EQ(CaseBlind::Ascii::Equals(C.A, C.B), C.Order == 0) << C.A << " vs " << C.B;
+        if (C.Order == 0)
+        {
+            EXPECT_EQ(CaseBlind::Ascii::Hash(C.A), CaseBlind::Ascii::Hash(C.B)) << C.A;
+        }
+    }
+
+    TAsciiCaseBlindHashMap<int> Map;
+    Map["Slice A"] = 1;
+    Map["SLICE a"] = 2;
+    Map["Ñandú"] = 3;
+    Map["ÑANDÚ"] = 4;
+    EXPECT_EQ(Map.size(), 3u);
+    EXPECT_EQ(Map.at("slice A"), 2);
+    EXPECT_EQ(Map.at("Ñandú"), 3);
+}
+
 TEST(CaseBlind, SearchesAndOrders)
 {
     EXPECT_TRUE(CaseBlind::StartsWith("Nombre_Slice_12_AB34", "nombre_slice"));
@@ -37,6 +72,11 @@ TEST(CaseBlind, SearchesAndOrders)
     EXPECT_EQ(CaseBlind::Find("BP_Tecnico_C", "TECNICO"), 3u);
     EXPECT_EQ(CaseBlind::Find("abc", "x"), std::string_view::npos);
     EXPECT_LT(CaseBlind::Compare("apple", "BANANA"), 0);
+    // Long shared beginnings, and a character split where they end.
+    EXPECT_LT(CaseBlind::Compare("Pantalla 0 || Slice 12345", "PANTALLA 0 || SLICE 12346"), 0);
+    EXPECT_EQ(CaseBlind::Compare("Pantalla 0 || Slice Ñandú", "PANTALLA 0 || SLICE ÑANDÚ"), 0);
+    EXPECT_LT(CaseBlind::Compare("abcdefg\xC3\xB1", "abcdefg\xC3"), 0) << "ñ against a lone lead byte, which sorts above every character";
+    EXPECT_GT(CaseBlind::Compare("abcdefgh\xC3\xB1", "abcdefgh\xC3\xB0"), 0);
 
     TCaseBlindMap<int> Map;
     Map["Slice A"] = 1;

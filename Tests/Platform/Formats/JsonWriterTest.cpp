@@ -53,6 +53,46 @@ TEST(JsonWriter, CondensedStyleHasNoWhiteSpace)
     EXPECT_EQ(Out, "[]");
 }
 
+TEST(JsonWriter, WritingAsItGoesGivesTheTextOfTheTree)
+{
+    for (const EJsonStyle Style : {EJsonStyle::Pretty, EJsonStyle::Condensed})
+    {
+        std::string Text;
+        FJsonWriter Writer(Text, Style);
+        Writer.ObjectStart();
+        Writer.Key("live").Bool(false);
+        Writer.Key("venueName").String("Sala \"A\"");
+        Writer.Key("slices").ArrayStart();
+        Writer.ObjectStart();
+        Writer.Key("x").Number(1.5);
+        Writer.Key("y").Number(-2);
+        Writer.ObjectEnd();
+        Writer.Number(3);
+        Writer.ArrayStart();
+        Writer.ArrayEnd();
+        Writer.ArrayEnd();
+        EXPECT_TRUE(Writer.Key("anclas_Slices").Object(FJsonObject()));
+        Writer.Key("nada").Null();
+        Writer.ObjectEnd();
+        std::string Expected;
+        ASSERT_TRUE(FJsonSerializer::Serialize(*SmallDocument(), Expected, Style));
+        EXPECT_EQ(Text, Expected);
+    }
+
+    // A tree that cannot be written leaves the text and the writer as they were.
+    auto Loop = std::make_shared<FJsonObject>();
+    Loop->SetObjectField("self", Loop);
+    std::string Text;
+    FJsonWriter Writer(Text, EJsonStyle::Condensed);
+    Writer.ArrayStart();
+    Writer.Number(1);
+    EXPECT_FALSE(Writer.Object(*Loop));
+    Writer.Number(2);
+    Writer.ArrayEnd();
+    EXPECT_EQ(Text, "[1,2]");
+    Loop->RemoveField("self");
+}
+
 TEST(JsonWriter, NumberText)
 {
     constexpr double Inf = std::numeric_limits<double>::infinity();

@@ -146,6 +146,23 @@ TEST(XmlFile, BadInputFailsWithMessage)
     }
 }
 
+TEST(XmlFile, EveryElementIsWalkedInDocumentOrderWithItsDepth)
+{
+    const FXmlFile File("<a><!-- note --><b>text<c/><d><e/></d></b>tail<f/></a>", EConstructMethod::ConstructFromBuffer);
+    ASSERT_TRUE(File.IsValid()) << File.GetLastError();
+    std::vector<std::pair<std::string, int>> Seen;
+    File.GetRootNode().ForEachDescendant([&](const FXmlNode& Element, int Depth, std::string_view Tag) {
+        EXPECT_EQ(Element.GetTag(), Tag);
+        Seen.emplace_back(Tag, Depth);
+    });
+    EXPECT_EQ(Seen, (std::vector<std::pair<std::string, int>>{{"b", 1}, {"c", 2}, {"d", 2}, {"e", 3}, {"f", 1}}));
+
+    int Count = 0;
+    FXmlNode().ForEachDescendant([&](const FXmlNode&, int, std::string_view) { ++Count; });
+    File.GetRootNode().FindChildNode("f").ForEachDescendant([&](const FXmlNode&, int, std::string_view) { ++Count; });
+    EXPECT_EQ(Count, 0) << "a null node and a leaf have nothing below";
+}
+
 TEST(XmlFile, DepthIsCapped)
 {
     EXPECT_TRUE(FXmlFile(Nested(FXmlFile::MaxDepth), EConstructMethod::ConstructFromBuffer).IsValid());

@@ -151,6 +151,48 @@ TEST_F(FRenderTest, TranslucentBatchesBlendFarToNearOverOpaqueOnes)
     EXPECT_EQ(Order, (std::vector<size_t>{2, 1, 0}));
 }
 
+TEST_F(FRenderTest, OpaqueBatchesGroupByMaterialAndMeshWhereEachFirstAppears)
+{
+    FScene Scene;
+    std::vector<FRHIVertex> Vertices;
+    std::vector<uint32_t> Indices;
+    MakeBoxGeometry(FVector(50.0), Vertices, Indices);
+    FRHIMeshBuffersRef OtherBox = FRHIMeshBuffers::Create(Vertices, Indices);
+    FMaterialRenderData Red;
+    Red.ShadingModel = MSM_Unlit;
+    Red.BaseColor = FLinearColor(1, 0, 0);
+    FMaterialRenderData Green = Red;
+    Green.BaseColor = FLinearColor(0, 1, 0);
+    FMaterialRenderData Glass = Red;
+    Glass.BlendMode = BLEND_Translucent;
+    Glass.Opacity = 0.5f;
+    const FColor Blue(0, 0, 255, 255);
+    FMaterialRenderData Textured = Red;
+    Textured.BaseColor = FLinearColor::White;
+    Textured.BaseTexture = FRHITexture::Create({1, 1, PF_B8G8R8A8, false}, &Blue);
+
+    // Boxes 40 cm wide 180 cm from the camera, 50 cm off the middle: about 3.6 px either side of pixel 23 or 41.
+    Scene.Add(FVector(0, -50, 50), FVector(0.4), Red);                        // 0
+    Scene.Add(FVector(0, 0, 50), FVector(0.4), Green);                        // 1
+    Scene.Add(FVector(-50, 0, 0), FVector(0.2), Glass);                       // 2, near
+    Scene.Add(FVector(0, 50, 50), FVector(0.4), Red);                         // 3: one instanced draw with 0
+    Scene.Add(FVector(0, -50, -50), FVector(0.4), Textured);                  // 4: other textures, a state of its own
+    Scene.Add(FVector(0, 0, -50), FVector(0.4), Green).Buffers = OtherBox;   // 5: another mesh
+    Scene.Add(FVector(50, 0, 0), FVector(0.2), Glass);                        // 6, far
+    Scene.Add(FVector(0, 50, -50), FVector(0.4), Red);                        // 7
+    EXPECT_EQ(FMeshPassRenderer::SortForDrawing(Scene.View, Scene.Batches), (std::vector<size_t>{0, 3, 7, 1, 5, 4, 6, 2}));
+
+    // Every batch of a run lands where its own transform puts it.
+    const std::vector<FColor> Pixels = Scene.Render();
+    const FColor RedPixel(255, 0, 0, 255), GreenPixel(0, 255, 0, 255);
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 23, 23), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 41, 23), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 41, 41), RedPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 23, 41), Blue));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 23), GreenPixel));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 32, 41), GreenPixel));
+}
+
 TEST_F(FRenderTest, MaskedMaterialsCutWhereTheirMaskSaysNoSurface)
 {
     // Left column: surface; right column: no surface. Bottom row: black out (green 0).
@@ -246,4 +288,46 @@ TEST_F(FRenderTest, MinifiedTexturesSampleTheMipChainTheyWereGiven)
     Picture.BaseTexture = GetTextureRHI(Texture);
     Scene.Add(FVector::ZeroVector, FVector(1.0), Picture);
     EXPECT_TRUE(ColorNear(PixelAt(Scene.Render(), Size, 32, 32), FColor(0, 255, 0)));
+}
+
+TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)
+{
+    // Picture: red where u < 0.5, green beyond. Mask: the surface exists where u < 0.5 only.
+    const FColor Picture[2] = {FColor(255, 0, 0), FColor(0, 255, 0)};
+    const FColor Mask[2] = {FColor(255, 255, 0), FColor(0, 0, 0)};
+    FRHITextureRef PictureTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Picture);
+    FRHITextureRef MaskTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Mask);
+    ASSERT_TRUE(PictureTexture && MaskTexture);
+    // One square facing the camera, u running along +Y (to the right in the view).
+    std::vector<FRHIVertex> Quad(4);
+    const float Corners[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    for (size_t K = 0; K < 4; ++K)
+    {
+        Quad[K].Position[1] = Corners[K][0];
+        Quad[K].Position[2] = Corners[K][1];
+        Quad[K].UV[0] = Corners[K][0] > 0 ? 1.0f : 0.0f;
+        Quad[K].UV[1] = Corners[K][1] > 0 ? 0.0f : 1.0f;
+    }
+    const FRHIMeshBuffersRef Square = FRHIMeshBuffers::Create(Quad, {0, 1, 2, 0, 2, 3});
+    const auto Render = [&](bool bFlipU) {
+        FScene Scene;
+        FMaterialRenderData Screen;
+        Screen.ShadingModel = MSM_Unlit;
+        Screen.BlendMode = BLEND_Masked;
+        Screen.BaseTexture = PictureTexture;
+        Screen.MaskTexture = MaskTexture;
+        Screen.bFlipU = bFlipU;
+        FMeshBatch& Batch = Scene.Add(FVector::ZeroVector, FVector(1.0), Screen);
+        Batch.Buffers = Square;
+        Batch.NumIndices = Square->GetNumIndices();
+        return Scene.Render();
+    };
+    // At 200 cm the square spans 16 pixels either side of the centre: columns 24 and 40 fall in its halves.
+    const std::vector<FColor> Plain = Render(false);
+    EXPECT_TRUE(ColorNear(PixelAt(Plain, Size, 24, 32), FColor(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Plain, Size, 40, 32), FColor::Black));
+
+    const std::vector<FColor> Flipped = Render(true);
+    EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 24, 32), FColor(0, 255, 0, 255))) << "the mirrored picture shows where the surface stays";
+    EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 40, 32), FColor::Black)) << "the cut stays where it was";
 }

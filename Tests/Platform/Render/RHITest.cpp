@@ -173,12 +173,26 @@ TEST_F(FRenderTest, FencesPassOnceTheirWorkIsDone)
 
 // Other areas' tests run without a device: resources are refused, commands
 // still run, and nothing touches GL.
+TEST_F(FRenderTest, TexelBuffersHoldWhatFitsTheDevice)
+{
+    FRHITexelBufferRef Buffer = FRHITexelBuffer::Create();
+    ASSERT_TRUE(Buffer);
+    EXPECT_GE(FRHITexelBuffer::MaxTexels(), 65536);
+    const std::vector<float> Values(4 * 3, 0.5f);
+    EXPECT_TRUE(Buffer->Update(Values.data(), 3));
+    EXPECT_TRUE(Buffer->Update(nullptr, 0));
+    EXPECT_FALSE(Buffer->Update(Values.data(), FRHITexelBuffer::MaxTexels() + 1));
+    EXPECT_FALSE(Buffer->Update(Values.data(), -1));
+    EXPECT_FALSE(CheckGLError("texel buffer updates"));
+}
+
 TEST(RHIWithoutDevice, RefusesResourcesAndStillRunsCommands)
 {
     ASSERT_FALSE(FRHI::IsInitialized());
     EXPECT_FALSE(FRHITexture::Create({4, 4}));
     EXPECT_FALSE(FRHIRenderTarget::Create({4, 4}, true));
     EXPECT_FALSE(FRHIMeshBuffers::Create({}, {}));
+    EXPECT_FALSE(FRHITexelBuffer::Create());
     bool bRan = false;
     ENQUEUE_RENDER_COMMAND(WithoutDevice)([&](FRHICommandListImmediate& RHICmdList) {
         RHICmdList.SetRenderTarget(nullptr, FIntPoint(4, 4));

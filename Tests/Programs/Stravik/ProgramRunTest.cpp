@@ -2,11 +2,11 @@
 // messages, and the window's loop: on time, on a signal, on a close, with
 // flat memory.
 
-#include "ChildProcess.h"
 #include "ProgramOptions.h"
-#include "VirtualDisplay.h"
 
+#include "ChildProcess/ChildProcess.h"
 #include "TestFiles/TempDir.h"
+#include "VirtualDisplay/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +79,11 @@ namespace
         // The program in a 320 x 200 window, once the window is open.
         std::unique_ptr<FChildProcess> Start(std::vector<std::string> Arguments, std::vector<std::string> More = {})
         {
-            Arguments.insert(Arguments.begin(), {Program, "--window", "320x200"});
+            Arguments.insert(Arguments.begin(), {"--window", "320x200"});
             More.push_back(Display.Variable());
-            auto Child = std::make_unique<FChildProcess>(Arguments, Environment(Home, More));
-            EXPECT_TRUE(Child->WaitForOutput("Window 320 x 200 opened", StartTimeout)) << Child->Err();
+            auto Child = std::make_unique<FChildProcess>();
+            EXPECT_TRUE(Child->Start(Program, Arguments, Environment(Home, More))) << Child->GetError();
+            EXPECT_TRUE(Child->WaitForErrorLine("Window 320 x 200 opened", StartTimeout)) << Child->GetErrorOutput();
             return Child;
         }
 
@@ -94,14 +95,17 @@ namespace
 TEST(ProgramCommandLine, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt)
 {
     FTempDir Home;
-    FChildProcess Help({Program, "--help"}, Environment(Home));
-    EXPECT_EQ(Help.WaitForExit(StartTimeout), 0);
-    EXPECT_EQ(Help.Out(), FProgramOptions::Usage());
+    FChildProcess Help;
+    ASSERT_TRUE(Help.Start(Program, {"--help"}, Environment(Home))) << Help.GetError();
+    EXPECT_EQ(Help.Wait(StartTimeout), 0);
+    EXPECT_EQ(Help.GetOutput(), FProgramOptions::Usage());
 
-    FChildProcess Unknown({Program, "--headless", "--bogus"}, Environment(Home));
-    EXPECT_EQ(Unknown.WaitForExit(StartTimeout), 2);
-    EXPECT_EQ(Unknown.Out(), "");
-    EXPECT_NE(Unknown.Err().find("Stravik: unknown option --bogus\n" + FProgramOptions::Usage()), std::string::npos) << Unknown.Err();
+    FChildProcess Unknown;
+    ASSERT_TRUE(Unknown.Start(Program, {"--headless", "--bogus"}, Environment(Home))) << Unknown.GetError();
+    EXPECT_EQ(Unknown.Wait(StartTimeout), 2);
+    EXPECT_EQ(Unknown.GetOutput(), "");
+    EXPECT_NE(Unknown.GetErrorOutput().find("Stravik: unknown option --bogus\n" + FProgramOptions::Usage()), std::string::npos)
+        << Unknown.GetErrorOutput();
 }
 
 TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
@@ -127,16 +131,20 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
         {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
         {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
+        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped)\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped)\n"},
+        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped)\n"},
     };
     for (const FCase& Case : Cases)
     {
-        std::vector<std::string> Arguments = {Program, "--headless", "--frames", "1"};
+        std::vector<std::string> Arguments = {"--headless", "--frames", "1"};
         Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
         SCOPED_TRACE(Case.Arguments.back());
-        FChildProcess Run(Arguments, Environment(Home));
-        EXPECT_EQ(Run.WaitForExit(StartTimeout), Case.ExitCode) << Run.Err();
-        EXPECT_NE((Run.Out() + Run.Err()).find(Case.Said), std::string::npos) << Run.Out() << Run.Err();
-        EXPECT_EQ(Run.Err().find("damaged"), std::string::npos) << Run.Err();
+        FChildProcess Run;
+        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
+        EXPECT_EQ(Run.Wait(StartTimeout), Case.ExitCode) << Run.GetErrorOutput();
+        EXPECT_NE((Run.GetOutput() + Run.GetErrorOutput()).find(Case.Said), std::string::npos) << Run.GetOutput() << Run.GetErrorOutput();
+        EXPECT_EQ(Run.GetErrorOutput().find("damaged"), std::string::npos) << Run.GetErrorOutput();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
 }
@@ -145,22 +153,24 @@ TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
 {
     FTempDir Home;
     const std::string Display = StaleDisplay();
-    FChildProcess Run({Program, "--frames", "2"}, Environment(Home, {"DISPLAY=" + Display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
-    EXPECT_EQ(Run.WaitForExit(StartTimeout), 0) << Run.Err();
-    EXPECT_NE(Run.Err().find("Running headless at 1280 x 720: the display DISPLAY=" + Display + " cannot be used"), std::string::npos)
-        << Run.Err();
-    EXPECT_EQ(Count(Run.Err(), Display), 1u) << Run.Err();
-    EXPECT_EQ(Run.Err().find("Window"), std::string::npos) << Run.Err();
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--frames", "2"}, Environment(Home, {"DISPLAY=" + Display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    const std::string Said = Run.GetErrorOutput();
+    EXPECT_NE(Said.find("Running headless at 1280 x 720: the display DISPLAY=" + Display + " cannot be used"), std::string::npos) << Said;
+    EXPECT_EQ(Count(Said, Display), 1u) << Said;
+    EXPECT_EQ(Said.find("Window"), std::string::npos) << Said;
 }
 
 TEST_F(FProgramWindowTest, ARunOfSecondsEndsOnTime)
 {
     const double Started = Now();
     std::unique_ptr<FChildProcess> Run = Start({"--seconds", "2"});
-    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
     EXPECT_LT(Now() - Started, 10.0);
-    const auto Loop = LoopRun(Run->Err());
-    ASSERT_TRUE(Loop) << Run->Err();
+    const auto Loop = LoopRun(Run->GetErrorOutput());
+    ASSERT_TRUE(Loop) << Run->GetErrorOutput();
     EXPECT_GE(Loop->second, 2.0);
     // Within a frame or two, on a slow machine.
     EXPECT_LT(Loop->second, 2.5);
@@ -170,9 +180,9 @@ TEST_F(FProgramWindowTest, TheUsersFrameLimitHoldsInAWindow)
 {
     Home.Write("Stravik/Saved/Config/Linux/GameUserSettings.ini", "[/Script/Engine.GameUserSettings]\nFrameRateLimit=20\n");
     std::unique_ptr<FChildProcess> Run = Start({"--seconds", "2"});
-    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
-    const auto Loop = LoopRun(Run->Err());
-    ASSERT_TRUE(Loop) << Run->Err();
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
+    const auto Loop = LoopRun(Run->GetErrorOutput());
+    ASSERT_TRUE(Loop) << Run->GetErrorOutput();
     // Unlimited, the same window runs hundreds of frames in 2 s.
     EXPECT_GT(Loop->first, 0);
     EXPECT_LE(Loop->first, 45);
@@ -185,23 +195,23 @@ TEST_F(FProgramWindowTest, MemoryStaysFlatAndATerminationSignalEndsTheLoopAtOnce
     std::unique_ptr<FChildProcess> Run =
         Start({}, {"ASAN_OPTIONS=" + std::string(Sanitizer ? Sanitizer : "") + ":quarantine_size_mb=16"});
     Sleep(5.0);
-    const int64_t Middle = Run->ResidentKiB();
-    ASSERT_GT(Middle, 0) << Run->Err();
+    const int64_t Middle = Run->GetResidentKiB();
+    ASSERT_GT(Middle, 0) << Run->GetErrorOutput();
     int64_t Highest = Middle;
     for (int Second = 0; Second < 5; ++Second)
     {
         Sleep(1.0);
-        Highest = std::max(Highest, Run->ResidentKiB());
+        Highest = std::max(Highest, Run->GetResidentKiB());
     }
     EXPECT_LT(Highest - Middle, 6 * 1024) << "resident KiB from " << Middle << " to " << Highest;
 
     const double Signalled = Now();
-    Run->Signal(SIGTERM);
-    EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+    Run->Kill(SIGTERM);
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
     EXPECT_LT(Now() - Signalled, EndTimeout);
-    EXPECT_NE(Run->Err().find("Exit requested: signal Terminated"), std::string::npos) << Run->Err();
-    const auto Loop = LoopRun(Run->Err());
-    ASSERT_TRUE(Loop) << Run->Err();
+    EXPECT_NE(Run->GetErrorOutput().find("Exit requested: signal Terminated"), std::string::npos) << Run->GetErrorOutput();
+    const auto Loop = LoopRun(Run->GetErrorOutput());
+    ASSERT_TRUE(Loop) << Run->GetErrorOutput();
     EXPECT_GT(Loop->first, 10);
 }
 
@@ -214,7 +224,7 @@ TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
         const char* Logged;
     };
     const FCase Cases[] = {
-        {"Ctrl-C", [](FChildProcess& Run) { Run.Signal(SIGINT); }, "Exit requested: signal Interrupt"},
+        {"Ctrl-C", [](FChildProcess& Run) { Run.Kill(SIGINT); }, "Exit requested: signal Interrupt"},
         {"close", [this](FChildProcess&) { EXPECT_TRUE(Display.CloseWindow("Stravik")); }, "Exit requested: window closed"},
     };
     for (const FCase& Case : Cases)
@@ -225,8 +235,8 @@ TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
         Sleep(1.0);
         const double Asked = Now();
         Case.End(*Run);
-        EXPECT_EQ(Run->WaitForExit(StartTimeout), 0) << Run->Err();
+        EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
         EXPECT_LT(Now() - Asked, EndTimeout);
-        EXPECT_NE(Run->Err().find(Case.Logged), std::string::npos) << Run->Err();
+        EXPECT_NE(Run->GetErrorOutput().find(Case.Logged), std::string::npos) << Run->GetErrorOutput();
     }
 }

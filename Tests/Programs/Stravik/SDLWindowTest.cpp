@@ -1,5 +1,6 @@
 #include "SDLWindow.h"
-#include "VirtualDisplay.h"
+
+#include "VirtualDisplay/VirtualDisplay.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

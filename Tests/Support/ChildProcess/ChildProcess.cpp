@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -32,7 +33,8 @@ namespace
         return std::string(Entry.substr(0, Entry.find('=')));
     }
 
-    // This process's environment with Overrides laid over it.
+    // This process's environment with Overrides laid over it: "NAME=value"
+    // sets NAME, "NAME" alone leaves it out.
     std::vector<std::string> MergeEnvironment(const std::vector<std::string>& Overrides)
     {
         std::vector<std::string> Merged;
@@ -43,7 +45,10 @@ namespace
             for (const std::string& Override : Overrides) bOverridden |= NameOf(Override) == Name;
             if (!bOverridden) Merged.emplace_back(*Entry);
         }
-        Merged.insert(Merged.end(), Overrides.begin(), Overrides.end());
+        for (const std::string& Override : Overrides)
+        {
+            if (Override.find('=') != std::string::npos) Merged.push_back(Override);
+        }
         return Merged;
     }
 
@@ -131,7 +136,7 @@ bool FChildProcess::Start(const std::string& Program, const std::vector<std::str
 void FChildProcess::ReadOutputs()
 {
     pollfd Fds[3] = {{OutputPipe, POLLIN, 0}, {ErrorPipe, POLLIN, 0}, {StopPipe[0], POLLIN, 0}};
-    std::string* Into[2] = {&Output, &ErrorOutput};
+    std::string* Into[2] = {&Output.Text, &ErrorOutput.Text};
     int Open = 2;
     char Buffer[4096];
     while (Open > 0)
@@ -165,16 +170,28 @@ void FChildProcess::ReadOutputs()
 
 std::optional<std::string> FChildProcess::WaitForLine(std::string_view Text, double TimeoutSeconds)
 {
+    return WaitForLineIn(Output, Text, TimeoutSeconds);
+}
+
+std::optional<std::string> FChildProcess::WaitForErrorLine(std::string_view Text, double TimeoutSeconds)
+{
+    return WaitForLineIn(ErrorOutput, Text, TimeoutSeconds);
+}
+
+std::optional<std::string> FChildProcess::WaitForLineIn(FOutput& From, std::string_view Text, double TimeoutSeconds)
+{
     const FClock::time_point Until = Deadline(TimeoutSeconds);
     std::unique_lock Lock(Mutex);
+    const std::string& Read = From.Text;
+    size_t& Cursor = From.LineCursor;
     for (;;)
     {
         // At the end, an unfinished last line is whole too.
-        for (size_t End; (End = Output.find('\n', LineCursor)) != std::string::npos || (bOutputsEnded && LineCursor < Output.size());)
+        for (size_t End; (End = Read.find('\n', Cursor)) != std::string::npos || (bOutputsEnded && Cursor < Read.size());)
         {
-            if (End == std::string::npos) End = Output.size();
-            const std::string Line = Output.substr(LineCursor, End - LineCursor);
-            LineCursor = std::min(End + 1, Output.size());
+            if (End == std::string::npos) End = Read.size();
+            const std::string Line = Read.substr(Cursor, End - Cursor);
+            Cursor = std::min(End + 1, Read.size());
             if (Line.find(Text) != std::string::npos) return Line;
         }
         if (bOutputsEnded || Pid < 0) return std::nullopt;
@@ -185,13 +202,25 @@ std::optional<std::string> FChildProcess::WaitForLine(std::string_view Text, dou
 std::string FChildProcess::GetOutput() const
 {
     const std::lock_guard Lock(Mutex);
-    return Output;
+    return Output.Text;
 }
 
 std::string FChildProcess::GetErrorOutput() const
 {
     const std::lock_guard Lock(Mutex);
-    return ErrorOutput;
+    return ErrorOutput.Text;
+}
+
+int64_t FChildProcess::GetResidentKiB() const
+{
+    if (Pid < 0 || ExitCode) return 0;
+    // An ended child that is not reaped yet has no VmRSS line.
+    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+    for (std::string Line; std::getline(Status, Line);)
+    {
+        if (Line.rfind("VmRSS:", 0) == 0) return std::stoll(Line.substr(6));
+    }
+    return 0;
 }
 
 bool FChildProcess::Reap()

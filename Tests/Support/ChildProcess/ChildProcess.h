@@ -1,8 +1,9 @@
 #pragma once
 // FChildProcess: another program that a test runs beside itself (a sender
-// in one process, a receiver in the test): started with its arguments and
-// extra environment, its output read as it comes and waited for line by
-// line, stopped, and its exit code read.
+// in one process, a receiver in the test, the program as a user runs it):
+// started with its arguments and environment, its output and error output
+// read as they come and waited for line by line, its memory measured,
+// signalled, and its exit code read.
 //
 //   FChildProcess Sender;
 //   ASSERT_TRUE(Sender.Start(ProgramPath, {"--headless", "--seconds", "30"}, {"STRAVIK_CANAL=Prueba"})) << Sender.GetError();
@@ -18,6 +19,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,8 +37,9 @@ public:
     FChildProcess& operator=(const FChildProcess&) = delete;
 
     // Program is a path, or a name looked up in PATH. Environment holds
-    // "NAME=value" entries laid over this process's environment. False (the
-    // reason in GetError) when it cannot start, or when this one was started.
+    // entries laid over this process's environment: "NAME=value" sets the
+    // variable, "NAME" alone removes it. False (the reason in GetError) when
+    // it cannot start, or when this one was started.
     bool Start(const std::string& Program, const std::vector<std::string>& Arguments = {},
                const std::vector<std::string>& Environment = {});
     const std::string& GetError() const { return Error; }
@@ -47,9 +50,13 @@ public:
     // that contains Text, without its newline; nothing when TimeoutSeconds
     // pass or the output ends first.
     std::optional<std::string> WaitForLine(std::string_view Text, double TimeoutSeconds);
+    // The same on standard error, which keeps its own place.
+    std::optional<std::string> WaitForErrorLine(std::string_view Text, double TimeoutSeconds);
     // Everything read so far.
     std::string GetOutput() const;
     std::string GetErrorOutput() const;
+    // Its resident memory in KiB (VmRSS); 0 when it is not running.
+    int64_t GetResidentKiB() const;
 
     // Sends Signal to the child's process group; nothing once it has ended.
     void Kill(int Signal = SIGKILL);
@@ -59,7 +66,16 @@ public:
     std::optional<int> Wait(double TimeoutSeconds);
 
 private:
+    // One of the child's outputs: what was read, and where the next wait for
+    // a line starts looking.
+    struct FOutput
+    {
+        std::string Text;
+        size_t LineCursor = 0;
+    };
+
     void ReadOutputs();
+    std::optional<std::string> WaitForLineIn(FOutput& From, std::string_view Text, double TimeoutSeconds);
     // Reaps the child if it has ended; true when it has.
     bool Reap();
 
@@ -69,10 +85,8 @@ private:
 
     mutable std::mutex Mutex;
     std::condition_variable Changed;
-    std::string Output;
-    std::string ErrorOutput;
-    // Where the next WaitForLine starts looking.
-    size_t LineCursor = 0;
+    FOutput Output;
+    FOutput ErrorOutput;
     bool bOutputsEnded = false;
     int OutputPipe = -1;
     int ErrorPipe = -1;

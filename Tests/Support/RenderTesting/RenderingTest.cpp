@@ -26,11 +26,13 @@ void FRenderingTest::SetUp()
     FVector2D Size;
     GetViewport()->GetViewportSize(Size);
     Viewport = std::make_unique<FViewport>(FIntPoint(static_cast<int32_t>(Size.X), static_cast<int32_t>(Size.Y)));
+    GetViewport()->Viewport = Viewport.get();
 }
 
 void FRenderingTest::TearDown()
 {
     FlushRenderingCommands();
+    if (GetViewport()) GetViewport()->Viewport = nullptr;
     Viewport.reset();
     FUITest::TearDown();
     FRHI::Shutdown();

@@ -3,7 +3,8 @@
 // the program draws it: a headless OpenGL device (EGL, no display), a
 // viewport of the window's size, and after every interface frame (UITick,
 // so every frame UI() runs) the frame's picture: the world's automatic scene
-// captures, the player's view, the interface over it.
+// captures, the player's view, the interface over it. The viewport is the
+// game viewport client's (UGameViewportClient::Viewport), as in the program.
 //
 //   class FMenuPictureTest : public FRenderingTest {};
 //   TEST_F(FMenuPictureTest, Shows) { SetViewSize({320, 180}); Menu->AddToViewport(); UI().Layout();

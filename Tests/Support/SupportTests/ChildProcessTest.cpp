@@ -1,11 +1,13 @@
-// The child-process helper: environment, lines waited for in order, both
-// outputs, exit codes and signals, a chatty child, and the process group.
+// The child-process helper: environment set and removed, lines waited for
+// in order on either output, exit codes and signals, a chatty child, its
+// resident memory, and the process group.
 
 #include "ChildProcess/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -53,6 +55,69 @@ TEST(ChildProcessTest, LinesComeInOrderWithTheGivenEnvironmentAndASignalEndsIt)
     EXPECT_FALSE(Child.Start("sh")) << "one child per helper";
 }
 
+TEST(ChildProcessTest, EntriesSetOrRemoveVariablesOverTheInheritedOnes)
+{
+    ASSERT_EQ(setenv("STRAVIK_HEREDADA", "de-afuera", 1), 0);
+    unsetenv("STRAVIK_OTRA");
+    struct FCase
+    {
+        std::vector<std::string> Environment;
+        const char* Seen;
+    };
+    const FCase Cases[] = {
+        {{}, "[de-afuera] [-]"},
+        {{"STRAVIK_HEREDADA=nueva"}, "[nueva] [-]"},
+        {{"STRAVIK_HEREDADA"}, "[-] [-]"},
+        {{"STRAVIK_HEREDADA="}, "[] [-]"},
+        {{"STRAVIK_OTRA"}, "[de-afuera] [-]"},
+        {{"STRAVIK_OTRA=2", "STRAVIK_HEREDADA"}, "[-] [2]"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Seen);
+        FChildProcess Child;
+        ASSERT_TRUE(Child.Start("sh", {"-c", "echo \"[${STRAVIK_HEREDADA--}] [${STRAVIK_OTRA--}]\""}, Case.Environment)) << Child.GetError();
+        EXPECT_EQ(Child.WaitForLine("", 10.0), Case.Seen);
+        EXPECT_EQ(Child.Wait(10.0), 0);
+    }
+    unsetenv("STRAVIK_HEREDADA");
+}
+
+TEST(ChildProcessTest, EachOutputIsWaitedOnInItsOwnPlace)
+{
+    enum class EFrom
+    {
+        Output,
+        Error,
+    };
+    struct FCase
+    {
+        EFrom From;
+        const char* Text;
+        double TimeoutSeconds;
+        std::optional<std::string> Line;
+    };
+    const FCase Cases[] = {
+        {EFrom::Error, "", 10.0, "dos"},
+        {EFrom::Output, "", 10.0, "uno"},
+        {EFrom::Error, "cuatro", 10.0, "cuatro"},
+        {EFrom::Error, "", 0.05, std::nullopt},
+        {EFrom::Output, "tres", 10.0, "tres"},
+        {EFrom::Output, "cinco", 10.0, "cinco y fin"},
+        {EFrom::Output, "dos", 0.05, std::nullopt},
+    };
+    FChildProcess Child;
+    ASSERT_TRUE(Child.Start("sh", {"-c", "echo uno; echo dos >&2; echo tres; echo cuatro >&2; echo cinco y fin; exec sleep 30"}))
+        << Child.GetError();
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.From == EFrom::Output ? "output: " : "error: ") + Case.Text);
+        EXPECT_EQ(Case.From == EFrom::Output ? Child.WaitForLine(Case.Text, Case.TimeoutSeconds)
+                                             : Child.WaitForErrorLine(Case.Text, Case.TimeoutSeconds),
+                  Case.Line);
+    }
+}
+
 TEST(ChildProcessTest, ExitCodesAndBothOutputsAreKept)
 {
     FChildProcess Child;
@@ -61,11 +126,14 @@ TEST(ChildProcessTest, ExitCodesAndBothOutputsAreKept)
     EXPECT_EQ(Child.GetErrorOutput(), "oops\n");
     EXPECT_EQ(Child.WaitForLine("last", 10.0), "last words") << "the unfinished last line counts";
     EXPECT_EQ(Child.WaitForLine("out", 10.0), std::nullopt) << "ended: no waiting for what cannot come";
+    EXPECT_EQ(Child.WaitForErrorLine("oops", 10.0), "oops");
+    EXPECT_EQ(Child.WaitForErrorLine("", 10.0), std::nullopt);
 
     FChildProcess Missing;
     EXPECT_FALSE(Missing.Start("/no/such/program"));
     EXPECT_NE(Missing.GetError().find("/no/such/program"), std::string::npos) << Missing.GetError();
     EXPECT_EQ(Missing.WaitForLine("x", 0.0), std::nullopt);
+    EXPECT_EQ(Missing.WaitForErrorLine("x", 0.0), std::nullopt);
     EXPECT_EQ(Missing.Wait(0.0), std::nullopt);
 }
 
@@ -78,6 +146,26 @@ TEST(ChildProcessTest, AChattyChildIsReadWhileNobodyWaits)
     EXPECT_EQ(Child.Wait(30.0), 0);
     EXPECT_EQ(Child.GetOutput().size(), 50000u * 5u + 5u);
     EXPECT_EQ(Child.WaitForLine("done", 1.0), "done");
+}
+
+TEST(ChildProcessTest, ResidentMemoryIsTheChildsWhileItRuns)
+{
+    FChildProcess Unstarted;
+    EXPECT_EQ(Unstarted.GetResidentKiB(), 0);
+
+    // The same shell, once with 32 MiB more held in a variable.
+    FChildProcess Small;
+    FChildProcess Large;
+    ASSERT_TRUE(Small.Start("sh", {"-c", "echo ready; sleep 30"})) << Small.GetError();
+    ASSERT_TRUE(Large.Start("sh", {"-c", "Held=$(head -c 33554432 /dev/zero | tr '\\0' a); echo ready; sleep 30"})) << Large.GetError();
+    ASSERT_TRUE(Small.WaitForLine("ready", 10.0));
+    ASSERT_TRUE(Large.WaitForLine("ready", 30.0)) << Large.GetErrorOutput();
+    EXPECT_GT(Small.GetResidentKiB(), 0);
+    EXPECT_GT(Large.GetResidentKiB(), Small.GetResidentKiB() + 30 * 1024);
+
+    Large.Kill();
+    ASSERT_EQ(Large.Wait(10.0), 128 + SIGKILL);
+    EXPECT_EQ(Large.GetResidentKiB(), 0) << "ended";
 }
 
 TEST(ChildProcessTest, KillReachesWhatTheChildStartedAndTheHelperEndsItsChild)

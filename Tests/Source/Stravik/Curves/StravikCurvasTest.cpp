@@ -148,6 +148,13 @@ TEST_F(StravikCurvas, StoringClampsReplacesIgnoringCaseAndMovesTheVersion)
     EXPECT_EQ(CurvaDeSlice("LED 1").AnguloTotal, 360.0f);
     // No entry: the defaults.
     EXPECT_EQ(CurvaDeSlice("otra"), FSTRVCurvaSlice());
+    // Only ASCII letters fold: "Ñandú" and "ÑANDÚ" are two slices.
+    FijarCurvaSlice("Ñandú", Curvada(10.0f));
+    FijarCurvaSlice("ÑANDÚ", Curvada(20.0f));
+    EXPECT_EQ(CurvasPorSlice().size(), 3u);
+    EXPECT_EQ(CurvaDeSlice("ÑANDú").AnguloTotal, 10.0f);
+    EXPECT_EQ(CurvaDeSlice("ÑandÚ").AnguloTotal, 20.0f);
+    EXPECT_EQ(CurvaDeSlice("ñandú"), FSTRVCurvaSlice());
 }
 
 TEST_F(StravikCurvas, ReadingTheSection)

@@ -11,7 +11,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* Paneles = "issue 21, side toolbar, panel host and sections";
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
-    constexpr const char* Formas = "issue 17, slice shapes";
     constexpr const char* Curvas = "issue 25, curved screens";
     constexpr const char* PanelCurva = "issue 26, curve panel";
     constexpr const char* Imanes = "issue 18, magnet joints and pitch tools";
@@ -55,7 +54,6 @@ std::span<const FPendiente> Pendientes()
         {"UStravikBotonXML", ActualizacionXML},
         {"UStravikSelectorAncla", SelectorYEtiquetas},
         {"UStravikEtiquetas", SelectorYEtiquetas},
-        {"UStravikFormasSubsystem", Formas},
         {"UStravikCurvasSubsystem", Curvas},
         {"UStravikPanelCurva", PanelCurva},
         {"UStravikIman", Imanes},

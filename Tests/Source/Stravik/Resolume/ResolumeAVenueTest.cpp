@@ -16,15 +16,19 @@ namespace
     {
         const FXmlFile File(Texto, EConstructMethod::ConstructFromBuffer);
         EXPECT_TRUE(File.IsValid()) << File.GetLastError();
-        std::optional<FVenueResolume> Resultado = VenueDeResolume(File.GetRootNode(), NombreVenue);
+        ResultadoSlicesResolume Slices;
+        ResultadoPantallasResolume Pantallas;
+        LeerPresetResolume(File.GetRootNode(), Slices, Pantallas);
+        std::optional<FVenueResolume> Resultado = VenueDeResolume(Slices, Pantallas, NombreVenue);
         EXPECT_TRUE(Resultado.has_value());
         return Resultado ? std::move(*Resultado) : FVenueResolume();
     }
 
     FJsonObjectPtr Slice(const FVenueResolume& V, size_t Indice)
     {
+        const FJsonObjectPtr Documento = ParseObject(V.Texto);
         const FJsonArray* Slices = nullptr;
-        if (!V.Documento || !V.Documento->TryGetArrayField("slices", Slices) || Indice >= Slices->size()) return std::make_shared<FJsonObject>();
+        if (!Documento || !Documento->TryGetArrayField("slices", Slices) || Indice >= Slices->size()) return std::make_shared<FJsonObject>();
         return (*Slices)[Indice]->AsObject();
     }
 

@@ -49,6 +49,33 @@ TEST(ResolumeAdvancedOutput, TagsAndAttributesReadInAnyLetterCase)
     EXPECT_EQ(S.SlicePath, "XMLSTATE/SCREENS/SCREEN/LAYERS/SLICE");
 }
 
+TEST(ResolumeAdvancedOutput, FlipAndNameComeFromTheFirstUsableParameters)
+{
+    const struct
+    {
+        const char* Params;
+        int32_t Flip;
+        const char* Name;
+    } Cases[] = {
+        // A flip without a value does not count; the first one with a value does, in any group named "Output".
+        {R"X(<params name="Output"><param name="Flip"/></params><params name="output"><param name="flip" value="1 (h)"/><param name="Flip" value="3"/></params>)X",
+         1, "Attr"},
+        {R"(<params name="Output"><param name="Flip" value="x"/></params><params name="Output"><param name="Flip" value="2"/></params>)", 0, "Attr"},
+        // Names: the last non-empty one of the "Common" groups wins over the attribute.
+        {R"(<params name="Common"><param name="Name" value="Uno"/><param name="Name" value=""/></params><params name="COMMON"><param name="name" value="Dos"/></params>)",
+         0, "Dos"},
+        {R"(<params name="Common"><param name="Name" value=""/></params><params><param name="Name" value="Tres"/></params>)", 0, "Attr"},
+    };
+    for (const auto& Case : Cases)
+    {
+        const ResultadoSlicesResolume R =
+            Slices(std::string(R"(<s><slice uniqueId="9" name="Attr">)") + Case.Params + R"(<outputrect x="0" y="0" w="1" h="1"/></slice></s>)");
+        ASSERT_EQ(R.Slices.size(), 1u) << Case.Params;
+        EXPECT_EQ(R.Slices[0].Flip, Case.Flip) << Case.Params;
+        EXPECT_EQ(R.Slices[0].Name, Case.Name) << Case.Params;
+    }
+}
+
 TEST(ResolumeAdvancedOutput, SlicesAreFoundByIdThenNameThenPath)
 {
     const ResultadoSlicesResolume R = Slices(R"(<s><screen name="A"><layers>

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace
@@ -33,6 +31,12 @@ TEST(ResolumeElementos, NumberGrammar)
         {".5", 0.5},
         {"2e-3", 0.002},
         {"1e-400", 0.0},
+        {"0.3", 0.3},
+        {"-7.125", -7.125},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890.12345", 1234567890.12345},
+        {"9007199254740993", 9007199254740992.0},
+        {"0.1000000000000000055511151231257827", 0.1},
         {"12px", std::nullopt},
         {"0x1A", std::nullopt},
         {"1e", std::nullopt},
@@ -52,22 +56,6 @@ TEST(ResolumeElementos, NumberGrammar)
     {
         EXPECT_EQ(NumeroResolume(Case.Text), Case.Expected) << '"' << Case.Text << '"';
     }
-}
-
-TEST(ResolumeElementos, LeadingWholeNumbersSaturate)
-{
-    EXPECT_EQ(EnteroInicialResolume("3"), 3);
-    EXPECT_EQ(EnteroInicialResolume(" 2 (vertical)"), 2);
-    EXPECT_EQ(EnteroInicialResolume("-7x"), -7);
-    EXPECT_EQ(EnteroInicialResolume("horizontal"), 0);
-    EXPECT_EQ(EnteroInicialResolume("99999999999999999999"), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(EnteroInicialResolume("-99999999999999999999"), std::numeric_limits<int32_t>::min());
-
-    EXPECT_EQ(DigitosInicialesResolume("1577459312345"), 1577459312345);
-    EXPECT_EQ(DigitosInicialesResolume("42abc"), 42);
-    EXPECT_EQ(DigitosInicialesResolume(""), 0);
-    EXPECT_EQ(DigitosInicialesResolume("abc"), 0);
-    EXPECT_EQ(DigitosInicialesResolume("1234567890123456789012345"), std::numeric_limits<int64_t>::max());
 }
 
 TEST(ResolumeElementos, TagsAndAttributesIgnoreCaseAndTheFirstRepeatedAttributeCounts)

@@ -3,6 +3,7 @@
 
 #include "Venue/AnclasSlices.h"
 #include "Venue/StravikAncla.h"
+#include "Shapes/StravikPantallas.h"
 
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
@@ -104,18 +105,16 @@ TEST_F(StravikAncla, SliceNamesComeFromTheDataManager)
     AActor* B = Pantalla(FVector(0, 0, 0));
     AActor* Fuera = Pantalla(FVector(0, 0, 0));
     AbrirVenue({{A, "Izquierda"}, {B, "Derecha"}});
-    EXPECT_EQ(NombreSliceDePantalla(A), "Izquierda");
-    EXPECT_EQ(NombreSliceDePantalla(B), "Derecha");
-    EXPECT_EQ(NombreSliceDePantalla(Fuera), "");
-    EXPECT_EQ(NombreSliceDePantalla(nullptr), "");
-    EXPECT_EQ(DataManagerDeMundo(GetWorld()), GetDataManager());
-    EXPECT_EQ(DataManagerDeMundo(nullptr), nullptr);
+    EXPECT_EQ(DatosSliceDePantalla(A), "Izquierda");
+    EXPECT_EQ(DatosSliceDePantalla(B), "Derecha");
+    EXPECT_EQ(DatosSliceDePantalla(Fuera), "");
+    EXPECT_EQ(DatosSliceDePantalla(nullptr), "");
 
     // A screen without a slice name keeps centre/centre and cannot be given another.
     UStravikAncla::FijarAncla({Fuera}, 0, 0);
     EXPECT_TRUE(AnclasPorSlice().empty());
     B->Destroy();
-    EXPECT_EQ(NombreSliceDePantalla(B), "");
+    EXPECT_EQ(DatosSliceDePantalla(B), "");
 }
 
 TEST_F(StravikAncla, SettingAndReadingTheAnchorsOfASelection)
@@ -224,26 +223,6 @@ TEST_F(StravikAncla, ScreenAxesComeFromTheChosenMeshAndItsTieRules)
         EXPECT_TRUE(Cerca(Ejes.EjeH, Caso.EjeH)) << Caso.Caso << ": " << Ejes.EjeH.ToString();
         EXPECT_TRUE(Cerca(Ejes.EjeV, Caso.EjeV)) << Caso.Caso << ": " << Ejes.EjeV.ToString();
     }
-}
-
-TEST_F(StravikAncla, TheDataManagerIsLookedForAgainInAnotherWorldOrOnceItIsGone)
-{
-    AActor* Propio = GetDataManager();
-    ASSERT_NE(Propio, nullptr);
-    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Propio);
-    UWorld* Otro = UWorld::CreateWorld(EWorldType::Game, false, "Otro");
-    EXPECT_EQ(DataManagerDeMundo(Otro), nullptr);
-    AActor* DelOtro = Otro->SpawnActor(Propio->GetClass());
-    ASSERT_NE(DelOtro, nullptr);
-    EXPECT_EQ(DataManagerDeMundo(Otro), DelOtro);
-    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Propio);
-    Otro->DestroyWorld(false);
-
-    Propio->Destroy();
-    EXPECT_EQ(DataManagerDeMundo(GetWorld()), nullptr);
-    AActor* Nuevo = GetWorld()->SpawnActor(Propio->GetClass());
-    ASSERT_NE(Nuevo, nullptr);
-    EXPECT_EQ(DataManagerDeMundo(GetWorld()), Nuevo);
 }
 
 TEST_F(StravikAncla, TheContentCallsTheFunctionsByName)

@@ -5,14 +5,14 @@
 //
 //   FVirtualDisplay Display;
 //   ASSERT_TRUE(Display.IsUp()) << Display.Problem();
-//   FChildProcess Program({STRAVIK_PROGRAM}, {Display.Variable()});
+//   Program.Start(STRAVIK_PROGRAM, {}, {Display.Variable()});
 //   Display.CloseWindow("Stravik");
 //
-// The server is asked to end with the object.
+// The server is asked to end (SIGTERM) with the object, so it removes its
+// lock and socket.
 
-#include "ChildProcess.h"
+#include "ChildProcess/ChildProcess.h"
 
-#include <memory>
 #include <string>
 
 class FVirtualDisplay
@@ -27,11 +27,12 @@ public:
     // ":N", and "DISPLAY=:N" for a child's environment.
     const std::string& GetName() const { return Name; }
     std::string Variable() const { return "DISPLAY=" + Name; }
-    // Asks the top-level window of that title to close (WM_DELETE_WINDOW); false when there is none.
+    // Asks the top-level window of exactly that title to close
+    // (WM_DELETE_WINDOW); false when there is none.
     bool CloseWindow(const std::string& Title) const;
 
 private:
-    std::unique_ptr<FChildProcess> Server;
+    FChildProcess Server;
     std::string Name;
     std::string WhyNot;
 };

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "VirtualDisplay/VirtualDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -7,22 +7,30 @@
 
 FVirtualDisplay::FVirtualDisplay()
 {
-    // -displayfd 1: the server picks a free number and writes it to its standard output.
-    Server = std::make_unique<FChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    if (!Server->WaitUntil([this] { return Server->Out().find('\n') != std::string::npos; }, 30.0))
+    // -displayfd 1: the server picks a free number and writes it to its
+    // standard output. -noreset: a server resets when its last client leaves,
+    // and refuses the next one while it does, so clients that come one after
+    // another (a program run twice, a close request then the test's own
+    // connection) would fail now and then.
+    if (!Server.Start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}))
     {
-        WhyNot = "Xvfb did not start: " + Server->Err();
+        WhyNot = "Xvfb did not start: " + Server.GetError();
         return;
     }
-    Name = ":" + Server->Out().substr(0, Server->Out().find('\n'));
+    const std::optional<std::string> Number = Server.WaitForLine("", 30.0);
+    if (!Number)
+    {
+        WhyNot = "Xvfb did not start: " + Server.GetErrorOutput();
+        return;
+    }
+    Name = ":" + *Number;
 }
 
 FVirtualDisplay::~FVirtualDisplay()
 {
     // Asked, not killed: a killed server leaves its lock and socket behind.
-    Server->Signal(SIGTERM);
-    Server->WaitForExit(10.0);
+    Server.Kill(SIGTERM);
+    Server.Wait(10.0);
 }
 
 bool FVirtualDisplay::CloseWindow(const std::string& Title) const

@@ -1,0 +1,3 @@
+#include "STRVSpoutBlueprintLibrary.h"
+
+IMPLEMENT_CLASS(USTRVSpoutBlueprintLibrary, "/Script/STRVSpout", CLASS_None)
