@@ -17,36 +17,11 @@ namespace
 {
     constexpr float MaxLuzAmbiente = 10.0f;
 
-    // The decimal number at the start of Texto ("2.5x" is 2.5), 0 when it starts with none; never infinite or NaN.
-    double LexLeadingDecimal(std::string_view Texto)
-    {
-        size_t Fin = Texto.find_first_not_of("+-") == 1 ? 1 : 0;
-        const size_t Inicio = Fin;
-        Fin = Texto.find_first_not_of("0123456789", Fin);
-        if (Fin == std::string_view::npos) Fin = Texto.size();
-        bool bCifras = Fin > Inicio;
-        if (Fin < Texto.size() && Texto[Fin] == '.')
-        {
-            const size_t Decimales = std::min(Texto.find_first_not_of("0123456789", Fin + 1), Texto.size());
-            bCifras |= Decimales > Fin + 1;
-            Fin = Decimales;
-        }
-        if (!bCifras) return 0.0;
-        if (Fin + 1 < Texto.size() && (Texto[Fin] == 'e' || Texto[Fin] == 'E'))
-        {
-            size_t Exponente = Fin + 1 + ((Texto[Fin + 1] == '+' || Texto[Fin + 1] == '-') ? 1 : 0);
-            const size_t FinExponente = std::min(Texto.find_first_not_of("0123456789", Exponente), Texto.size());
-            if (FinExponente > Exponente) Fin = FinExponente;
-        }
-        double Valor = 0.0;
-        LexTryParseString(Valor, Texto.substr(0, Fin));
-        return Valor;
-    }
-
     void FijarLuzAmbiente(const std::vector<std::string>& Argumentos)
     {
         if (Argumentos.empty()) return;
-        const double Valor = LexLeadingDecimal(Argumentos[0]);
+        double Valor = 0.0;
+        LexFromString(Valor, Argumentos[0]);
         AjustesEscenografia().LuzAmbiente = static_cast<float>(std::clamp(Valor, 0.0, static_cast<double>(MaxLuzAmbiente)));
     }
 
