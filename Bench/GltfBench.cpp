@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -239,6 +240,8 @@ BENCHMARK(CookCollision)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv)
 {
+    // Large blocks always come from the system and go back to it when freed, so resident memory tells what is held.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     benchmark::Initialize(&Argc, Argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

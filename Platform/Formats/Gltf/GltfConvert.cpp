@@ -63,16 +63,6 @@ namespace
         }
     }
 
-    uint32_t ReadIndex(const uint8_t* At, int Component)
-    {
-        switch (Component)
-        {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return At[0];
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Load<uint16_t>(At);
-        default: return Load<uint32_t>(At);
-        }
-    }
-
     // glTF (x, y, z) -> engine (-x, -z, y).
     FVector3f ToEngine(float X, float Y, float Z, float Scale)
     {
@@ -97,16 +87,11 @@ namespace
         return Out.Width == Width && Out.Count == Vertices && (bFloat || (bAllowNormalized && bNormalizedUnsigned));
     }
 
-    // The corners of the primitive's triangles, three each, in glTF order.
-    std::vector<uint32_t> TriangleCorners(int Mode, const std::vector<uint32_t>& Corners)
+    // The corners of a strip's or fan's triangles, three each, in glTF order.
+    std::vector<uint32_t> StripOrFanCorners(int Mode, const std::vector<uint32_t>& Corners)
     {
         std::vector<uint32_t> Out;
         const size_t N = Corners.size();
-        if (Mode == TINYGLTF_MODE_TRIANGLES)
-        {
-            Out.assign(Corners.begin(), Corners.begin() + static_cast<std::ptrdiff_t>(N / 3 * 3));
-            return Out;
-        }
         Out.reserve(N > 2 ? (N - 2) * 3 : 0);
         for (size_t I = 0; I + 2 < N; ++I)
         {
@@ -124,8 +109,58 @@ namespace
         return FVector3f(Normal.GetSafeNormal(UE_SMALL_NUMBER, FVector::UpVector));
     }
 
-    // Appends one triangle primitive to Mesh, or leaves it out (bSkipped);
-    // false for an index past the vertices.
+    template <class T>
+    bool ReadIndicesAs(const FElements& Indices, size_t Vertices, std::vector<uint32_t>& Out, std::string& Error)
+    {
+        Out.resize(Indices.Count);
+        for (size_t I = 0; I < Indices.Count; ++I)
+        {
+            const uint32_t Index = Load<T>(Indices.At(I));
+            if (Index >= Vertices)
+            {
+                Error = Printf("index %u is past the %zu vertices of its primitive", Index, Vertices);
+                return false;
+            }
+            Out[I] = Index;
+        }
+        return true;
+    }
+
+    // The primitive's corners as indices into its vertices, checked against
+    // their count; bUnreadable for an index accessor without data of its own.
+    bool ReadCorners(const tinygltf::Model& Model, const tinygltf::Primitive& Primitive, size_t Vertices, std::vector<uint32_t>& Out,
+                     bool& bUnreadable, std::string& Error)
+    {
+        if (Primitive.indices < 0)
+        {
+            Out.resize(Vertices);
+            for (size_t I = 0; I < Vertices; ++I) Out[I] = static_cast<uint32_t>(I);
+            return true;
+        }
+        FElements Indices;
+        if (!ElementsOf(Model, Primitive.indices, Indices))
+        {
+            bUnreadable = true;
+            return true;
+        }
+        switch (Indices.Component)
+        {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadIndicesAs<uint8_t>(Indices, Vertices, Out, Error);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadIndicesAs<uint16_t>(Indices, Vertices, Out, Error);
+        default: return ReadIndicesAs<uint32_t>(Indices, Vertices, Out, Error);
+        }
+    }
+
+    FVector2D ReadUV(const FElements& UVs, size_t Vertex)
+    {
+        const uint8_t* At = UVs.At(Vertex);
+        if (UVs.Component == TINYGLTF_COMPONENT_TYPE_FLOAT) return FVector2D(Load<float>(At), Load<float>(At + 4));
+        const size_t Size = UVs.Component == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ? 1 : 2;
+        return FVector2D(ReadComponent(At, UVs.Component, UVs.bNormalized), ReadComponent(At + Size, UVs.Component, UVs.bNormalized));
+    }
+
+    // Appends one triangle primitive to Mesh, or leaves it out (bSkipped:
+    // positions or indices unreadable or not finite); false for an index past the vertices.
     bool AppendPrimitive(const tinygltf::Model& Model, const tinygltf::Primitive& Primitive, FGltfMesh& Mesh, bool& bSkipped, std::string& Error)
     {
         bSkipped = true;
@@ -136,81 +171,88 @@ namespace
         {
             return true;
         }
-        std::vector<FVector3f> Points(Positions.Count);
-        for (size_t I = 0; I < Positions.Count; ++I)
+        const size_t Vertices = Positions.Count;
+        FElements Normals, UVs;
+        const bool bNormals = Attribute(Model, Primitive, "NORMAL", 3, Vertices, false, Normals);
+        const bool bUVs = Attribute(Model, Primitive, "TEXCOORD_0", 2, Vertices, true, UVs);
+
+        // With normals the vertices go straight into the mesh; without, each triangle gets corners of its own below.
+        const uint32_t Base = static_cast<uint32_t>(Mesh.Positions.size());
+        std::vector<FVector3f> Unwelded;
+        std::vector<FVector3f>& Points = bNormals ? Mesh.Positions : Unwelded;
+        const size_t First = Points.size();
+        Points.resize(First + Vertices);
+        for (size_t I = 0; I < Vertices; ++I)
         {
             const uint8_t* At = Positions.At(I);
-            Points[I] = ToEngine(Load<float>(At), Load<float>(At + 4), Load<float>(At + 8), CentimetresPerMetre);
-            if (!IsFinite(Points[I])) return true;
+            const FVector3f Point = ToEngine(Load<float>(At), Load<float>(At + 4), Load<float>(At + 8), CentimetresPerMetre);
+            if (!IsFinite(Point))
+            {
+                Points.resize(First);
+                return true;
+            }
+            Points[First + I] = Point;
         }
 
         std::vector<uint32_t> Corners;
-        if (Primitive.indices >= 0)
+        bool bUnreadable = false;
+        if (!ReadCorners(Model, Primitive, Vertices, Corners, bUnreadable, Error)) return false;
+        if (bUnreadable)
         {
-            FElements Indices;
-            if (!ElementsOf(Model, Primitive.indices, Indices)) return true;
-            Corners.resize(Indices.Count);
-            for (size_t I = 0; I < Indices.Count; ++I)
-            {
-                Corners[I] = ReadIndex(Indices.At(I), Indices.Component);
-                if (Corners[I] >= Points.size())
-                {
-                    Error = Printf("index %u is past the %zu vertices of its primitive", Corners[I], Points.size());
-                    return false;
-                }
-            }
+            Points.resize(First);
+            return true;
         }
-        else
-        {
-            Corners.resize(Points.size());
-            for (size_t I = 0; I < Corners.size(); ++I) Corners[I] = static_cast<uint32_t>(I);
-        }
-        const std::vector<uint32_t> Triangles = TriangleCorners(Primitive.mode, Corners);
+        if (Primitive.mode != TINYGLTF_MODE_TRIANGLES) Corners = StripOrFanCorners(Primitive.mode, Corners);
+        const size_t Triangles = Corners.size() / 3;
         bSkipped = false;
 
-        FElements Normals, UVs;
-        const bool bNormals = Attribute(Model, Primitive, "NORMAL", 3, Points.size(), false, Normals);
-        const bool bUVs = Attribute(Model, Primitive, "TEXCOORD_0", 2, Points.size(), true, UVs);
-        const auto UVOf = [&](uint32_t Vertex) {
-            const uint8_t* At = UVs.At(Vertex);
-            const size_t Size = static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(UVs.Component)));
-            return FVector2D(ReadComponent(At, UVs.Component, UVs.bNormalized), ReadComponent(At + Size, UVs.Component, UVs.bNormalized));
-        };
-
-        const uint32_t Base = static_cast<uint32_t>(Mesh.Positions.size());
         if (bUVs && Mesh.UV0.size() < Base) Mesh.UV0.resize(Base);
         FGltfSection Section;
         Section.FirstIndex = static_cast<uint32_t>(Mesh.Indices.size());
-        Section.NumTriangles = static_cast<uint32_t>(Triangles.size() / 3);
+        Section.NumTriangles = static_cast<uint32_t>(Triangles);
         Section.Material = Primitive.material;
+        // The mirror of the axes turns winding round: (a, b, c) becomes (a, c, b).
+        size_t Index = Mesh.Indices.size();
         if (bNormals)
         {
-            Mesh.Positions.insert(Mesh.Positions.end(), Points.begin(), Points.end());
-            for (size_t I = 0; I < Points.size(); ++I)
+            Mesh.Normals.resize(Base + Vertices);
+            for (size_t I = 0; I < Vertices; ++I)
             {
                 const uint8_t* At = Normals.At(I);
-                Mesh.Normals.push_back(ToEngine(Load<float>(At), Load<float>(At + 4), Load<float>(At + 8), 1.0f));
-                if (bUVs) Mesh.UV0.push_back(UVOf(static_cast<uint32_t>(I)));
+                Mesh.Normals[Base + I] = ToEngine(Load<float>(At), Load<float>(At + 4), Load<float>(At + 8), 1.0f);
             }
-            // The mirror of the axes turns winding round: (a, b, c) becomes (a, c, b).
-            for (size_t I = 0; I < Triangles.size(); I += 3)
+            if (bUVs)
             {
-                Mesh.Indices.insert(Mesh.Indices.end(), {Base + Triangles[I], Base + Triangles[I + 2], Base + Triangles[I + 1]});
+                Mesh.UV0.resize(Base + Vertices);
+                for (size_t I = 0; I < Vertices; ++I) Mesh.UV0[Base + I] = ReadUV(UVs, I);
+            }
+            Mesh.Indices.resize(Index + Triangles * 3);
+            for (size_t I = 0; I < Triangles * 3; I += 3, Index += 3)
+            {
+                Mesh.Indices[Index] = Base + Corners[I];
+                Mesh.Indices[Index + 1] = Base + Corners[I + 2];
+                Mesh.Indices[Index + 2] = Base + Corners[I + 1];
             }
         }
         else
         {
             // Flat normals: each triangle gets corners of its own.
-            for (size_t I = 0; I < Triangles.size(); I += 3)
+            Mesh.Positions.resize(Base + Triangles * 3);
+            Mesh.Normals.resize(Base + Triangles * 3);
+            if (bUVs) Mesh.UV0.resize(Base + Triangles * 3);
+            Mesh.Indices.resize(Index + Triangles * 3);
+            uint32_t Vertex = Base;
+            for (size_t I = 0; I < Triangles * 3; I += 3)
             {
-                const uint32_t Order[3] = {Triangles[I], Triangles[I + 2], Triangles[I + 1]};
-                const FVector3f Normal = FlatNormal(Points[Order[0]], Points[Order[1]], Points[Order[2]]);
+                const uint32_t Order[3] = {Corners[I], Corners[I + 2], Corners[I + 1]};
+                const FVector3f Normal = FlatNormal(Unwelded[Order[0]], Unwelded[Order[1]], Unwelded[Order[2]]);
                 for (uint32_t Corner : Order)
                 {
-                    Mesh.Indices.push_back(static_cast<uint32_t>(Mesh.Positions.size()));
-                    Mesh.Positions.push_back(Points[Corner]);
-                    Mesh.Normals.push_back(Normal);
-                    if (bUVs) Mesh.UV0.push_back(UVOf(Corner));
+                    Mesh.Indices[Index++] = Vertex;
+                    Mesh.Positions[Vertex] = Unwelded[Corner];
+                    Mesh.Normals[Vertex] = Normal;
+                    if (bUVs) Mesh.UV0[Vertex] = ReadUV(UVs, Corner);
+                    ++Vertex;
                 }
             }
         }
