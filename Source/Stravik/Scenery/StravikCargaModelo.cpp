@@ -1,6 +1,7 @@
 #include "Scenery/StravikCargaModelo.h"
 
 #include "Core/Clock.h"
+#include "Core/StringUtil.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
 #include "Frame/StravikLog.h"
@@ -32,9 +33,11 @@ namespace
         return FPlatformTime::Seconds();
     }
 
+    // The status line in one log line.
     void AnotarEstado(const FSTRVModelo& Modelo)
     {
-        UE_LOG(LogStravik, Log, "Scenery model %s: %s", Modelo.Archivo.c_str(), TextoEstadoDe(Modelo).ToString().c_str());
+        const std::string Texto = StringUtil::ReplaceAll(TextoEstadoDe(Modelo).ToString(), "\n", "; ");
+        UE_LOG(LogStravik, Log, "Scenery model %s: %s", Modelo.Archivo.c_str(), Texto.c_str());
     }
 
     void Fallar(FSTRVModelo& Modelo)
