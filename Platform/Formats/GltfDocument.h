@@ -74,7 +74,6 @@ struct FGltfMaterial
     EGltfAlphaMode AlphaMode = EGltfAlphaMode::Opaque;
     float AlphaCutoff = 0.5f;
     bool bUnlit = false;
-    bool bDoubleSided = false;
 };
 
 enum class EGltfWrap : uint8_t

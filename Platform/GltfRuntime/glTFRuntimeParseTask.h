@@ -26,7 +26,6 @@ class FglTFRuntimeParseTask
 public:
     explicit FglTFRuntimeParseTask(std::string InPath) : Path(std::move(InPath)) {}
 
-    const std::string& GetPath() const { return Path; }
     bool IsFinished() const { return bFinished.load(); }
     void Wait() const;
     // Null until finished, and when the file could not be parsed.

@@ -304,7 +304,6 @@ namespace
         Material.EmissiveTexture = Source.emissiveTexture.index;
         Material.AlphaMode = Source.alphaMode == "MASK" ? EGltfAlphaMode::Mask : (Source.alphaMode == "BLEND" ? EGltfAlphaMode::Blend : EGltfAlphaMode::Opaque);
         Material.AlphaCutoff = Number(Source.alphaCutoff, 0.5f);
-        Material.bDoubleSided = Source.doubleSided;
         Material.bUnlit = Source.extensions.count("KHR_materials_unlit") > 0;
         const auto Strength = Source.extensions.find("KHR_materials_emissive_strength");
         if (Strength != Source.extensions.end() && Strength->second.Has("emissiveStrength") && Strength->second.Get("emissiveStrength").IsNumber())

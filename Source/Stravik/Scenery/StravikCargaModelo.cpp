@@ -215,9 +215,13 @@ namespace
             {
                 const auto* Material = Cast<UMaterialInstanceDynamic>(Malla->GetMaterial(Ranura));
                 if (!Material) continue;
-                for (const FTextureParameterValue& Parametro : Material->TextureParameterValues)
+                std::vector<FMaterialParameterInfo> Parametros;
+                std::vector<FGuid> Ids;
+                Material->GetAllTextureParameterInfo(Parametros, Ids);
+                for (const FMaterialParameterInfo& Parametro : Parametros)
                 {
-                    if (IsValid(Parametro.ParameterValue)) Texturas.insert(Parametro.ParameterValue);
+                    UTexture* Textura = nullptr;
+                    if (Material->GetTextureParameterValue(Parametro, Textura) && IsValid(Textura)) Texturas.insert(Textura);
                 }
             }
         }
