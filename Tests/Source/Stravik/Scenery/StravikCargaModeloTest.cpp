@@ -370,6 +370,21 @@ TEST_F(StravikCargaModelo, TheTextureCapReachesModelsLoadedAfterIt)
     const size_t Indice = Agregar("Compartida.glb");
     ASSERT_TRUE(Cargar(Indice));
     const FSTRVModelo& Compartida = Modelo(Indice);
+    // The model's actor: it never ticks, shows its meshes as they come (the loader hides the whole
+    // actor until it is placed), makes none of the model's lights, and leaves the cook for later.
+    const auto* Actor = Cast<ASTRVModeloAsync>(Compartida.Actor.Get());
+    ASSERT_NE(Actor, nullptr);
+    EXPECT_FALSE(Actor->PrimaryActorTick.bCanEverTick);
+    EXPECT_TRUE(Actor->bShowWhileLoading);
+    EXPECT_FALSE(Actor->bAllowLights);
+    EXPECT_TRUE(Actor->bEscenasCargadas);
+    const FglTFRuntimeStaticMeshConfig& Config = Actor->StaticMeshConfig;
+    EXPECT_FALSE(Config.bBuildComplexCollision);
+    EXPECT_EQ(Config.CollisionComplexity, CTF_UseComplexAsSimple);
+    EXPECT_TRUE(Config.bAllowCPUAccess);
+    EXPECT_TRUE(Config.MaterialsConfig.bGeneratesMipMaps);
+    EXPECT_EQ(Config.MaterialsConfig.ImagesConfig.MaxWidth, 1024);
+    EXPECT_EQ(Config.MaterialsConfig.ImagesConfig.MaxHeight, 1024);
     EXPECT_EQ(Compartida.NumTexturas, 1);
     // 1024 x 1024 RGBA and its eleven mips below: 4 MiB and a third.
     EXPECT_NEAR(Compartida.MegasTexturas, 4.0f * 4.0f / 3.0f, 0.01f);
