@@ -1,6 +1,7 @@
 #include "Core/ConfigCache.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/CommandLine.h"
 #include "Core/FileHelper.h"
 #include "Core/Lex.h"
 #include "Core/Logging.h"
@@ -266,7 +267,52 @@ void FConfigCacheIni::InitializeConfigSystem()
     Define(GGameIni, "Game");
     Define(GGameUserSettingsIni, "GameUserSettings");
     Define(GEngineIni, "Engine");
+    for (const std::string& Argument : FCommandLine::GetArguments())
+    {
+        if (!Argument.starts_with("-ini:")) continue;
+        std::optional<FCommandLineValue> Value = ParseCommandLineValue(Argument);
+        if (!Value)
+        {
+            UE_LOG(LogConfig, Warning, "Ignored %s: the form is -ini:Game:[Section]:Key=Value", Argument.c_str());
+            continue;
+        }
+        const std::string& Filename = CaseBlind::Equals(Value->File, "Engine")             ? GEngineIni
+                                      : CaseBlind::Equals(Value->File, "GameUserSettings") ? GGameUserSettingsIni
+                                                                                            : GGameIni;
+        Config->CommandLineValues.emplace_back(Filename, std::move(*Value));
+    }
     GConfig = Config;
+}
+
+std::optional<FConfigCacheIni::FCommandLineValue> FConfigCacheIni::ParseCommandLineValue(std::string_view Argument)
+{
+    constexpr std::string_view Prefix = "-ini:";
+    if (!Argument.starts_with(Prefix)) return std::nullopt;
+    Argument.remove_prefix(Prefix.size());
+    const size_t FileEnd = Argument.find(":[");
+    const size_t SectionEnd = Argument.find("]:", FileEnd == std::string_view::npos ? 0 : FileEnd);
+    if (FileEnd == std::string_view::npos || SectionEnd == std::string_view::npos) return std::nullopt;
+    const size_t Equals = Argument.find('=', SectionEnd + 2);
+    if (Equals == std::string_view::npos) return std::nullopt;
+    FCommandLineValue Value;
+    Value.File = std::string(Argument.substr(0, FileEnd));
+    Value.Section = std::string(StringUtil::Trim(Argument.substr(FileEnd + 2, SectionEnd - FileEnd - 2)));
+    Value.Key = std::string(StringUtil::Trim(Argument.substr(SectionEnd + 2, Equals - SectionEnd - 2)));
+    Value.Value = std::string(StringUtil::Trim(Argument.substr(Equals + 1)));
+    const bool bKnownFile = CaseBlind::Equals(Value.File, "Game") || CaseBlind::Equals(Value.File, "Engine") ||
+                            CaseBlind::Equals(Value.File, "GameUserSettings");
+    if (!bKnownFile || Value.Section.empty() || Value.Key.empty()) return std::nullopt;
+    return Value;
+}
+
+const std::string* FConfigCacheIni::FindCommandLineValue(std::string_view Section, std::string_view Key, const std::string& Filename) const
+{
+    for (auto It = CommandLineValues.rbegin(); It != CommandLineValues.rend(); ++It)
+    {
+        const FCommandLineValue& Value = It->second;
+        if (It->first == Filename && CaseBlind::Equals(Value.Section, Section) && CaseBlind::Equals(Value.Key, Key)) return &Value.Value;
+    }
+    return nullptr;
 }
 
 void FConfigCacheIni::ShutdownConfigSystem()
@@ -337,6 +383,11 @@ int32_t FConfigCacheIni::GetArray(std::string_view Section, std::string_view Key
                                   const std::string& Filename) const
 {
     std::lock_guard Lock(Mutex);
+    if (const std::string* Given = FindCommandLineValue(Section, Key, Filename))
+    {
+        Values = {*Given};
+        return 1;
+    }
     FFile* File = FindFile(Filename);
     const FSection* Found = File ? File->Section(Section) : nullptr;
     Values = Found ? Found->Values(Key) : std::vector<std::string>();

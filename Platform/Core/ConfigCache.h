@@ -24,12 +24,18 @@
 // included). Flush writes the changed files, each holding only what differs
 // from the files below it, through a temporary file; line breaks inside a
 // value are written as blanks so a value can never add lines.
+// The command line may set a value for the run: "-ini:Game:[Section]:Key=Value"
+// (the file Game, Engine or GameUserSettings). Such a value wins over every
+// file, is read by the getters, and is held in memory only: Flush never
+// writes it, and a Set of the same key is written but does not change what
+// the run reads.
 // GConfig is null when there is no configuration system. Thread-safe.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +56,17 @@ public:
     static void InitializeConfigSystem();
     // Flushes and deletes GConfig, which is null afterwards.
     static void ShutdownConfigSystem();
+
+    struct FCommandLineValue
+    {
+        std::string File;    // "Game", "Engine" or "GameUserSettings"
+        std::string Section;
+        std::string Key;
+        std::string Value;
+    };
+    // The parts of "-ini:File:[Section]:Key=Value"; nothing when the
+    // argument is not of that form or names another file.
+    static std::optional<FCommandLineValue> ParseCommandLineValue(std::string_view Argument);
 
     // The first value of Key; false (Value untouched) when absent.
     bool GetString(std::string_view Section, std::string_view Key, std::string& Value, const std::string& Filename) const;
@@ -84,9 +101,13 @@ private:
     // Null for an empty name; an unknown name becomes a single file at that path.
     FFile* FindFile(const std::string& Filename) const;
     void Define(const std::string& Filename, std::vector<std::string> BasePaths, const std::string& SavedPath);
+    // The command line's value of the key, when it sets one.
+    const std::string* FindCommandLineValue(std::string_view Section, std::string_view Key, const std::string& Filename) const;
 
     mutable std::mutex Mutex;
     mutable std::map<std::string, std::unique_ptr<FFile>> Files;
+    // By file name; a later argument for the same key wins.
+    std::vector<std::pair<std::string, FCommandLineValue>> CommandLineValues;
 };
 
 extern FConfigCacheIni* GConfig;

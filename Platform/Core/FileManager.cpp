@@ -399,7 +399,7 @@ namespace
     };
 
     // Opens a new temporary file beside Target; -1 on failure.
-    int OpenTemporary(const std::string& Target, std::string& TempPath)
+    int OpenTemporary(const std::string& Target, std::string& TempPath, mode_t Mode)
     {
         const std::string Folder = FPaths::GetPath(Target);
         // Cut so that the temporary name stays within the file-name limit.
@@ -408,7 +408,7 @@ namespace
         {
             const std::string Suffix = FGuid::NewGuid().ToString(EGuidFormats::DigitsLower).substr(0, 12);
             TempPath = FPaths::Combine(Folder, "." + Name + "." + Suffix + ".tmp");
-            const int Fd = open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int Fd = open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
             if (Fd >= 0 || errno != EEXIST) return Fd;
         }
         return -1;
@@ -653,16 +653,17 @@ std::unique_ptr<FArchive> IFileManager::CreateFileWriter(std::string_view Path, 
         if (IsReadOnlyMode(Info.st_mode) && !(WriteFlags & FILEWRITE_EvenIfReadOnly)) return nullptr;
     }
     MakeDirectory(FPaths::GetPath(Native), true);
+    const mode_t Mode = (WriteFlags & FILEWRITE_OwnerOnly) ? 0600 : 0666;
     if (WriteFlags & FILEWRITE_Append)
     {
-        const int Fd = open(Native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        const int Fd = open(Native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, Mode);
         if (Fd < 0) return nullptr;
         struct stat Opened{};
         const int64_t Start = fstat(Fd, &Opened) == 0 ? static_cast<int64_t>(Opened.st_size) : 0;
         return std::make_unique<FFileWriter>(Fd, Native, std::string(), WriteFlags, Start);
     }
     std::string TempPath;
-    const int Fd = OpenTemporary(Native, TempPath);
+    const int Fd = OpenTemporary(Native, TempPath, Mode);
     if (Fd < 0)
     {
         UE_LOG(LogFileManager, Warning, "Could not write in the folder of %s: %s", Native.c_str(), std::strerror(errno));

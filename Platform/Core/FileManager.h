@@ -46,6 +46,7 @@ enum EFileWrite : uint32_t
     FILEWRITE_NoReplaceExisting = 0x02,   // fail when the target exists
     FILEWRITE_EvenIfReadOnly = 0x04,      // replace a read-only target
     FILEWRITE_Append = 0x08,              // write at the end of the file in place
+    FILEWRITE_OwnerOnly = 0x10,           // a file only its owner may read and write (mode 0600)
 };
 
 // Results of IFileManager::Copy.

@@ -25,6 +25,17 @@ namespace Utf8
         return Length;
     }
 
+    std::string_view Left(std::string_view Text, size_t Count)
+    {
+        size_t Pos = 0;
+        for (size_t Taken = 0; Taken < Count && Pos < Text.size(); ++Taken)
+        {
+            const size_t Length = SequenceLength(Text, Pos);
+            Pos += Length == 0 ? 1 : Length;
+        }
+        return Text.substr(0, Pos);
+    }
+
     bool DecodeNext(std::string_view Text, size_t& Pos, char32_t& Out)
     {
         const size_t Length = SequenceLength(Text, Pos);

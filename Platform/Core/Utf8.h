@@ -17,6 +17,8 @@ namespace Utf8
     // Decodes the code point at Pos and moves past it; false (moving one byte) when invalid.
     bool DecodeNext(std::string_view Text, size_t& Pos, char32_t& Out);
     bool IsValid(std::string_view Text);
+    // The first Count code points (an invalid byte counts as one); a sequence is never cut.
+    std::string_view Left(std::string_view Text, size_t Count);
 
     std::u32string Decode(std::string_view Text);
     // Code points that are not text (surrogates, past U+10FFFF) are written as U+FFFD.

@@ -50,6 +50,16 @@ namespace
     }
 }
 
+bool ReadImageSize(std::span<const uint8_t> Bytes, int32_t& Width, int32_t& Height)
+{
+    if (Bytes.empty() || Bytes.size() > static_cast<size_t>(INT_MAX)) return false;
+    int W = 0, H = 0, Channels = 0;
+    if (!stbi_info_from_memory(Bytes.data(), static_cast<int>(Bytes.size()), &W, &H, &Channels)) return false;
+    Width = W;
+    Height = H;
+    return true;
+}
+
 bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FImage& Out, std::string& Error)
 {
     if (Bytes.empty())

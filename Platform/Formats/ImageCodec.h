@@ -8,8 +8,9 @@
 //   std::vector<uint8_t> Jpeg;
 //   if (!EncodeJPEG(Picture, 85, Jpeg, Error)) ...
 //
-// DecodeImage reads the picture's header first and refuses one beyond the
-// caller's limits before any memory is taken for its pixels. Every picture
+// ReadImageSize reads only the header. DecodeImage reads the header first
+// and refuses a picture beyond the caller's limits before any memory is
+// taken for its pixels. Every picture
 // comes out RGBA: grey and colour without alpha get alpha 255, 16-bit
 // channels are reduced to 8. EncodePNG keeps alpha; EncodeJPEG drops it and
 // takes a quality from 1 to 100 (others are clamped). On failure the output
@@ -22,6 +23,8 @@
 #include <string>
 #include <vector>
 
+// The size a PNG or JPEG header declares; false when the bytes start no such picture.
+bool ReadImageSize(std::span<const uint8_t> Bytes, int32_t& Width, int32_t& Height);
 bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FImage& Out, std::string& Error);
 bool EncodePNG(const FImage& Image, std::vector<uint8_t>& Out, std::string& Error);
 bool EncodeJPEG(const FImage& Image, int32_t Quality, std::vector<uint8_t>& Out, std::string& Error);

@@ -15,6 +15,7 @@
 #include "Engine/GameUserSettings.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "Library/StravikLibreria.h"
 #include "ProgramOptions.h"
 #include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
@@ -216,6 +217,7 @@ int main(int Argc, char** Argv)
     }
     const bool bVenueJobDone = RunVenueJob(GameWorld());
     if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
+    if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {

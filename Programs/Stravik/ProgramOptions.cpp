@@ -1,6 +1,7 @@
 #include "ProgramOptions.h"
 
 #include "Core/CommandLine.h"
+#include "Core/ConfigCache.h"
 #include "Core/Lex.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
+        {"--library", nullptr, "open the online venue library once the world is up"},
+        // Read by the configuration; listed for the usage.
+        {"-ini:Game:[Section]:Key=Value", nullptr, "a game setting for this run only, never saved (also -ini:Engine:..., -ini:GameUserSettings:...)"},
         {"--help", nullptr, "print this help and exit"},
     };
 
@@ -37,6 +41,12 @@ namespace
         for (size_t I = 0; I < Arguments.size(); ++I)
         {
             const std::string& Argument = Arguments[I];
+            if (Argument.starts_with("-ini:"))
+            {
+                if (FConfigCacheIni::ParseCommandLineValue(Argument)) continue;
+                OutError = "a setting for this run is -ini:Game:[Section]:Key=Value (or Engine, GameUserSettings), not " + Argument;
+                return false;
+            }
             const size_t Equals = Argument.find('=');
             const bool bInlineValue = Argument.starts_with("--") && Equals != std::string::npos;
             const FProgramOption* Option = FindOption(bInlineValue ? std::string_view(Argument).substr(0, Equals) : Argument);
@@ -100,6 +110,7 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
     }
     if (!CheckArguments(OutError)) return std::nullopt;
     Result.bHeadless = FCommandLine::HasFlag("--headless");
+    Result.bLibrary = FCommandLine::HasFlag("--library");
     if (FCommandLine::HasFlag("--frames"))
     {
         const std::optional<std::string> Value = FCommandLine::GetValue("--frames");

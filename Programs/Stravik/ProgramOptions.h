@@ -8,7 +8,8 @@
 //   if (Options->bHelp) { fputs(FProgramOptions::Usage().c_str(), stdout); return 0; }
 //
 // FromCommandLine refuses, naming it in OutError, an option it does not
-// know, an argument that is no option, and a value out of its range. The
+// know, an argument that is no option, a malformed "-ini:" setting (the
+// configuration reads the well-formed ones), and a value out of its range. The
 // venue job's options (--xml, --venue, --save) are listed and accepted here
 // but read by the job (VenueJob.h).
 
@@ -31,6 +32,7 @@ struct FProgramOptions
 {
     bool bHelp = false;
     bool bHeadless = false;
+    bool bLibrary = false;
     std::optional<int64_t> Frames;
     std::optional<double> Seconds;
     std::string ScreenshotPath;

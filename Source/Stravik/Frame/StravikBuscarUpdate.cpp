@@ -21,21 +21,21 @@ void UStravikBuscarUpdate::BindMembers(TClassBuilder<UStravikBuscarUpdate>& B)
     B.Function("BuscarActualizacion", &UStravikBuscarUpdate::BuscarActualizacion, {"WorldContextObject"});
 }
 
+std::string IdInstalacion()
+{
+    if (!GConfig) return {};
+    std::string Id;
+    if (!GConfig->GetString("Stravik", "IdInstalacion", Id, GGameUserSettingsIni) || Id.size() < 16)
+    {
+        Id = FGuid::NewGuid().ToString(EGuidFormats::DigitsLower);
+        GConfig->SetString("Stravik", "IdInstalacion", Id, GGameUserSettingsIni);
+        GConfig->Flush(false, GGameUserSettingsIni);
+    }
+    return Id;
+}
+
 namespace
 {
-    std::string IdInstalacion()
-    {
-        if (!GConfig) return {};
-        std::string Id;
-        if (!GConfig->GetString("Stravik", "IdInstalacion", Id, GGameUserSettingsIni) || Id.size() < 16)
-        {
-            Id = FGuid::NewGuid().ToString(EGuidFormats::DigitsLower);
-            GConfig->SetString("Stravik", "IdInstalacion", Id, GGameUserSettingsIni);
-            GConfig->Flush(false, GGameUserSettingsIni);
-        }
-        return Id;
-    }
-
     // "- a", a line break, "- b", ... of the elements that read as text.
     std::string NotasDeLista(const FJsonArray& Lista)
     {

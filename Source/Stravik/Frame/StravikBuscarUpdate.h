@@ -56,6 +56,9 @@ private:
     void Responder(const FSTRVUpdateResultado& Evento, const std::string& Version, const std::string& Notas, const std::string& UrlDescarga);
 };
 
+// The installation id above (also the library's account); empty without a configuration.
+std::string IdInstalacion();
+
 // Whether a download address lies under one of the allowed prefixes (each
 // normalised as NormalizarHttps does; empty ones allow nothing).
 bool DescargaPermitida(std::string_view Url, const std::vector<std::string>& Prefijos);

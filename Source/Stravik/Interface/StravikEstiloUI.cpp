@@ -5,7 +5,6 @@
 #include "Slate/Fonts/Font.h"
 #include "Slate/Styling/CoreStyle.h"
 
-#include <optional>
 
 namespace
 {
@@ -29,31 +28,32 @@ namespace
         return Brocha;
     }
 
-    FSlateBrush BrochaOFondo(UObject* Material, const FLinearColor& Fondo)
-    {
-        return Material ? BrochaMaterial(Material) : MakeRoundedBoxBrush(Fondo, 3.0f, FLinearColor::Transparent, 0.0f);
-    }
-
     FButtonStyle ConRelleno(FButtonStyle Estilo, const FMargin& Relleno)
     {
         return Estilo.SetNormalPadding(Relleno).SetPressedPadding(Relleno);
     }
 
-    std::optional<FSlateFontInfo> FuenteDeRecurso(const char* Ruta, float Tamano, int32_t Espaciado)
-    {
-        const UFont* Fuente = Cast<UFont>(CargarRecursoUI(Ruta));
-        if (!Fuente) return std::nullopt;
-        FSlateFontInfo Info(Fuente, Tamano);
-        Info.LetterSpacing = Espaciado;
-        return Info;
-    }
+}
 
-    FSlateFontInfo FuentePorDefecto(FName Tipo, float Tamano, int32_t Espaciado)
-    {
-        FSlateFontInfo Info = FCoreStyle::GetDefaultFontStyle(Tipo, Tamano);
-        Info.LetterSpacing = Espaciado;
-        return Info;
-    }
+FSlateBrush BrochaOFondo(UObject* Material, const FLinearColor& Fondo)
+{
+    return Material ? BrochaMaterial(Material) : MakeRoundedBoxBrush(Fondo, 3.0f, FLinearColor::Transparent, 0.0f);
+}
+
+std::optional<FSlateFontInfo> FuenteDeRecurso(std::string_view Ruta, float Tamano, int32_t Espaciado)
+{
+    const UFont* Fuente = Cast<UFont>(CargarRecursoUI(Ruta));
+    if (!Fuente) return std::nullopt;
+    FSlateFontInfo Info(Fuente, Tamano);
+    Info.LetterSpacing = Espaciado;
+    return Info;
+}
+
+FSlateFontInfo FuentePorDefecto(FName Tipo, float Tamano, int32_t Espaciado)
+{
+    FSlateFontInfo Info = FCoreStyle::GetDefaultFontStyle(Tipo, Tamano);
+    Info.LetterSpacing = Espaciado;
+    return Info;
 }
 
 FSTRVEstiloUI::FSTRVEstiloUI()

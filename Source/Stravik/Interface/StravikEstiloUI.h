@@ -24,6 +24,7 @@
 #include "Slate/Styling/SlateFontInfo.h"
 #include "Slate/Styling/SlateTypes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,14 @@ void ConstruirEstiloUI(FSTRVEstiloUI& Estilo);
 
 // The asset at an object path, of any class, loaded now; null when it does not load.
 UObject* CargarRecursoUI(std::string_view Ruta);
+
+// The material drawn as an image over the widget; without one, a rounded
+// box of radius 3 in the fallback colour.
+FSlateBrush BrochaOFondo(UObject* Material, const FLinearColor& Fondo);
+// The font asset at a path at that size and letter spacing; none when it does not load.
+std::optional<FSlateFontInfo> FuenteDeRecurso(std::string_view Ruta, float Tamano, int32_t Espaciado);
+// The engine's default font in a typeface ("Regular", "Bold") at that size and letter spacing.
+FSlateFontInfo FuentePorDefecto(FName Tipo, float Tamano, int32_t Espaciado);
 
 // A rounded box of the fill colour with that corner radius on every corner
 // and the given outline (kept at its own opacity); no resource.

@@ -1,3 +1,4 @@
+#include "Core/CommandLine.h"
 #include "Core/ConfigCache.h"
 #include "Core/FileManager.h"
 
@@ -200,4 +201,40 @@ TEST_F(ConfigCacheTest, FlushWithRemovalRereadsTheDisk)
     EXPECT_EQ(FTempDir::Read(Other), "[A]\nB=5\n");
     int32_t Number = 0;
     EXPECT_FALSE(GConfig->GetInt("A", "B", Number, ""));
+}
+
+TEST_F(ConfigCacheTest, CommandLineValuesWinForTheRunAndAreNeverWritten)
+{
+    Temp.Write("Project/Config/DefaultGame.ini", "[/Script/Stravik.StravikLibreria]\nUrlApi=https://example.com/api\nUrlWebEs=https://example.com/es\n");
+    FCommandLine::Set({"-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=http://127.0.0.1:8080/api?a=b",
+                       "-ini:engine:[HTTP]:HttpTimeout = 5", "-ini:Nowhere:[A]:B=C", "-ini:Game:[A]B=C"});
+    FConfigCacheIni::InitializeConfigSystem();
+    FCommandLine::Set(std::vector<std::string>{});
+    const char* const Libreria = "/Script/Stravik.StravikLibreria";
+    std::string Value;
+    ASSERT_TRUE(GConfig->GetString(Libreria, "urlapi", Value, GGameIni));
+    EXPECT_EQ(Value, "http://127.0.0.1:8080/api?a=b") << "colons and the rest of the value kept";
+    ASSERT_TRUE(GConfig->GetString(Libreria, "UrlWebEs", Value, GGameIni));
+    EXPECT_EQ(Value, "https://example.com/es");
+    double Seconds = 0.0;
+    ASSERT_TRUE(GConfig->GetDouble("HTTP", "HttpTimeout", Seconds, GEngineIni));
+    EXPECT_EQ(Seconds, 5.0);
+    EXPECT_FALSE(GConfig->GetString("A", "B", Value, GGameIni)) << "malformed or unknown files are ignored";
+
+    // A change is saved, the run keeps reading the command line's value.
+    GConfig->SetString(Libreria, "UrlApi", "https://example.org/api", GGameIni);
+    GConfig->SetString(Libreria, "UrlTerminosEs", "https://example.org/t", GGameIni);
+    ASSERT_TRUE(GConfig->Flush(false));
+    EXPECT_EQ(FTempDir::Read(Temp / "Saved/Config/Linux/Game.ini"),
+              "[/Script/Stravik.StravikLibreria]\nUrlApi=https://example.org/api\nUrlTerminosEs=https://example.org/t\n");
+    ASSERT_TRUE(GConfig->GetString(Libreria, "UrlApi", Value, GGameIni));
+    EXPECT_EQ(Value, "http://127.0.0.1:8080/api?a=b");
+
+    struct FCase { const char* Argument; bool bValid; };
+    const FCase Cases[] = {
+        {"-ini:Game:[S]:K=V", true},         {"-ini:GameUserSettings:[S]:K=", true}, {"-ini:Game:[]:K=V", false},
+        {"-ini:Game:[S]:=V", false},         {"-ini:Game:[S]:K", false},             {"-ini:Input:[S]:K=V", false},
+        {"--ini:Game:[S]:K=V", false},
+    };
+    for (const FCase& Case : Cases) EXPECT_EQ(FConfigCacheIni::ParseCommandLineValue(Case.Argument).has_value(), Case.bValid) << Case.Argument;
 }

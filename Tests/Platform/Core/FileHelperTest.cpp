@@ -72,6 +72,24 @@ TEST(FileHelper, SavesUtf8WithoutBomAndMakesFolders)
     EXPECT_EQ(FTempDir::Read(Path), "\x01\x02\x03");
 }
 
+TEST(FileHelper, OwnerOnlyFilesAreWrittenPrivateFromTheStart)
+{
+    FTempDir Temp;
+    const std::string Path = Temp / "Cuenta/clave";
+    // A permissive umask shows the mode comes from the flag, not the process.
+    const mode_t Before = umask(0);
+    const bool bSaved = FFileHelper::SaveStringToFile("secret", Path, FILEWRITE_OwnerOnly);
+    const bool bOpen = FFileHelper::SaveStringToFile("open", Temp / "open.txt");
+    umask(Before);
+    ASSERT_TRUE(bSaved && bOpen);
+    struct stat Info{};
+    ASSERT_EQ(stat(Path.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat((Temp / "open.txt").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0666u);
+    EXPECT_EQ(NamesIn(Temp / "Cuenta"), std::vector<std::string>{"clave"}) << "no temporary left";
+}
+
 TEST(FileHelper, FailedSaveLeavesTheOldFileAndNoTemporary)
 {
     FTempDir Temp;

@@ -27,3 +27,17 @@ TEST(Utf8, InvalidBytesDecodeAsReplacementsAndRoundTrip)
     EXPECT_EQ(Utf8::Encode(char32_t(0xD800)), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf8::Encode(char32_t(0x110000)), "\xEF\xBF\xBD");
 }
+
+TEST(Utf8, LeftCountsCodePointsAndNeverCutsASequence)
+{
+    struct Case { const char* Text; size_t Count; const char* Left; };
+    const Case Cases[] = {
+        {"abc", 2, "ab"},
+        {"\xC3\xB1" "and\xC3\xBA", 2, "\xC3\xB1" "a"},
+        {"\xF0\x9F\x8E\xA4x", 1, "\xF0\x9F\x8E\xA4"},
+        {"a\x80" "b", 2, "a\x80"},              // an invalid byte counts as one
+        {"ab", 5, "ab"},
+        {"ab", 0, ""},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(Utf8::Left(C.Text, C.Count), C.Left) << C.Text << " " << C.Count;
+}

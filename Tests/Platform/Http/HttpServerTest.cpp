@@ -147,6 +147,9 @@ TEST_F(HttpServerTest, PostCarriesJsonAndRawBytesIntact)
     EXPECT_EQ(Records[1].Query, "accion=subir_parte&desde=0");
     EXPECT_EQ(Records[1].GetHeader("Content-Length"), std::to_string(Bytes.size()));
     EXPECT_EQ(Records[1].GetHeader("Expect"), "");
+    // The record keeps the body as it arrived.
+    EXPECT_EQ(Records[0].Body, std::string(Cases[0].Body.begin(), Cases[0].Body.end()));
+    EXPECT_EQ(Records[1].Body.size(), Bytes.size());
 }
 
 TEST_F(HttpServerTest, AnswersAreToldApartFromNoAnswer)

@@ -8,7 +8,8 @@
 TEST(ProgramOptions, ReadsEveryOption)
 {
     FCommandLine::Set({"--headless", "--frames", "12", "--seconds=2.5", "--screenshot", "out/shot.png", "--exec", "stat fps", "--exec",
-                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml"});
+                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml", "--library",
+                       "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=http://127.0.0.1:8080/api"});
     std::string Error;
     const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
     ASSERT_TRUE(Options) << Error;
@@ -18,6 +19,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(Options->ScreenshotPath, "out/shot.png");
     EXPECT_EQ(Options->ExecCommands, (std::vector<std::string>{"stat fps", "strv.Luz3D 0.5"}));
     EXPECT_EQ(Options->WindowSize, FIntPoint(1920, 1080));
+    EXPECT_TRUE(Options->bLibrary);
 }
 
 TEST(ProgramOptions, RefusesBadValuesWithAMessage)
@@ -55,6 +57,7 @@ TEST(ProgramOptions, HelpWinsAndEveryArgumentMustBeAKnownOption)
         {{"-h"}, false, false, "unknown option -h"},
         {{"--headless", "preset.xml"}, false, false, "unexpected argument \"preset.xml\""},
         {{"--xml"}, false, false, "--xml needs a value: --xml PRESET"},
+        {{"-ini:Game:[S]K=V"}, false, false, "a setting for this run is -ini:Game:[Section]:Key=Value (or Engine, GameUserSettings), not -ini:Game:[S]K=V"},
         // A value may look like an option; "=" joins one to its option.
         {{"--exec", "--bogus", "--venue=a.json", "--save", "b.json", "--headless=1"}, true, false, ""},
     };
@@ -84,7 +87,7 @@ TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
         EXPECT_EQ(Lines[I + 1].rfind(Start, 0), 0u) << Lines[I + 1];
         EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
     }
-    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--help"})
+    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--library", "--help"})
     {
         EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)
             << Name;

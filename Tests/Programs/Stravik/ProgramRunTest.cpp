@@ -5,6 +5,9 @@
 #include "ProgramOptions.h"
 
 #include "ChildProcess/ChildProcess.h"
+#include "Core/FileHelper.h"
+#include "Formats/ImageCodec.h"
+#include "LibraryService/FakeLibraryService.h"
 #include "TestFiles/TempDir.h"
 #include "VirtualDisplay/VirtualDisplay.h"
 
@@ -147,6 +150,37 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         EXPECT_EQ(Run.GetErrorOutput().find("damaged"), std::string::npos) << Run.GetErrorOutput();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
+}
+
+TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
+{
+    FFakeCatalogue Catalogue;
+    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true});
+    Catalogue.Pictures.push_back({"colon.jpg", FColor(200, 40, 60), 200, 112, EFakePicture::Jpeg});
+    FFakeLibraryService Service(Catalogue);
+    ASSERT_TRUE(Service.Start());
+    FTempDir Home;
+    const std::string Shot = Home / "library.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--library", "--screenshot", Shot,
+                                    "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    EXPECT_EQ(Service.RecordsOf("listar").size(), 1u);
+    EXPECT_EQ(Service.CountPictureRequests("colon.jpg"), 1);
+
+    // The first card's picture, where the list puts it at 1280 x 720.
+    std::vector<uint8_t> Bytes;
+    FImage Picture;
+    std::string Error;
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot));
+    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
+    ASSERT_EQ(Picture.Width, 1280);
+    const size_t At = (static_cast<size_t>(220) * Picture.Width + 320) * 4;
+    EXPECT_NEAR(Picture.Pixels[At], 200, 6);
+    EXPECT_NEAR(Picture.Pixels[At + 1], 40, 6);
+    EXPECT_NEAR(Picture.Pixels[At + 2], 60, 6);
 }
 
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)

@@ -59,10 +59,18 @@ FTestHttpServer::FTestHttpServer(EScheme InScheme)
         const size_t Question = Request.target.find('?');
         if (Question != std::string::npos) Record.Query = Request.target.substr(Question + 1);
         Record.Headers = Request.headers;
-        Record.Body = Request.body;
         const std::lock_guard Lock(Mutex);
+        // A body is read after this point: the post-routing handler adds it.
+        BodyPending[&Request] = Records.size();
         Records.push_back(std::move(Record));
         return httplib::Server::HandlerResponse::Unhandled;
+    });
+    Server->set_post_routing_handler([this](const httplib::Request& Request, httplib::Response&) {
+        const std::lock_guard Lock(Mutex);
+        const auto Pending = BodyPending.find(&Request);
+        if (Pending == BodyPending.end()) return;
+        Records[Pending->second].Body = Request.body;
+        BodyPending.erase(Pending);
     });
 }
 
@@ -81,10 +89,16 @@ void FTestHttpServer::Post(const std::string& Pattern, FHandler Handler)
     if (Server) Server->Post(Pattern, std::move(Handler));
 }
 
-bool FTestHttpServer::Start()
+void FTestHttpServer::SetThreadCount(size_t Count)
+{
+    if (Server && Count > 0) Server->new_task_queue = [Count] { return new httplib::ThreadPool(Count); };
+}
+
+bool FTestHttpServer::Start(int RequestedPort)
 {
     if (!Server || Thread.joinable()) return false;
-    Port = Server->bind_to_any_port("127.0.0.1");
+    if (RequestedPort > 0) Port = Server->bind_to_port("127.0.0.1", RequestedPort) ? RequestedPort : -1;
+    else Port = Server->bind_to_any_port("127.0.0.1");
     if (Port <= 0) return false;
     Thread = std::thread([this] { Server->listen_after_bind(); });
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -10,13 +10,15 @@
 //   Request->SetURL(Server.Url("/version.json?e=1"));
 //
 // Routes are added before Start; other paths answer 404. Every request that
-// reaches the server is recorded before it is answered, in arrival order.
+// reaches the server is recorded before it is answered, in arrival order;
+// its body once a route has read it.
 // The Https scheme serves TLS with a fresh self-signed certificate, which a
 // client that verifies certificates refuses.
 
 #include <httplib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,9 +56,11 @@ public:
 
     void Get(const std::string& Pattern, FHandler Handler);
     void Post(const std::string& Pattern, FHandler Handler);
+    // Requests answered at once (the server's worker threads); before Start.
+    void SetThreadCount(size_t Count);
 
-    // Binds a free port and serves; false when that failed.
-    bool Start();
+    // Binds the port (0: a free one) and serves; false when that failed.
+    bool Start(int RequestedPort = 0);
     // Waits for requests being answered; also done by the destructor.
     void Stop();
 
@@ -75,4 +79,6 @@ private:
     int Port = -1;
     mutable std::mutex Mutex;
     std::vector<FRecord> Records;
+    // Requests being answered, by their record.
+    std::map<const httplib::Request*, size_t> BodyPending;
 };

@@ -17,7 +17,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* Salidas = "issue 28, video outputs";
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
-    constexpr const char* Libreria = "issue 33, online venue library";
     static const FPendiente Filas[] = {
         {"AStravikCamaraRig", Camaras},
         {"AStravikRayosX", Camaras},
@@ -64,9 +63,6 @@ std::span<const FPendiente> Pendientes()
         {"USTRVEscenografiaLib", PuntoDePie},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},
-        {"UStravikLibreria", Libreria},
-        {"UStravikLibreriaLib", Libreria},
-        {"UStravikBotonLibreria", Libreria},
     };
     return Filas;
 }

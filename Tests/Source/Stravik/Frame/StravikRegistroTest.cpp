@@ -10,7 +10,10 @@
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
 #include "Core/StringUtil.h"
+#include "Http/FakeHttpTransport.h"
+#include "Http/HttpModule.h"
 #include "Language/StravikIdioma.h"
+#include "Library/StravikLibreria.h"
 #include "Launch/EngineLoop.h"
 #include "Object/FunctionCall.h"
 #include "Object/ObjectGlobals.h"
@@ -18,6 +21,7 @@
 #include "System/ProcessLauncher.h"
 #include "System/ScriptedDialogBackend.h"
 #include "TestFiles/TempDir.h"
+#include "UITesting/UITest.h"
 #include "UMG/Widget.h"
 
 #include <gtest/gtest.h>
@@ -478,5 +482,37 @@ TEST_F(StravikRegistro, TheContentCallsEverythingByName)
             }
             for (const auto& [Nombre, Valor] : Esperadas) ADD_FAILURE() << Donde << " has no output " << Nombre;
         }
+    }
+}
+
+namespace
+{
+    // The bodies that belong to the registry, called by name in a running game.
+    class StravikRegistroEnJuego : public FUITest
+    {
+    protected:
+        void TearDown() override
+        {
+            FHttpModule::Get().SetTransport(nullptr);
+            FUITest::TearDown();
+        }
+    };
+}
+
+TEST_F(StravikRegistroEnJuego, ALibraryButtonWithAccion2OpensTheBrowserLike0)
+{
+    FHttpModule::Get().SetTransport(std::make_shared<FFakeHttpTransport>());
+    UStravikLibreria* Libreria = LibreriaDe(GetWorld());
+    ASSERT_NE(Libreria, nullptr);
+    for (const int32_t Accion : {0, 2})
+    {
+        auto* Boton = NewObject<UStravikBotonLibreria>(GetWorld());
+        Boton->Accion = Accion;
+        Libreria->Pantalla = EPantallaLibreria::Compartir;
+        FFunctionCall Llamada(Boton, UStravikBotonLibreria::StaticClass()->FindFunctionByName("AlClic"));
+        ASSERT_TRUE(Llamada.Invoke()) << Accion;
+        EXPECT_TRUE(Libreria->bAbierta) << Accion;
+        EXPECT_EQ(Libreria->Pantalla, EPantallaLibreria::Lista) << Accion;
+        Libreria->CerrarCapa();
     }
 }

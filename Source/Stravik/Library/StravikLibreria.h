@@ -1,0 +1,195 @@
+#pragma once
+// The online venue library: one game-instance subsystem that holds every
+// piece of library state and one full-screen overlay over the game view,
+// plus the two ways the content opens it (a function library and a button).
+//
+//   UStravikLibreriaLib::AbrirLibreria(Menu);            // the list screen, over the 3D view
+//   if (UStravikLibreria* Libreria = LibreriaDe(Menu)) Libreria->Refrescar();
+//
+// Screens keep no state of their own: every change of the state below is
+// followed by Refrescar, which rebuilds the whole panel from it (and keeps
+// the scroll offset while the screen stays the same). The overlay is either
+// closed (no widgets) or open on the viewport at z-order 900; only
+// MostrarCapa opens it and only CerrarCapa closes it. Closing empties the
+// picture cache and the status line and keeps everything else (list,
+// filters, kinds) for the next opening. Without a world, a game instance or
+// a game viewport the entry points do nothing. Game thread only.
+//
+// The requests (StravikLibreriaServicio.h), the list and its filters
+// (StravikListaLibreria.h), the pictures (StravikImagenesLibreria.h,
+// StravikFotoLibreria.h), the frame and styles (StravikMarcoLibreria.h,
+// StravikEstiloLibreria.h), the screens (StravikPantallaLista.h) and the
+// share entry (StravikCompartirLibreria.h) are families of their own that
+// work on this state.
+
+#include "Core/CaseBlind.h"
+#include "Core/Delegate.h"
+#include "Core/Ticker.h"
+#include "Engine/BlueprintFunctionLibrary.h"
+#include "Engine/GameInstanceSubsystem.h"
+#include "Object/WeakObjectPtr.h"
+#include "UMG/Button.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SBox;
+class SScrollBox;
+class SSTRVCapaLibreria;
+class UGameViewportClient;
+class UTexture2D;
+struct FSlateBrush;
+
+// The screen the overlay shows; each names the header of its frame.
+enum class EPantallaLibreria : uint8_t
+{
+    Lista,           // LIBRARY
+    Venue,           // LIBRARY
+    NombrePublico,   // SHARE THIS VENUE
+    Compartir,       // SHARE THIS VENUE
+    Subiendo,        // SHARE THIS VENUE
+    Subido,          // SHARE THIS VENUE
+    Autor,           // LIBRARY
+    MisVenues,       // MY VENUES
+    Editar,          // MY VENUES
+};
+
+// One library venue in a list.
+struct FSTRVVenueResumen
+{
+    int32_t Id = 0;
+    // Number of setups and of downloads.
+    int32_t Puestas = 0;
+    int32_t Descargas = 0;
+    std::string Nombre;
+    std::string Ciudad;
+    std::string Pais;
+    // The kind as display text.
+    std::string TipoTxt;
+    // Address of the picture of its newest setup; empty when none.
+    std::string Imagen;
+};
+
+class UStravikLibreria : public UGameInstanceSubsystem
+{
+    DECLARE_CLASS(UStravikLibreria, UGameInstanceSubsystem)
+
+public:
+    static void BindMembers(TClassBuilder<UStravikLibreria>& B);
+
+    void Initialize(FSubsystemCollectionBase& Collection) override;
+    void Deinitialize() override;
+
+    // Shows the overlay (only a rebuild when it is already open).
+    void MostrarCapa();
+    // Rebuilds the open overlay's content from the state; also the language change's handler.
+    void Refrescar();
+    void CerrarCapa();
+    // The list screen, asking for the kinds and the first page when they are
+    // missing or in the other language.
+    void AbrirLista();
+    // Puts a message in the status line, in the error colour, and rebuilds.
+    void MostrarError(const std::string& Mensaje);
+
+    // The state, read and written by the library's families.
+    EPantallaLibreria Pantalla = EPantallaLibreria::Lista;
+    bool bAbierta = false;
+    // A request of the current screen is in flight.
+    bool bOcupado = false;
+    // The status line; empty for none.
+    std::string Estado;
+    bool bEstadoError = false;
+    std::shared_ptr<SSTRVCapaLibreria> Capa;
+    // The panel's content, refilled on every rebuild.
+    std::shared_ptr<SBox> Contenido;
+    // The layer above the panel (the image viewer).
+    std::shared_ptr<SBox> CapaVisor;
+    // The current screen's scroll box, made by the frame.
+    std::shared_ptr<SScrollBox> Scroll;
+    float ScrollGuardado = 0.0f;
+    EPantallaLibreria PantallaConstruida = EPantallaLibreria::Lista;
+    TWeakObjectPtr<UGameViewportClient> Viewport;
+    FDelegateHandle ManejadorIdioma;
+
+    // The list and its filters (empty: no filter).
+    std::string Busqueda;
+    std::string FiltroPais;
+    std::string FiltroTipo;
+    std::vector<FSTRVVenueResumen> Venues;
+    // Venues that match the filters.
+    int32_t Total = 0;
+    // The last page asked for, from 1.
+    int32_t Pagina = 0;
+    // Kind code to its text in the language of IdiomaFiltros, and the codes in the service's order.
+    TCaseBlindMap<std::string> Tipos;
+    std::vector<std::string> OrdenTipos;
+    // "es" or "en".
+    std::string IdiomaFiltros;
+
+    // Decoded pictures by address, their brushes, and the addresses being
+    // fetched or that failed; emptied when the overlay closes.
+    TCaseBlindMap<UTexture2D*> Texturas;
+    TCaseBlindMap<std::shared_ptr<FSlateBrush>> Pinceles;
+    FCaseBlindSet ImagenesPendientes;
+    FCaseBlindSet ImagenesFallidas;
+
+    // The venue name and country code of the share form, and the library
+    // venues whose name matches it (the last search by SecuenciaBusqueda).
+    std::string CompartirNombre;
+    std::string CodigoPais;
+    std::vector<FSTRVVenueResumen> VenuesParecidos;
+    int32_t SecuenciaBusqueda = 0;
+
+    // The share picture: as JPEG, decoded, its brush (the key "#captura"),
+    // and the screenshot file being waited for since FotoInicio.
+    std::vector<uint8_t> FotoJpg;
+    UTexture2D* FotoTextura = nullptr;
+    std::shared_ptr<FSlateBrush> FotoPincel;
+    std::string FotoRuta;
+    FTSTicker::FDelegateHandle FotoTicker;
+    double FotoInicio = 0.0;
+};
+
+// The library subsystem of the context object's game instance; null without a world or game instance.
+UStravikLibreria* LibreriaDe(const UObject* WorldContextObject);
+
+// "es" while Spanish is on, else "en".
+std::string CodigoIdioma();
+
+class UStravikLibreriaLib : public UBlueprintFunctionLibrary
+{
+    DECLARE_CLASS(UStravikLibreriaLib, UBlueprintFunctionLibrary)
+
+public:
+    static void BindMembers(TClassBuilder<UStravikLibreriaLib>& B);
+
+    static void AbrirLibreria(const UObject* WorldContextObject);
+    static void CompartirVenue(const UObject* WorldContextObject);
+};
+
+// The content's button that opens the library (Accion other than 1) or the
+// share entry (Accion 1), labelled "VENUE LIBRARY" or "SHARE THIS VENUE" in
+// the current language when its content is a text block.
+class UStravikBotonLibreria : public UButton
+{
+    DECLARE_CLASS(UStravikBotonLibreria, UButton)
+
+public:
+    static void BindMembers(TClassBuilder<UStravikBotonLibreria>& B);
+
+    int32_t Accion = 0;
+
+    void ReleaseSlateResources(bool bReleaseChildren) override;
+
+protected:
+    // Bound to OnClicked by name.
+    void AlClic();
+    std::shared_ptr<SWidget> RebuildWidget() override;
+
+private:
+    void ActualizarEtiqueta();
+
+    FDelegateHandle ManejadorIdioma;
+};

@@ -1,0 +1,139 @@
+#include "Library/StravikMarcoLibreria.h"
+
+#include "Language/StravikIdioma.h"
+#include "Library/StravikEstiloLibreria.h"
+#include "Library/StravikLibreria.h"
+#include "Library/StravikPantallaLista.h"
+
+#include "Core/Utf8.h"
+#include "Slate/Widgets/SBorder.h"
+#include "Slate/Widgets/SBoxPanel.h"
+#include "Slate/Widgets/SButton.h"
+#include "Slate/Widgets/SEditableTextBox.h"
+#include "Slate/Widgets/SScrollBox.h"
+#include "Slate/Widgets/SSpacer.h"
+#include "Slate/Widgets/STextBlock.h"
+#include "Viewport/GameViewportClient.h"
+
+#include <algorithm>
+
+namespace
+{
+    const char* Cabecera(EPantallaLibreria Pantalla)
+    {
+        switch (Pantalla)
+        {
+        case EPantallaLibreria::MisVenues:
+        case EPantallaLibreria::Editar: return "STRAVIK · MY VENUES";
+        case EPantallaLibreria::NombrePublico:
+        case EPantallaLibreria::Compartir:
+        case EPantallaLibreria::Subiendo:
+        case EPantallaLibreria::Subido: return "STRAVIK · SHARE THIS VENUE";
+        default: return "STRAVIK · LIBRARY";
+        }
+    }
+
+    // The screen's rows; screens still to come leave the body empty.
+    void ConstruirPantalla(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
+    {
+        if (Libreria.Pantalla == EPantallaLibreria::Lista) ConstruirLista(Libreria, Cuerpo);
+    }
+}
+
+FVector2D TamanoPanel(const UStravikLibreria& Libreria)
+{
+    const UGameViewportClient* Viewport = Libreria.Viewport.Get();
+    if (!Viewport) return FVector2D(900.0, 860.0);
+    FVector2D Pixeles;
+    Viewport->GetViewportSize(Pixeles);
+    const double Escala = std::max(static_cast<double>(Viewport->GetDPIScale()), 0.25);
+    FVector2D Tamano(900.0, 860.0);
+    if (Pixeles.X > 0.0 && Pixeles.Y > 0.0)
+    {
+        Tamano.X = std::min(Pixeles.X / Escala - 40.0, 900.0);
+        Tamano.Y = std::min(Pixeles.Y / Escala - 40.0, 860.0);
+    }
+    return FVector2D(std::max(Tamano.X, 420.0), std::max(Tamano.Y, 320.0));
+}
+
+std::shared_ptr<SWidget> ConstruirMarco(UStravikLibreria& Libreria)
+{
+    const FSTRVEstiloLibreria& Estilo = EstiloLibreria();
+    const std::shared_ptr<SVerticalBox> Cuerpo = SNew(SVerticalBox);
+    ConstruirPantalla(Libreria, *Cuerpo);
+    if (!Libreria.Estado.empty())
+    {
+        Cuerpo->AddSlot().AutoHeight().Padding(FMargin(0.0f, 10.0f, 0.0f, 0.0f))
+        [
+            CrearTexto(Libreria.Estado, Libreria.bEstadoError ? ColorError : ColorOk, false)
+        ];
+    }
+
+    const TWeakObjectPtr<UStravikLibreria> Debil(&Libreria);
+    const bool bCerrarHabilitado = !(Libreria.bOcupado && Libreria.Pantalla == EPantallaLibreria::Subiendo);
+    Libreria.Scroll = SNew(SScrollBox) + SScrollBox::Slot()[Cuerpo];
+    return SNew(SBorder).BorderImage(&Estilo.FondoPanel).Padding(FMargin(16.0f, 14.0f, 16.0f, 16.0f))
+    [
+        SNew(SVerticalBox)
+        + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
+        [
+            SNew(SHorizontalBox)
+            + SHorizontalBox::Slot().AutoWidth()
+            [
+                SNew(SBorder).BorderImage(&Estilo.FondoTitulo).Padding(FMargin(14.0f, 6.0f, 40.0f, 6.0f))
+                [
+                    SNew(STextBlock).Text(Traducir(Cabecera(Libreria.Pantalla))).Font(Estilo.LetraTitulo).ColorAndOpacity(ColorNombre)
+                ]
+            ]
+            + SHorizontalBox::Slot().FillWidth(1.0f)[SNew(SSpacer)]
+            + SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center)
+            [
+                CrearBoton(Estilo.BotonBtn, "CLOSE", bCerrarHabilitado, [Debil] {
+                    if (UStravikLibreria* Viva = Debil.Get()) Viva->CerrarCapa();
+                })
+            ]
+        ]
+        + SVerticalBox::Slot().FillHeight(1.0f)
+        [
+            SNew(SBorder).BorderImage(&Estilo.FondoLista).Padding(FMargin(14.0f, 12.0f, 14.0f, 12.0f))[Libreria.Scroll]
+        ]
+    ];
+}
+
+std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::string& Etiqueta, bool bHabilitado, std::function<void()> AlPulsar)
+{
+    return SNew(SButton)
+        .ButtonStyle(&Estilo)
+        .HAlign(HAlign_Center)
+        .VAlign(VAlign_Center)
+        .IsEnabled(bHabilitado)
+        .OnClicked_Lambda([AlPulsar = std::move(AlPulsar)] {
+            AlPulsar();
+            return FReply::Handled();
+        })
+    [
+        SNew(STextBlock).Text(Traducir(Etiqueta)).Font(EstiloLibreria().LetraBoton).ColorAndOpacity(FSlateColor::UseForeground())
+    ];
+}
+
+std::shared_ptr<SWidget> CrearCajaTexto(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite,
+                                        std::function<void()> AlCambiar)
+{
+    const TWeakObjectPtr<UStravikLibreria> Debil(&Libreria);
+    return SNew(SEditableTextBox)
+        .Style(&EstiloLibreria().EstiloCaja)
+        .Text(Libreria.*Campo)
+        .HintText(Traducir(Pista))
+        .OnTextChanged_Lambda([Debil, Campo, Limite, AlCambiar = std::move(AlCambiar)](const FText& Texto) {
+            UStravikLibreria* Viva = Debil.Get();
+            if (!Viva) return;
+            Viva->*Campo = std::string(Utf8::Left(Texto.ToString(), static_cast<size_t>(std::max(Limite, 0))));
+            if (AlCambiar) AlCambiar();
+        });
+}
+
+std::shared_ptr<SWidget> CrearTexto(const std::string& Texto, const FLinearColor& Color, bool bChica)
+{
+    const FSTRVEstiloLibreria& Estilo = EstiloLibreria();
+    return SNew(STextBlock).Text(Texto).Font(bChica ? Estilo.LetraChica : Estilo.LetraTexto).ColorAndOpacity(Color).AutoWrapText(true);
+}

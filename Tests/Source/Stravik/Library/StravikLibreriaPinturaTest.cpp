@@ -1,0 +1,148 @@
+// The library's list drawn headless over the 3D view, as the user sees it:
+// the dimmed view, the panel centred, every card's picture in its colour, the
+// placeholder of a picture that failed, and the lit kind chip.
+
+#include "LibreriaDePrueba.h"
+
+#include "Library/StravikEstiloLibreria.h"
+#include "Library/StravikMarcoLibreria.h"
+#include "RenderTesting/RenderingTest.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace
+{
+    constexpr int32_t Fallida = 5;
+
+    FFakeCatalogue CatalogoPintado()
+    {
+        FFakeCatalogue Catalogo = CatalogoDePrueba(12);
+        Catalogo.Pictures[Fallida - 1].Kind = EFakePicture::Missing;
+        return Catalogo;
+    }
+
+    class StravikLibreriaPinturaTest : public FRenderingTest
+    {
+    protected:
+        StravikLibreriaPinturaTest() : Servicio(CatalogoPintado()) {}
+
+        void SetUp() override
+        {
+            FRenderingTest::SetUp();
+            FijarIdioma(false, false);
+            ASSERT_TRUE(Servicio.Start());
+            FijarAjusteLibreria("UrlApi", Servicio.ApiUrl());
+            UI().MoveMouse(FVector2D(1279, 719));
+        }
+
+        void TearDown() override
+        {
+            if (UStravikLibreria* Libreria = LibreriaDe(GetWorld())) Libreria->CerrarCapa();
+            FRenderingTest::TearDown();
+        }
+
+        // Opaque colours land within a few steps; translucent ones as blended over Debajo in linear light.
+        static testing::AssertionResult Cerca(const FColor& Visto, const FLinearColor& Encima, const FColor& Debajo, int Tolerancia)
+        {
+            const FLinearColor Fondo(Debajo);
+            const FLinearColor Mezcla = Encima * Encima.A + Fondo * (1.0f - Encima.A);
+            const FColor Esperado = FLinearColor(Mezcla.R, Mezcla.G, Mezcla.B, 1.0f).ToFColor(true);
+            if (std::abs(Visto.R - Esperado.R) <= Tolerancia && std::abs(Visto.G - Esperado.G) <= Tolerancia && std::abs(Visto.B - Esperado.B) <= Tolerancia)
+            {
+                return testing::AssertionSuccess();
+            }
+            return testing::AssertionFailure() << Visto.ToString() << " is not within " << Tolerancia << " of " << Esperado.ToString();
+        }
+
+        static FVector2D Centro(const std::shared_ptr<SWidget>& Widget) { return FSlateTestHarness::CenterOf(Widget); }
+
+        // The border drawn with Brush around Widget.
+        static std::shared_ptr<SWidget> BordeCon(std::shared_ptr<SWidget> Widget, const FSlateBrush& Brush)
+        {
+            for (; Widget; Widget = Widget->GetParentWidget())
+            {
+                if (const auto* Borde = dynamic_cast<const SBorder*>(Widget.get()); Borde && Borde->GetBorderImage() == &Brush) return Widget;
+            }
+            return nullptr;
+        }
+
+        FFakeLibraryService Servicio;
+    };
+}
+
+TEST_F(StravikLibreriaPinturaTest, TheListShowsItsCardsWithTheirPicturesOverTheDimmedView)
+{
+    UStravikLibreria* Libreria = LibreriaDe(GetWorld());
+    ASSERT_NE(Libreria, nullptr);
+    Libreria->FiltroTipo = "teatro";
+    UStravikLibreriaLib::AbrirLibreria(GetWorld());
+    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Libreria->Pinceles.size() < 11 || Libreria->ImagenesFallidas.size() < 1 || Libreria->Tipos.empty())
+    {
+        ASSERT_LT(std::chrono::steady_clock::now(), Limite) << "the pictures did not arrive";
+        UITick();
+    }
+    UI().Layout();
+    const FPicture Todo = ReadPicture();
+    const FPicture Vista = ReadPicture(false);
+    ASSERT_EQ(Todo.Width, 1280);
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaLista")));
+
+    // The backdrop over the 3D view, at a corner and beside the panel.
+    const FLinearColor Fondo(0.0f, 0.0f, 0.02f, 0.82f);
+    EXPECT_TRUE(Cerca(Todo.At(4, 4), Fondo, Vista.At(4, 4), 3));
+    EXPECT_TRUE(Cerca(Todo.At(186, 360), Fondo, Vista.At(186, 360), 3));
+
+    // The panel: 900 x 680 in the middle of 1280 x 720.
+    const std::shared_ptr<SWidget> Panel = BordeCon(UI().FindByText("STRAVIK · LIBRARY"), EstiloLibreria().FondoPanel);
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_EQ(FSlateTestHarness::PositionOf(Panel), FVector2D(190.0, 20.0));
+    EXPECT_EQ(FSlateTestHarness::SizeOf(Panel), FVector2D(900.0, 680.0));
+    const FColor Oscurecido = Todo.At(186, 360);
+    EXPECT_TRUE(Cerca(Todo.At(196, 360), EstiloLibreria().FondoPanel.TintColor.GetSpecifiedColor(), Oscurecido, 3)) << "the panel's padding";
+
+    // Every picture in view, in its colour; the one that failed in the dark placeholder.
+    const std::shared_ptr<SWidget> Scroll = Libreria->Scroll;
+    const double FinVisible = FSlateTestHarness::PositionOf(Scroll).Y + FSlateTestHarness::SizeOf(Scroll).Y;
+    int32_t Vistas = 0;
+    for (int32_t N = 1; N <= 12; ++N)
+    {
+        const std::shared_ptr<SWidget> Nombre = UI().FindByText(Printf("Venue %d", N));
+        ASSERT_NE(Nombre, nullptr) << N;
+        const std::shared_ptr<SWidget> Imagen = Nombre->GetParentWidget()->GetChildren()->GetChildAt(0);
+        ASSERT_EQ(FSlateTestHarness::SizeOf(Imagen), FVector2D(200.0, 112.0)) << N;
+        if (FSlateTestHarness::PositionOf(Imagen).Y + 112.0 > FinVisible) continue;
+        ++Vistas;
+        const FVector2D C = Centro(Imagen);
+        const FColor Visto = Todo.At(static_cast<int32_t>(C.X), static_cast<int32_t>(C.Y));
+        const FLinearColor Esperado = N == Fallida ? FLinearColor(0.02f, 0.03f, 0.07f, 1.0f) : FLinearColor(ColorDeVenue(N));
+        EXPECT_TRUE(Cerca(Visto, Esperado, FColor(0, 0, 0), 4)) << "venue " << N;
+        const FVector2D Esquina = FSlateTestHarness::PositionOf(Imagen) + FVector2D(3.0, 3.0);
+        EXPECT_TRUE(Cerca(Todo.At(static_cast<int32_t>(Esquina.X), static_cast<int32_t>(Esquina.Y)), Esperado, FColor(0, 0, 0), 4))
+            << "venue " << N << ": the whole box";
+    }
+    EXPECT_GE(Vistas, 8) << "two rows of cards at least are in view";
+
+    // The chips: the kind filter's lit, the others dimmed.
+    const FLinearColor Base = EstiloLibreria().BotonChip.Normal.TintColor.GetSpecifiedColor();
+    const auto Chip = [&](const char* Texto) {
+        const std::shared_ptr<SWidget> Boton = FSlateTestHarness::FindAncestorOfType(UI().FindByText(Texto), "SButton");
+        const FVector2D Borde = FSlateTestHarness::PositionOf(Boton) + FVector2D(2.0, FSlateTestHarness::SizeOf(Boton).Y / 2.0);
+        return Todo.At(static_cast<int32_t>(Borde.X), static_cast<int32_t>(Borde.Y));
+    };
+    EXPECT_TRUE(Cerca(Chip("Theatre"), Base, FColor(0, 0, 0), 2)) << "lit";
+    EXPECT_TRUE(Cerca(Chip("ALL"), Base * FLinearColor(0.45f, 0.45f, 0.5f, 1.0f), FColor(0, 0, 0), 2)) << "dimmed";
+
+    // Scrolled to the end: the action row, SHARE THIS VENUE in its green.
+    Libreria->Scroll->ScrollToEnd();
+    UI().Layout();
+    const FPicture Final = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaListaFinal")));
+    const std::shared_ptr<SWidget> Compartir = FSlateTestHarness::FindAncestorOfType(UI().FindByText("SHARE THIS VENUE"), "SButton");
+    ASSERT_NE(Compartir, nullptr);
+    const FVector2D Borde = FSlateTestHarness::PositionOf(Compartir) + FVector2D(3.0, FSlateTestHarness::SizeOf(Compartir).Y / 2.0);
+    EXPECT_LT(Borde.Y, FinVisible);
+    EXPECT_TRUE(Cerca(Final.At(static_cast<int32_t>(Borde.X), static_cast<int32_t>(Borde.Y)),
+                      EstiloLibreria().BotonUpdate.Normal.TintColor.GetSpecifiedColor(), FColor(0, 0, 0), 2));
+}

@@ -1,0 +1,438 @@
+#include "LibraryService/FakeLibraryService.h"
+
+#include "Core/CaseBlind.h"
+#include "Core/FileHelper.h"
+#include "Core/Lex.h"
+#include "Core/Paths.h"
+#include "Core/Utf8.h"
+#include "Formats/ImageCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+    using FJson = nlohmann::ordered_json;
+
+    // Enough workers that a client's own limit on parallel downloads is what shows.
+    constexpr size_t Workers = 32;
+    // A held picture is let go after this long, so that a forgotten hold cannot hang a test.
+    constexpr auto HoldCap = std::chrono::seconds(20);
+
+    // Lower case without accents, for matching typed text.
+    std::string Plain(std::string_view Text)
+    {
+        std::string Out;
+        for (const char32_t Code : Utf8::Decode(CaseBlind::Fold(Text)))
+        {
+            static const std::u32string_view From = U"àáâãäåçèéêëìíîïñòóôõöùúûüýÿ";
+            static const std::string_view To = "aaaaaaceeeeiiiinooooouuuuyy";
+            const size_t At = From.find(Code);
+            if (At != std::u32string_view::npos) Out += To[At];
+            else Out += Utf8::Encode(Code);
+        }
+        return Out;
+    }
+
+    bool Holds(std::string_view Text, std::string_view Needle)
+    {
+        return Plain(Text).find(Plain(Needle)) != std::string::npos;
+    }
+
+    void Answer(httplib::Response& Response, const FJson& Body, int Status = 200)
+    {
+        Response.status = Status;
+        Response.set_content(Body.dump(), "application/json");
+    }
+
+    void Refuse(httplib::Response& Response, const char* Code, int Status = 200)
+    {
+        Answer(Response, FJson{{"ok", false}, {"error", Code}}, Status);
+    }
+
+    FFakeText TextOf(const FJson& Object)
+    {
+        return {Object.value("es", std::string()), Object.value("en", std::string())};
+    }
+
+    EFakePicture KindOf(const std::string& Name)
+    {
+        static const std::pair<const char*, EFakePicture> Kinds[] = {
+            {"png", EFakePicture::Png},        {"jpeg", EFakePicture::Jpeg},         {"missing", EFakePicture::Missing},
+            {"html", EFakePicture::Html},      {"truncated", EFakePicture::Truncated}, {"huge", EFakePicture::HugeHeader},
+            {"file", EFakePicture::RedirectToFile},
+        };
+        for (const auto& [Text, Kind] : Kinds)
+        {
+            if (Name == Text) return Kind;
+        }
+        return EFakePicture::Jpeg;
+    }
+
+    std::vector<uint8_t> Encoded(const FFakePicture& Picture, bool bJpeg)
+    {
+        FImage Image{std::max(Picture.Width, 1), std::max(Picture.Height, 1), {}};
+        Image.Pixels.reserve(static_cast<size_t>(Image.Width) * static_cast<size_t>(Image.Height) * 4);
+        for (int64_t I = 0; I < int64_t(Image.Width) * Image.Height; ++I)
+        {
+            Image.Pixels.insert(Image.Pixels.end(), {Picture.Color.R, Picture.Color.G, Picture.Color.B, 255});
+        }
+        std::vector<uint8_t> Bytes;
+        std::string Error;
+        if (bJpeg) EncodeJPEG(Image, 95, Bytes, Error);
+        else EncodePNG(Image, Bytes, Error);
+        return Bytes;
+    }
+}
+
+bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::string& Error)
+{
+    const std::string Path = FPaths::Combine(Folder, "catalogo.json");
+    std::string Text;
+    if (!FFileHelper::LoadFileToString(Text, Path))
+    {
+        Error = Path + ": the file could not be read";
+        return false;
+    }
+    const FJson Root = FJson::parse(Text, nullptr, false);
+    if (!Root.is_object())
+    {
+        Error = Path + ": not a JSON object";
+        return false;
+    }
+    FFakeCatalogue Catalogue;
+    try
+    {
+        for (const FJson& Kind : Root.value("tipos", FJson::array())) Catalogue.Kinds.push_back({Kind.at("codigo").get<std::string>(), TextOf(Kind)});
+        for (const FJson& Country : Root.value("paises", FJson::array()))
+        {
+            Catalogue.Countries.push_back({Country.at("codigo").get<std::string>(), TextOf(Country)});
+        }
+        for (const FJson& Picture : Root.value("imagenes", FJson::array()))
+        {
+            const FJson Color = Picture.at("color");
+            Catalogue.Pictures.push_back({Picture.at("nombre").get<std::string>(),
+                                          FColor(Color.at(0).get<uint8_t>(), Color.at(1).get<uint8_t>(), Color.at(2).get<uint8_t>()),
+                                          Picture.value("ancho", 200), Picture.value("alto", 112), KindOf(Picture.value("formato", "jpeg"))});
+        }
+        for (const FJson& Venue : Root.value("venues", FJson::array()))
+        {
+            FFakeVenue Entry;
+            Entry.Id = Venue.at("id").get<int32_t>();
+            Entry.Nombre = Venue.value("nombre", "");
+            Entry.Ciudad = Venue.value("ciudad", "");
+            Entry.Pais = Venue.value("pais", "");
+            Entry.Tipo = Venue.value("tipo", "");
+            Entry.Evento = Venue.value("evento", "");
+            Entry.Productora = Venue.value("productora", "");
+            Entry.Puestas = Venue.value("puestas", 1);
+            Entry.Descargas = Venue.value("descargas", 0);
+            Entry.Imagen = Venue.value("imagen", "");
+            Entry.ImagenChica = Venue.value("imagen_chica", "");
+            Entry.bUltima = Venue.value("ultima", true);
+            Catalogue.Venues.push_back(std::move(Entry));
+        }
+    }
+    catch (const FJson::exception& Failure)
+    {
+        Error = Path + ": " + Failure.what();
+        return false;
+    }
+    Out = std::move(Catalogue);
+    return true;
+}
+
+FFakeLibraryService::FFakeLibraryService(FFakeCatalogue InCatalogue) : Catalogue(std::move(InCatalogue))
+{
+    Server.SetThreadCount(Workers);
+    Server.Get("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerGet(Request, Response); });
+    Server.Post("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerPost(Request, Response); });
+    Server.Get("/img/(.+)", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerPicture(Request, Response); });
+    Server.Get("/web/(.*)", [](const httplib::Request& Request, httplib::Response& Response) {
+        Response.set_content("<!doctype html><meta charset=\"utf-8\"><title>Stravik venue library</title><h1>Stravik venue library</h1><p>" +
+                                 Request.matches[1].str() + " (local stand-in)</p>",
+                             "text/html; charset=utf-8");
+    });
+}
+
+FFakeLibraryService::~FFakeLibraryService()
+{
+    {
+        const std::lock_guard Lock(Mutex);
+        bStopping = true;
+    }
+    Released.notify_all();
+    Server.Stop();
+}
+
+bool FFakeLibraryService::Start(int Port)
+{
+    return Server.Start(Port);
+}
+
+std::string FFakeLibraryService::ApiUrl() const
+{
+    return Server.Url("/api");
+}
+
+std::string FFakeLibraryService::PictureUrl(const std::string& Name) const
+{
+    return Server.Url("/img/" + Name);
+}
+
+std::string FFakeLibraryService::WebUrl(const std::string& Path) const
+{
+    return Server.Url("/web/" + Path);
+}
+
+void FFakeLibraryService::FailNext(const std::string& Accion, FFakeFault Fault)
+{
+    const std::lock_guard Lock(Mutex);
+    Faults[Accion].push_back(std::move(Fault));
+}
+
+void FFakeLibraryService::HoldPictures(bool bInHold)
+{
+    {
+        const std::lock_guard Lock(Mutex);
+        bHold = bInHold;
+    }
+    Released.notify_all();
+}
+
+std::vector<FTestHttpServer::FRecord> FFakeLibraryService::RecordsOf(const std::string& Accion) const
+{
+    std::vector<FTestHttpServer::FRecord> Found;
+    for (const FTestHttpServer::FRecord& Record : Server.GetRecords())
+    {
+        if (Record.Path != "/api") continue;
+        httplib::Params Query;
+        httplib::detail::parse_query_text(Record.Query, Query);
+        const auto InQuery = Query.find("accion");
+        const FJson Body = FJson::parse(Record.Body, nullptr, false);
+        const bool bGet = InQuery != Query.end() && InQuery->second == Accion;
+        const bool bPost = Body.is_object() && Body.value("accion", FJson()) == Accion;
+        if (bGet || bPost) Found.push_back(Record);
+    }
+    return Found;
+}
+
+int32_t FFakeLibraryService::CountPictureRequests(const std::string& Name) const
+{
+    const std::vector<FTestHttpServer::FRecord> Records = Server.GetRecords();
+    return static_cast<int32_t>(std::count_if(Records.begin(), Records.end(), [&](const auto& Record) { return Record.Path == "/img/" + Name; }));
+}
+
+int32_t FFakeLibraryService::PicturesInFlight() const
+{
+    const std::lock_guard Lock(Mutex);
+    return InFlight;
+}
+
+int32_t FFakeLibraryService::MaxPicturesInFlight() const
+{
+    const std::lock_guard Lock(Mutex);
+    return MaxInFlight;
+}
+
+size_t FFakeLibraryService::AccountCount() const
+{
+    const std::lock_guard Lock(Mutex);
+    return Accounts.size();
+}
+
+std::optional<FFakeFault> FFakeLibraryService::TakeFault(const std::string& Accion)
+{
+    const std::lock_guard Lock(Mutex);
+    const auto Waiting = Faults.find(Accion);
+    if (Waiting == Faults.end() || Waiting->second.empty()) return std::nullopt;
+    FFakeFault Fault = Waiting->second.front();
+    Waiting->second.erase(Waiting->second.begin());
+    return Fault;
+}
+
+bool FFakeLibraryService::Apply(const std::optional<FFakeFault>& Fault, httplib::Response& Response) const
+{
+    if (!Fault) return false;
+    switch (Fault->Kind)
+    {
+    case FFakeFault::EKind::ErrorCode:
+        Refuse(Response, Fault->Code.c_str());
+        return true;
+    case FFakeFault::EKind::NotJson:
+        Response.set_content("<html><body>Service unavailable</body></html>", "text/html");
+        return true;
+    case FFakeFault::EKind::Drop:
+        // Promises a body it never sends: the client sees the connection close mid-answer.
+        Response.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return true;
+    case FFakeFault::EKind::Late:
+        std::this_thread::sleep_for(std::chrono::duration<double>(Fault->Seconds));
+        return false;
+    }
+    return false;
+}
+
+void FFakeLibraryService::AnswerGet(const httplib::Request& Request, httplib::Response& Response)
+{
+    const std::string Lang = Request.get_param_value("lang");
+    const std::string Accion = Request.get_param_value("accion");
+    if (Apply(TakeFault(Accion), Response)) return;
+    if (Lang != "es" && Lang != "en") return Refuse(Response, "lang");
+
+    const auto CountryName = [&](const std::string& Code) {
+        for (const FFakeCountry& Country : Catalogue.Countries)
+        {
+            if (CaseBlind::Equals(Country.Code, Code)) return Country.Name.In(Lang);
+        }
+        return Code;
+    };
+    if (Accion == "filtros")
+    {
+        FJson Kinds = FJson::object();
+        for (const FFakeKind& Kind : Catalogue.Kinds) Kinds[Kind.Code] = Kind.Name.In(Lang);
+        return Answer(Response, FJson{{"ok", true}, {"tipos", Kinds}});
+    }
+    if (Accion == "listar")
+    {
+        const std::string Q = Request.get_param_value("q");
+        const std::string Pais = Request.get_param_value("pais");
+        const std::string Tipo = Request.get_param_value("tipo");
+        int32_t Page = 1;
+        if (!LexTryParseString(Page, Request.get_param_value("pag")) || Page < 1) Page = 1;
+        std::vector<const FFakeVenue*> Matching;
+        for (const FFakeVenue& Venue : Catalogue.Venues)
+        {
+            const bool bText = Q.empty() || Holds(Venue.Nombre, Q) || Holds(Venue.Ciudad, Q) || Holds(Venue.Evento, Q) || Holds(Venue.Productora, Q);
+            const bool bCountry = Pais.empty() || CaseBlind::Equals(Venue.Pais, Pais) || Holds(CountryName(Venue.Pais), Pais);
+            const bool bKind = Tipo.empty() || CaseBlind::Equals(Venue.Tipo, Tipo);
+            if (bText && bCountry && bKind) Matching.push_back(&Venue);
+        }
+        FJson Venues = FJson::array();
+        const size_t First = static_cast<size_t>(Page - 1) * PageSize;
+        for (size_t I = First; I < Matching.size() && I < First + PageSize; ++I)
+        {
+            const FFakeVenue& Venue = *Matching[I];
+            std::string KindName = Venue.Tipo;
+            for (const FFakeKind& Kind : Catalogue.Kinds)
+            {
+                if (CaseBlind::Equals(Kind.Code, Venue.Tipo)) KindName = Kind.Name.In(Lang);
+            }
+            FJson Entry = {{"id", Venue.Id},           {"nombre", Venue.Nombre},       {"ciudad", Venue.Ciudad},
+                           {"pais", CountryName(Venue.Pais)}, {"tipo_txt", KindName}, {"puestas", Venue.Puestas},
+                           {"descargas", Venue.Descargas}};
+            if (Venue.bUltima)
+            {
+                Entry["ultima"] = {{"imagen", PictureAddress(Venue.Imagen)}, {"imagen_chica", PictureAddress(Venue.ImagenChica)}};
+            }
+            Venues.push_back(std::move(Entry));
+        }
+        return Answer(Response, FJson{{"ok", true}, {"total", Matching.size()}, {"venues", Venues}});
+    }
+    if (Accion == "buscar_venue")
+    {
+        const std::string Q = Request.get_param_value("q");
+        const std::string Pais = Request.get_param_value("pais");
+        FJson Venues = FJson::array();
+        for (const FFakeVenue& Venue : Catalogue.Venues)
+        {
+            if (!Holds(Venue.Nombre, Q) || (!Pais.empty() && !CaseBlind::Equals(Venue.Pais, Pais))) continue;
+            Venues.push_back({{"id", Venue.Id}, {"nombre", Venue.Nombre}, {"ciudad", Venue.Ciudad}, {"pais", CountryName(Venue.Pais)}});
+        }
+        return Answer(Response, FJson{{"ok", true}, {"venues", Venues}});
+    }
+    Refuse(Response, "accion");
+}
+
+void FFakeLibraryService::AnswerPost(const httplib::Request& Request, httplib::Response& Response)
+{
+    if (!CaseBlind::StartsWith(Request.get_header_value("Content-Type"), "application/json")) return Refuse(Response, "tipo_contenido", 415);
+    const FJson Body = FJson::parse(Request.body, nullptr, false);
+    if (!Body.is_object()) return Refuse(Response, "json", 400);
+    const auto Text = [&](const char* Key) {
+        const auto Field = Body.find(Key);
+        return Field != Body.end() && Field->is_string() ? Field->get<std::string>() : std::string();
+    };
+    const std::string Accion = Text("accion");
+    if (Apply(TakeFault(Accion), Response)) return;
+    const std::string Lang = Text("lang");
+    if (Accion.empty() || (Lang != "es" && Lang != "en") || Text("cuenta").empty() || Text("clave").empty()) return Refuse(Response, "faltan_datos");
+    {
+        const std::lock_guard Lock(Mutex);
+        Accounts.insert({Text("cuenta"), Text("clave")});
+    }
+    Refuse(Response, "accion");
+}
+
+void FFakeLibraryService::AnswerPicture(const httplib::Request& Request, httplib::Response& Response)
+{
+    std::unique_lock Lock(Mutex);
+    MaxInFlight = std::max(MaxInFlight, ++InFlight);
+    Released.wait_for(Lock, HoldCap, [this] { return !bHold || bStopping; });
+    Lock.unlock();
+
+    const FFakePicture* Picture = FindPicture(Request.matches[1].str());
+    if (!Picture || Picture->Kind == EFakePicture::Missing)
+    {
+        Response.status = 404;
+        Response.set_content("not found", "text/plain");
+    }
+    else if (Picture->Kind == EFakePicture::Html)
+    {
+        Response.set_content("<html><body>Not a picture</body></html>", "text/html");
+    }
+    else if (Picture->Kind == EFakePicture::RedirectToFile)
+    {
+        Response.set_redirect("file:///etc/hostname");
+    }
+    else
+    {
+        const std::vector<uint8_t> Bytes = PictureBytes(*Picture);
+        Response.set_content(std::string(Bytes.begin(), Bytes.end()), Picture->Kind == EFakePicture::Jpeg ? "image/jpeg" : "image/png");
+    }
+
+    Lock.lock();
+    --InFlight;
+}
+
+const FFakePicture* FFakeLibraryService::FindPicture(const std::string& Name) const
+{
+    for (const FFakePicture& Picture : Catalogue.Pictures)
+    {
+        if (Picture.Name == Name) return &Picture;
+    }
+    return nullptr;
+}
+
+std::string FFakeLibraryService::PictureAddress(const std::string& Reference) const
+{
+    if (Reference.empty() || Reference.find("://") != std::string::npos) return Reference;
+    return PictureUrl(Reference);
+}
+
+std::vector<uint8_t> FFakeLibraryService::PictureBytes(const FFakePicture& Picture)
+{
+    {
+        const std::lock_guard Lock(Mutex);
+        if (const auto Cached = PictureCache.find(Picture.Name); Cached != PictureCache.end()) return Cached->second;
+    }
+    std::vector<uint8_t> Bytes = Encoded(Picture, Picture.Kind == EFakePicture::Jpeg);
+    if (Picture.Kind == EFakePicture::Truncated) Bytes.resize(Bytes.size() / 2);
+    if (Picture.Kind == EFakePicture::HugeHeader && Bytes.size() > 24)
+    {
+        // The header chunk's width and height (big-endian, after the signature, length and "IHDR").
+        for (const size_t At : {size_t(16), size_t(20)})
+        {
+            constexpr uint32_t Side = 100000;
+            Bytes[At] = 0;
+            Bytes[At + 1] = static_cast<uint8_t>(Side >> 16);
+            Bytes[At + 2] = static_cast<uint8_t>(Side >> 8);
+            Bytes[At + 3] = static_cast<uint8_t>(Side);
+        }
+    }
+    const std::lock_guard Lock(Mutex);
+    return PictureCache.emplace(Picture.Name, std::move(Bytes)).first->second;
+}
