@@ -2,6 +2,9 @@
 
 #include <vector>
 
+IMPLEMENT_ENUM(ECollisionTraceFlag, "/Script/Engine",
+               {{"CTF_UseDefault", 0}, {"CTF_UseSimpleAndComplex", 1}, {"CTF_UseSimpleAsComplex", 2}, {"CTF_UseComplexAsSimple", 3}})
+
 const FName FCollisionProfile::CustomCollisionProfileName("Custom");
 
 namespace

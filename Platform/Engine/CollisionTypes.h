@@ -5,6 +5,10 @@
 
 #include "Collision/CollisionTypes.h"
 #include "Core/Name.h"
+#include "Object/Reflection.h"
+
+// Reflected, for settings read and written by name ("CTF_UseComplexAsSimple").
+DECLARE_ENUM(ECollisionTraceFlag)
 
 // The engine's built-in collision profiles, by name ("BlockAll", "NoCollision", ...).
 struct FCollisionProfile

@@ -1,7 +1,14 @@
 #pragma once
 // Lights as values: intensity, colour and whether they light the world.
-// ULightComponentBase holds what every light has; directional, point and
-// sky lights add their own settings. The render area reads them.
+// ULightComponentBase holds what every light has; directional, point, spot
+// and sky lights add their own settings. The render area reads them.
+//
+// Point and spot lights (the local lights) give their intensity in
+// IntensityUnits: unitless (the engine's own scale), candelas or lumens
+// (the light's whole output, spread over its cone). A spot light shines
+// along its forward axis (X): full inside InnerConeAngle, fading to nothing
+// at OuterConeAngle (degrees from the axis; the outer is never below the
+// inner, both within 0..80).
 
 #include "Engine/SceneComponent.h"
 #include "Math/Color.h"
@@ -50,6 +57,14 @@ public:
     UDirectionalLightComponent();
 };
 
+enum class ELightUnits : uint8_t
+{
+    Unitless,
+    Candelas,
+    Lumens,
+};
+DECLARE_ENUM(ELightUnits)
+
 class UPointLightComponent : public ULightComponent
 {
     DECLARE_CLASS(UPointLightComponent, ULightComponent)
@@ -60,8 +75,35 @@ public:
 
     float AttenuationRadius = 1000.0f;
     float SourceRadius = 0.0f;
+    ELightUnits IntensityUnits = ELightUnits::Unitless;
     void SetAttenuationRadius(float NewRadius);
     void SetSourceRadius(float NewRadius);
+    void SetIntensityUnits(ELightUnits NewUnits) { IntensityUnits = NewUnits; }
+    // The intensity in candelas; unitless intensities are the engine's scale, 1 unitless = 0.01 pi cd.
+    float GetIntensityInCandelas() const;
+
+protected:
+    // The solid angle the light's lumens spread over, steradians.
+    virtual float GetEmissionSolidAngle() const;
+};
+
+class USpotLightComponent : public UPointLightComponent
+{
+    DECLARE_CLASS(USpotLightComponent, UPointLightComponent)
+
+public:
+    static void BindMembers(TClassBuilder<USpotLightComponent>& B);
+
+    float InnerConeAngle = 0.0f;
+    float OuterConeAngle = 44.0f;
+    void SetInnerConeAngle(float NewInnerConeAngle);
+    void SetOuterConeAngle(float NewOuterConeAngle);
+    // Cosines of the cone's half angles, as the renderer fades between them.
+    float GetCosInnerCone() const;
+    float GetCosOuterCone() const;
+
+protected:
+    float GetEmissionSolidAngle() const override;
 };
 
 class USkyLightComponent : public ULightComponentBase

@@ -73,11 +73,17 @@ namespace
 
 bool UStaticMesh::BuildFromRawData(const FStaticMeshRawData& Raw, std::string& OutError)
 {
+    FStaticMeshRawData Copy = Raw;
+    return BuildFromRawData(std::move(Copy), OutError);
+}
+
+bool UStaticMesh::BuildFromRawData(FStaticMeshRawData&& Raw, std::string& OutError)
+{
     OutError = CheckRawData(Raw);
     if (!OutError.empty()) return false;
 
     FStaticMeshLODResources Built;
-    static_cast<FStaticMeshRawData&>(Built) = Raw;
+    static_cast<FStaticMeshRawData&>(Built) = std::move(Raw);
     if (Built.Sections.empty() && !Built.Indices.empty())
     {
         FStaticMeshSection Whole;

@@ -64,6 +64,8 @@ public:
     bool bAllowCPUAccess = true;
 
     bool BuildFromRawData(const FStaticMeshRawData& Raw, std::string& OutError);
+    // The same, taking the arrays over (they are left as they were on failure).
+    bool BuildFromRawData(FStaticMeshRawData&& Raw, std::string& OutError);
     // Only the first description is used (one level of detail). Slots are the
     // groups' names, in group order; their materials are kept where a slot of
     // that index existed.

@@ -2,6 +2,7 @@
 
 #include "Core/StringUtil.h"
 
+#include <algorithm>
 #include <climits>
 
 #pragma GCC diagnostic push
@@ -39,5 +40,20 @@ bool ResizeImage(const FImage& Source, int32_t Width, int32_t Height, EImageColo
     Out.Width = Width;
     Out.Height = Height;
     Out.Pixels = std::move(Pixels);
+    return true;
+}
+
+bool MakeMipChain(const FImage& Source, EImageColorSpace Space, std::vector<FImage>& OutLevels, std::string& Error)
+{
+    std::vector<FImage> Levels;
+    const FImage* Above = &Source;
+    while (Above->Width > 1 || Above->Height > 1)
+    {
+        FImage Level;
+        if (!ResizeImage(*Above, std::max(Above->Width / 2, 1), std::max(Above->Height / 2, 1), Space, Level, Error)) return false;
+        Levels.push_back(std::move(Level));
+        Above = &Levels.back();
+    }
+    OutLevels = std::move(Levels);
     return true;
 }

@@ -12,8 +12,9 @@ DEFINE_LOG_CATEGORY_STATIC(LogReflection, Log, All);
 std::string ReflectedNameOf(const char* CppName)
 {
     const std::string_view Name(CppName);
+    // The prefix goes before any letter: UStaticMesh -> "StaticMesh", UglTFRuntimeAsset -> "glTFRuntimeAsset".
     if (Name.size() > 1 && (Name[0] == 'U' || Name[0] == 'A' || Name[0] == 'S' || Name[0] == 'F') &&
-        std::isupper(static_cast<unsigned char>(Name[1])))
+        std::isalpha(static_cast<unsigned char>(Name[1])))
     {
         return std::string(Name.substr(1));
     }

@@ -38,7 +38,7 @@
 #include <tuple>
 #include <type_traits>
 
-// The name of a type without its one-letter C++ prefix (U, A, S or F).
+// The name of a type without its one-letter C++ prefix (U, A, S or F, before a letter).
 std::string ReflectedNameOf(const char* CppName);
 
 struct FParamSpec

@@ -6,6 +6,7 @@
 #include "Formats/Json.h"
 #include "Engine/Actor.h"
 #include "Frame/StravikUtils.h"
+#include "Scenery/StravikEscenografiaEstado.h"
 #include "Object/FunctionCall.h"
 #include "Shapes/StravikFormas.h"
 #include "Shapes/StravikPantallas.h"
@@ -102,7 +103,8 @@ namespace
         {
             std::fprintf(stderr, "Stravik: warning: %s has no \"slices\" list: the venue has no screens\n", Venue.c_str());
         }
-        std::printf("Stravik: opened %s: %zu slices\n", Venue.c_str(), Document ? NombresSlicesDeVenue(*Document).size() : 0);
+        std::printf("Stravik: opened %s: %zu slices, %zu scenery models\n", Venue.c_str(), Document ? NombresSlicesDeVenue(*Document).size() : 0,
+                    ModelosEscenografia().size());
         return true;
     }
 

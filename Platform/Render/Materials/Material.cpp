@@ -342,6 +342,7 @@ FMaterialRenderProxy MakeMaterialRenderProxy(const UMaterialInterface* Material)
         {
         case EMaterialInput::EmissiveStrength: EmissiveStrength = Value; break;
         case EMaterialInput::Opacity: Data.Opacity = Value; break;
+        case EMaterialInput::OpacityMaskClip: Data.OpacityMaskClip = std::isfinite(Value) ? Value : Base->OpacityMaskClipValue; break;
         case EMaterialInput::FlipU: Data.bFlipU = Value > 0.5f; break;
         case EMaterialInput::FlipV: Data.bFlipV = Value > 0.5f; break;
         case EMaterialInput::GridStep: Data.GridStep = Value > 0.0f && std::isfinite(Value) ? Value : 0.0f; break;

@@ -40,6 +40,7 @@ enum class EMaterialInput : uint8_t
     EmissiveStrength, // scalar (multiplies EmissiveColor)
     EmissiveTexture,  // texture (multiplies the emissive colour)
     Opacity,          // scalar
+    OpacityMaskClip,  // scalar: a masked surface shows where its alpha reaches it
     MaskTexture,      // texture: red the surface exists, green it shows its colour
     FlipU,            // scalar, on above 0.5
     FlipV,            // scalar, on above 0.5

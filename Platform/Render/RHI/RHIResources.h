@@ -59,7 +59,7 @@ struct FRHITextureDesc
     TextureFilter Filter = TF_Bilinear;
     TextureAddress AddressX = TA_Wrap;
     TextureAddress AddressY = TA_Wrap;
-    // Allocates the full mip chain (filled by GenerateMips).
+    // Allocates the full mip chain (filled by GenerateMips or UpdateMip).
     bool bMips = false;
     uint32_t Flags = TexCreate_None;
     FLinearColor ClearColor = FLinearColor::Black;
@@ -90,6 +90,9 @@ public:
     bool UpdateRegion(const FIntRect& Rect, const void* Pixels);
     void SetSampler(TextureFilter Filter, TextureAddress AddressX, TextureAddress AddressY);
     void GenerateMips();
+    // Replaces a whole mip of the chain (its size halves per level, at least
+    // 1). False for a level the texture does not have.
+    bool UpdateMip(int32_t MipIndex, const void* Pixels);
     // Mip 0 as 8-bit BGRA (sRGB textures give their stored bytes).
     bool ReadPixels(std::vector<FColor>& Out) const;
 

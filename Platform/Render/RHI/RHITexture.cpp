@@ -7,6 +7,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 DEFINE_LOG_CATEGORY_STATIC(LogRHITexture, Log, All);
 
 namespace
@@ -154,6 +156,18 @@ void FRHITexture::SetSampler(TextureFilter Filter, TextureAddress AddressX, Text
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(Filter, Desc.bMips, false));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, AddressOf(AddressX));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, AddressOf(AddressY));
+}
+
+bool FRHITexture::UpdateMip(int32_t MipIndex, const void* Pixels)
+{
+    const int32_t Mips = Desc.bMips ? MipCount(Desc.Width, Desc.Height) : 1;
+    if (!IsUsable() || !Pixels || MipIndex < 0 || MipIndex >= Mips) return false;
+    const int32_t Width = std::max(Desc.Width >> MipIndex, 1);
+    const int32_t Height = std::max(Desc.Height >> MipIndex, 1);
+    const FGLFormat Format = GLFormatOf(Desc.Format, Desc.bSRGB);
+    glBindTexture(GL_TEXTURE_2D, Name);
+    glTexSubImage2D(GL_TEXTURE_2D, MipIndex, 0, 0, Width, Height, Format.Layout, Format.Type, Pixels);
+    return !CheckGLError("texture mip update");
 }
 
 void FRHITexture::GenerateMips()

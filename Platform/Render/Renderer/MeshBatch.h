@@ -83,11 +83,16 @@ struct FViewMatrices
                                     float NearClip = 10.0f, float FarClip = 2000000.0f);
 };
 
+// A point light, or a spot light when its cone is set.
 struct FPointLightData
 {
     FVector Position;
     float Radius = 1000.0f;
     FLinearColor Color = FLinearColor::White;
+    // The spot's axis and the cosines of its half angles; a point light shines everywhere.
+    FVector SpotDirection = FVector::ZeroVector;
+    float CosInnerCone = -1.0f;
+    float CosOuterCone = -2.0f;
 };
 
 struct FSceneLightData

@@ -158,6 +158,12 @@ namespace
                                FLinearColor(static_cast<float>(Light.Position.X), static_cast<float>(Light.Position.Y),
                                             static_cast<float>(Light.Position.Z), Light.Radius));
             Program.SetVector3(Printf("PointLightColor[%d]", I).c_str(), Light.Color.R, Light.Color.G, Light.Color.B);
+            // Past the outer cosine nothing, inside the inner all; a point light's outer (-2) is never reached.
+            const float Fade = std::fmax(Light.CosInnerCone - Light.CosOuterCone, 1e-4f);
+            Program.SetVector4(Printf("PointLightSpot[%d]", I).c_str(),
+                               FLinearColor(static_cast<float>(Light.SpotDirection.X), static_cast<float>(Light.SpotDirection.Y),
+                                            static_cast<float>(Light.SpotDirection.Z), Light.CosOuterCone));
+            Program.SetFloat(Printf("PointLightSpotFade[%d]", I).c_str(), 1.0f / Fade);
         }
     }
 }

@@ -16,8 +16,8 @@
 
 namespace
 {
-    constexpr float DirectionalScale = 1.0f / 3.14159274f;
-    constexpr float PointScale = 0.01f;
+    // Lux and candelas alike light a surface facing them at 1 m by their value / pi.
+    constexpr float LightScale = 1.0f / 3.14159274f;
 
     void GatherStaticMesh(const UStaticMeshComponent* Component, FGatheredScene& Scene)
     {
@@ -123,11 +123,18 @@ namespace
             if (bHasDirectional) return;
             bHasDirectional = true;
             Scene.Lights.DirectionalDirection = -Directional->GetForwardVector();
-            Scene.Lights.DirectionalColor = Color * (Light->Intensity * DirectionalScale);
+            Scene.Lights.DirectionalColor = Color * (Light->Intensity * LightScale);
         }
         else if (const auto* Point = Cast<UPointLightComponent>(Light))
         {
-            Scene.Lights.PointLights.push_back({Point->GetComponentLocation(), Point->AttenuationRadius, Color * (Light->Intensity * PointScale)});
+            FPointLightData Data{Point->GetComponentLocation(), Point->AttenuationRadius, Color * (Point->GetIntensityInCandelas() * LightScale)};
+            if (const auto* Spot = Cast<USpotLightComponent>(Point))
+            {
+                Data.SpotDirection = Spot->GetForwardVector();
+                Data.CosInnerCone = Spot->GetCosInnerCone();
+                Data.CosOuterCone = Spot->GetCosOuterCone();
+            }
+            Scene.Lights.PointLights.push_back(Data);
         }
         else if (Cast<USkyLightComponent>(Light))
         {

@@ -8,8 +8,9 @@
 // materials. Text render components draw their line of text in the
 // component's Y (right) and Z (up) plane, WorldSize cm to the em, with the
 // default font, unlit and blended over what is behind. Directional lights count by their colour times intensity / pi
-// (the default 3.14 lux gives 1), point lights by colour times intensity /
-// 100 with their attenuation radius, sky lights by colour times intensity.
+// (the default 3.14 lux gives 1), point and spot lights by colour times
+// their candelas / pi (a unitless intensity of 100 gives 1) with their
+// attenuation radius and a spot's cone, sky lights by colour times intensity.
 
 #include "Render/Materials/Material.h"
 #include "Render/Renderer/MeshBatch.h"

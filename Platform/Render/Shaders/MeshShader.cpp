@@ -59,6 +59,9 @@ uniform vec3 SkyLightColor;
 uniform int NumPointLights;
 uniform vec4 PointLightPositionRadius[MAX_POINT_LIGHTS];
 uniform vec3 PointLightColor[MAX_POINT_LIGHTS];
+// A spot's axis (xyz) and the cosine of its outer half angle (w); the fade is 1 / (cos inner - cos outer).
+uniform vec4 PointLightSpot[MAX_POINT_LIGHTS];
+uniform float PointLightSpotFade[MAX_POINT_LIGHTS];
 uniform vec4 SkyZenith;
 uniform vec4 SkyHorizon;
 uniform vec4 SkyGround;
@@ -130,6 +133,8 @@ void main()
             float Radius = max(PointLightPositionRadius[I].w, 1.0);
             float Falloff = clamp(1.0 - pow(Distance / Radius, 4.0), 0.0, 1.0);
             Falloff = Falloff * Falloff / (Distance * Distance / 10000.0 + 1.0);
+            float Cone = clamp((dot(-ToLight / max(Distance, 1e-4), PointLightSpot[I].xyz) - PointLightSpot[I].w) * PointLightSpotFade[I], 0.0, 1.0);
+            Falloff *= Cone * Cone;
             Light += PointLightColor[I] * Falloff * max(dot(N, ToLight / max(Distance, 1e-4)), 0.0);
         }
         Color += Base.rgb * Light;

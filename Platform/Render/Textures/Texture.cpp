@@ -3,6 +3,7 @@
 #include "Core/Logging.h"
 #include "Render/RenderingThread.h"
 
+#include <algorithm>
 #include <cstring>
 
 DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
@@ -64,30 +65,49 @@ void UTexture2D::UpdateResource()
 {
     if (!PlatformData || PlatformData->Mips.empty()) return;
     if (!Resource) Resource = std::make_shared<FTextureResource>();
-    const FTexture2DMipMap& Mip = PlatformData->Mips[0];
-    const int64_t Expected = static_cast<int64_t>(Mip.SizeX) * Mip.SizeY * FPixelFormatInfo::BytesPerPixel(PlatformData->PixelFormat);
-    if (Mip.BulkData.GetBulkDataSize() != Expected) return;
-    const uint8_t* Source = static_cast<const uint8_t*>(Mip.BulkData.LockReadOnly());
-    std::vector<uint8_t> Pixels(Source, Source + Expected);
+    // Each mip halves the one before (at least 1); a mip of another size ends the chain.
+    const int32_t BytesPerPixel = FPixelFormatInfo::BytesPerPixel(PlatformData->PixelFormat);
+    std::vector<std::vector<uint8_t>> Mips;
+    for (const FTexture2DMipMap& Mip : PlatformData->Mips)
+    {
+        const int32_t Level = static_cast<int32_t>(Mips.size());
+        const int32_t Width = std::max(PlatformData->Mips[0].SizeX >> Level, 1);
+        const int32_t Height = std::max(PlatformData->Mips[0].SizeY >> Level, 1);
+        const int64_t Expected = static_cast<int64_t>(Width) * Height * BytesPerPixel;
+        if (Mip.SizeX != Width || Mip.SizeY != Height || Mip.BulkData.GetBulkDataSize() != Expected) break;
+        const uint8_t* Source = static_cast<const uint8_t*>(Mip.BulkData.LockReadOnly());
+        Mips.emplace_back(Source, Source + Expected);
+    }
+    if (Mips.empty()) return;
     FRHITextureDesc Desc;
-    Desc.Width = Mip.SizeX;
-    Desc.Height = Mip.SizeY;
+    Desc.Width = PlatformData->Mips[0].SizeX;
+    Desc.Height = PlatformData->Mips[0].SizeY;
     Desc.Format = PlatformData->PixelFormat;
     Desc.bSRGB = SRGB;
     Desc.Filter = Filter;
     Desc.AddressX = AddressX;
     Desc.AddressY = AddressY;
+    Desc.bMips = Mips.size() > 1;
     std::shared_ptr<FTextureResource> Target = Resource;
-    ENQUEUE_RENDER_COMMAND(UpdateTexture2D)([Target, Desc, Pixels = std::move(Pixels)](FRHICommandListImmediate&) {
+    ENQUEUE_RENDER_COMMAND(UpdateTexture2D)([Target, Desc, Mips = std::move(Mips)](FRHICommandListImmediate&) {
         const FRHITexture* Current = Target->TextureRHI.get();
-        if (Current && Current->GetDesc().Width == Desc.Width && Current->GetDesc().Height == Desc.Height &&
-            Current->GetDesc().Format == Desc.Format && Current->GetDesc().bSRGB == Desc.bSRGB)
+        const bool bSame = Current && Current->GetDesc().Width == Desc.Width && Current->GetDesc().Height == Desc.Height &&
+                           Current->GetDesc().Format == Desc.Format && Current->GetDesc().bSRGB == Desc.bSRGB &&
+                           Current->GetDesc().bMips == Desc.bMips;
+        if (bSame)
         {
-            Target->TextureRHI->Update(Pixels.data());
+            Target->TextureRHI->Update(Mips[0].data());
             Target->TextureRHI->SetSampler(Desc.Filter, Desc.AddressX, Desc.AddressY);
-            return;
         }
-        Target->TextureRHI = FRHITexture::Create(Desc, Pixels.data());
+        else
+        {
+            Target->TextureRHI = FRHITexture::Create(Desc, Mips[0].data());
+            if (!Target->TextureRHI) return;
+        }
+        if (!Desc.bMips) return;
+        // Levels past those given are made from mip 0.
+        Target->TextureRHI->GenerateMips();
+        for (size_t Level = 1; Level < Mips.size(); ++Level) Target->TextureRHI->UpdateMip(static_cast<int32_t>(Level), Mips[Level].data());
     });
 }
 

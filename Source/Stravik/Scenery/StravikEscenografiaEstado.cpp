@@ -1,6 +1,7 @@
 #include "Scenery/StravikEscenografiaEstado.h"
 
 #include "Engine/Actor.h"
+#include "Scenery/StravikCargaModelo.h"
 
 std::vector<FSTRVModelo>& ModelosEscenografia()
 {
@@ -19,6 +20,7 @@ void ReiniciarEscenografia()
     std::vector<FSTRVModelo>& Modelos = ModelosEscenografia();
     for (FSTRVModelo& Modelo : Modelos)
     {
+        DescargarModelo(Modelo);
         if (AActor* Actor = Modelo.Actor.Get()) Actor->Destroy();
     }
     Modelos.clear();

@@ -1,20 +1,24 @@
 #pragma once
 // The scenery of the open venue, process-wide and shared by every world: the
 // ordered list of 3D model records, the selected model, a list version, and
-// the light and sky settings. `ReiniciarEscenografia` empties the list and
-// puts the settings back to their start values; loading models is the model
-// loader's. Game thread only; records move inside the list when it grows, so
-// nothing keeps a pointer to one across a tick.
+// the light and sky settings. `ReiniciarEscenografia` unloads the models,
+// empties the list and puts the settings back to their start values; loading
+// models is the model loader's (StravikCargaModelo.h). Game thread only;
+// records move inside the list when it grows, so nothing keeps a pointer to
+// one across a tick.
 
 #include "Math/Color.h"
 #include "Math/Vector.h"
 #include "Object/WeakObjectPtr.h"
+#include "Scenery/StravikLucesModelo.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class AActor;
+struct FSTRVCargaModelo;
 
 enum class ESTRVTipoModelo : uint8_t
 {
@@ -69,12 +73,16 @@ struct FSTRVModelo
     // The spawned model actor.
     TWeakObjectPtr<AActor> Actor;
     bool bTransformacionPendiente = true;
+    // The model's glowing materials (StravikLucesModelo.h).
+    std::vector<FSTRVLuzModelo> Luces;
     // -1 forces the next application of the lights.
     float UltimoBrillo = 1.0f;
     FLinearColor UltimoColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
     int32_t MallasListas = 0;
     int32_t MallasTotal = 0;
     bool bPreparandoColision = false;
+    // While a load or its collision preparation runs.
+    std::shared_ptr<FSTRVCargaModelo> Carga;
 };
 
 struct FSTRVAjustesEscenografia
@@ -105,6 +113,7 @@ struct FSTRVAjustesEscenografia
 std::vector<FSTRVModelo>& ModelosEscenografia();
 FSTRVAjustesEscenografia& AjustesEscenografia();
 
-// Destroys the models' live actors, empties the list and resets the
-// settings, but for the playback progress and the current venue path.
+// Drops the models' load records (DescargarModelo), destroys their live
+// actors, empties the list and resets the settings, but for the playback
+// progress and the current venue path.
 void ReiniciarEscenografia();

@@ -88,3 +88,35 @@ TEST(ImageResize, RefusalsLeaveTheOutputAlone)
         EXPECT_EQ(Out.Pixels, Good.Pixels) << Case.What;
     }
 }
+
+TEST(ImageResize, MipChainsHalveDownToOnePixel)
+{
+    struct FCase
+    {
+        int32_t Width, Height;
+        std::vector<std::pair<int32_t, int32_t>> Levels;
+    };
+    const FCase Cases[] = {
+        {8, 2, {{4, 1}, {2, 1}, {1, 1}}},
+        {5, 3, {{2, 1}, {1, 1}}},
+        {1, 1, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FImage White{Case.Width, Case.Height, std::vector<uint8_t>(size_t(Case.Width) * Case.Height * 4, 255)};
+        std::vector<FImage> Levels;
+        std::string Error;
+        ASSERT_TRUE(MakeMipChain(White, EImageColorSpace::SRGB, Levels, Error)) << Error;
+        std::vector<std::pair<int32_t, int32_t>> Sizes;
+        for (const FImage& Level : Levels)
+        {
+            Sizes.emplace_back(Level.Width, Level.Height);
+            EXPECT_EQ(Level.Pixels.front(), 255);
+        }
+        EXPECT_EQ(Sizes, Case.Levels) << Case.Width << " x " << Case.Height;
+    }
+    std::vector<FImage> Levels(1);
+    std::string Error;
+    EXPECT_FALSE(MakeMipChain(FImage{2, 2, std::vector<uint8_t>(4)}, EImageColorSpace::SRGB, Levels, Error));
+    EXPECT_EQ(Levels.size(), 1u);
+}

@@ -3,6 +3,9 @@
 #include "Math/Rotator.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Render/Renderer/MeshPassRenderer.h"
+#include "Render/Textures/Texture.h"
+
+#include <cmath>
 
 namespace
 {
@@ -220,6 +223,71 @@ TEST_F(FRenderTest, MaskedMaterialsCutWhereTheirMaskSaysNoSurface)
     EXPECT_GT(White, 40);
     EXPECT_LT(White, 90);
     EXPECT_GT(Black, 150);
+}
+
+TEST_F(FRenderTest, SpotLightsLightOnlyInsideTheirCone)
+{
+    struct FCase
+    {
+        const char* Name;
+        FVector Direction;
+        bool bCentreLit;
+    };
+    // 30 cm in front of the face: its edge, 42 cm off the axis, is 54 degrees out.
+    const FCase Cases[] = {{"aimed at the face", FVector(1, 0, 0), true}, {"aimed away", FVector(-1, 0, 0), false}};
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FScene Scene;
+        FPointLightData Spot{FVector(-80, 0, 0), 500.0f, FLinearColor(1, 1, 1)};
+        Spot.SpotDirection = Case.Direction;
+        Spot.CosInnerCone = std::cos(20.0f * 3.14159265f / 180.0f);
+        Spot.CosOuterCone = std::cos(30.0f * 3.14159265f / 180.0f);
+        Scene.Lights.PointLights = {Spot};
+        Scene.Add(FVector::ZeroVector, FVector(1.0), Lit(FLinearColor::White));
+        const std::vector<FColor> Pixels = Scene.Render();
+        EXPECT_EQ(PixelAt(Pixels, Size, 32, 32).G > 100, Case.bCentreLit);
+        EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 23, 32), FColor::Black));
+    }
+}
+
+// A 256-pixel texture over a face about 21 pixels wide samples a small mip:
+// green, where its full-size level is red.
+TEST_F(FRenderTest, MinifiedTexturesSampleTheMipChainTheyWereGiven)
+{
+    constexpr int32_t Side = 256;
+    UTexture2D* Texture = UTexture2D::CreateTransient(Side, Side, PF_R8G8B8A8);
+    ASSERT_NE(Texture, nullptr);
+    FTexturePlatformData& Data = *Texture->GetPlatformData();
+    const auto Fill = [](FTexture2DMipMap& Mip, FColor Colour) {
+        auto* Texels = static_cast<uint8_t*>(Mip.BulkData.Lock(LOCK_READ_WRITE));
+        for (int64_t I = 0; I < Mip.BulkData.GetBulkDataSize(); I += 4)
+        {
+            Texels[I] = Colour.R, Texels[I + 1] = Colour.G, Texels[I + 2] = Colour.B, Texels[I + 3] = 255;
+        }
+        Mip.BulkData.Unlock();
+    };
+    Fill(Data.Mips[0], FColor(255, 0, 0));
+    int64_t Bytes = Side * Side * 4;
+    for (int32_t Size2 = Side / 2; Size2 >= 1; Size2 /= 2)
+    {
+        FTexture2DMipMap& Mip = Data.Mips.emplace_back();
+        Mip.SizeX = Mip.SizeY = Size2;
+        Mip.BulkData.Realloc(int64_t(Size2) * Size2 * 4);
+        Fill(Mip, FColor(0, 255, 0));
+        Bytes += int64_t(Size2) * Size2 * 4;
+    }
+    EXPECT_EQ(Texture->GetResourceSizeBytes(EResourceSizeMode::EstimatedTotal), Bytes);
+    Texture->UpdateResource();
+    ASSERT_TRUE(GetTextureRHI(Texture));
+    EXPECT_TRUE(GetTextureRHI(Texture)->GetDesc().bMips);
+
+    FScene Scene;
+    FMaterialRenderData Picture;
+    Picture.ShadingModel = MSM_Unlit;
+    Picture.BaseTexture = GetTextureRHI(Texture);
+    Scene.Add(FVector::ZeroVector, FVector(1.0), Picture);
+    EXPECT_TRUE(ColorNear(PixelAt(Scene.Render(), Size, 32, 32), FColor(0, 255, 0)));
 }
 
 TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)

@@ -2,6 +2,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/CameraTypes.h"
+#include "Engine/LightComponent.h"
 #include "Engine/PlayerController.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/TextRenderComponent.h"
@@ -13,6 +14,7 @@
 #include "Render/RHI/RHIGPUFrameTime.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
+#include "Render/Scene/SceneGatherer.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
 #include "Render/Viewport.h"
 
@@ -330,4 +332,39 @@ TEST_F(FWorldRenderTest, TextRenderComponentsDrawTheirTextWhereTheyStand)
     Capture->CaptureScene();
     ASSERT_TRUE(Capture->TextureTarget->GameThread_GetRenderTargetResource()->ReadPixels(Pixels));
     EXPECT_EQ(RedIn(0, 0, 32, 32), 0);
+}
+
+TEST_F(FWorldRenderTest, LocalLightsReachTheRendererInCandelasWithTheirCone)
+{
+    const FVector Location(0, 0, 300);
+    AActor* Actor = GetWorld()->SpawnActor(AActor::StaticClass(), &Location);
+    auto* Spot = NewObject<USpotLightComponent>(Actor, USpotLightComponent::StaticClass(), "Foco");
+    Actor->SetRootComponent(Spot);
+    Spot->RegisterComponent();
+    Actor->SetActorLocationAndRotation(Location, FRotator(-90, 0, 0));
+    Spot->SetIntensityUnits(ELightUnits::Candelas);
+    Spot->SetIntensity(3.14159265f);
+    Spot->SetLightColor(FLinearColor(1, 1, 1));
+    Spot->SetInnerConeAngle(10.0f);
+    Spot->SetOuterConeAngle(20.0f);
+
+    const FGatheredScene Scene = FSceneGatherer::Gather(GetWorld());
+    ASSERT_EQ(Scene.Lights.PointLights.size(), 1u);
+    const FPointLightData& Light = Scene.Lights.PointLights[0];
+    EXPECT_NEAR(Light.Color.G, 1.0f, 1e-3f);
+    EXPECT_TRUE(Light.SpotDirection.Equals(FVector(0, 0, -1), 1e-6)) << Light.SpotDirection.ToString();
+    EXPECT_NEAR(Light.CosOuterCone, std::cos(20.0 * 3.14159265 / 180.0), 1e-5);
+}
+
+TEST_F(FWorldRenderTest, TheMaskClipIsAMaterialInput)
+{
+    auto* Masked = NewObject<UMaterial>(nullptr, nullptr, "M_Recorte");
+    Masked->BlendMode = BLEND_Masked;
+    Masked->AddScalarParameter("alphaCutoff", 0.5f, EMaterialInput::OpacityMaskClip);
+    UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Masked, nullptr);
+    EXPECT_FLOAT_EQ(MakeMaterialRenderProxy(Instance).Values.OpacityMaskClip, 0.5f);
+    Instance->SetScalarParameterValue("alphaCutoff", 0.8f);
+    EXPECT_FLOAT_EQ(MakeMaterialRenderProxy(Instance).Values.OpacityMaskClip, 0.8f);
+    // A material without the parameter keeps its own clip value.
+    EXPECT_FLOAT_EQ(MakeMaterialRenderProxy(Material).Values.OpacityMaskClip, Material->OpacityMaskClipValue);
 }

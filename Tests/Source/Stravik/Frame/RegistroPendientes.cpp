@@ -3,7 +3,8 @@
 // The names not registered yet, by the issue that registers them. Each issue
 // takes its names off as it registers them: a name listed here that is
 // registered fails the registry test. A class listed here stands for its
-// properties and functions too.
+// properties and functions too; "Class.Member" names one property or
+// function of a registered class.
 std::span<const FPendiente> Pendientes()
 {
     constexpr const char* Paneles = "issue 21, side toolbar, panel host and sections";
@@ -13,7 +14,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* PanelCurva = "issue 26, curve panel";
     constexpr const char* Imanes = "issue 18, magnet joints and pitch tools";
     constexpr const char* Salidas = "issue 28, video outputs";
-    constexpr const char* Modelos = "issue 29, scenery models";
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
@@ -35,8 +35,7 @@ std::span<const FPendiente> Pendientes()
         {"STRVUnionIman", Imanes},
         {"AStravikSalidasRig", Salidas},
         {"UStravikSalidas", Salidas},
-        {"ASTRVModeloAsync", Modelos},
-        {"USTRVEscenografiaMundo", Modelos},
+        {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
         {"USTRVEscenografiaLib", PuntoDePie},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},

@@ -183,8 +183,9 @@ TEST_F(StravikRegistro, PendingNamesAreTableRowsNotYetRegistered)
             const std::string Clase(Nombre.substr(0, Punto));
             const std::string Funcion(Nombre.substr(Punto + 1));
             for (const FFilaFuncion& Fila : TablaFunciones()) bEnTablas |= Clase == Fila.Clase && Funcion == Fila.Nombre;
+            for (const FFilaPropiedad& Fila : TablaPropiedades()) bEnTablas |= Clase == Fila.Clase && Funcion == Fila.Nombre;
             const UClass* Registrada = ClaseRegistrada(Clase);
-            bRegistrado = Registrada && Registrada->FindFunctionByName(Funcion, false);
+            bRegistrado = Registrada && (Registrada->FindFunctionByName(Funcion, false) || Registrada->FindPropertyByName(Funcion));
         }
         else if (FilaDeClase(Nombre))
         {
@@ -242,7 +243,9 @@ TEST_F(StravikRegistro, PropertiesAreDeclaredInOrderWithTheirStartingValues)
         if (EstaPendiente(FilaClase.Nombre)) continue;
         UClass* Clase = ClaseRegistrada(FilaClase.Nombre);
         ASSERT_NE(Clase, nullptr) << FilaClase.Nombre;
-        const auto DeEstaClase = [&](const FFilaPropiedad& Fila) { return std::string_view(Fila.Clase) == FilaClase.Nombre; };
+        const auto DeEstaClase = [&](const FFilaPropiedad& Fila) {
+            return std::string_view(Fila.Clase) == FilaClase.Nombre && !EstaPendiente(Fila.Clase, Fila.Nombre);
+        };
         std::vector<std::string> Registradas;
         for (const auto& Propiedad : Clase->GetOwnProperties()) Registradas.push_back(Propiedad->GetName());
         EXPECT_EQ(Registradas, NombresDe(TablaPropiedades(), DeEstaClase)) << FilaClase.Nombre;
