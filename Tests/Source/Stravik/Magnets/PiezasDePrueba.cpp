@@ -4,7 +4,7 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
-#include "Magnets/StravikUnionIman.h"
+#include "Magnets/StravikImanGeometria.h"
 
 #include <string>
 
@@ -71,6 +71,14 @@ AActor* CrearPiezaRota(UWorld* World, EPiezaRota Como)
     if (Distancia <= 0.01 && Grados <= 0.01) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the actor stands " << Distancia << " cm and " << Grados << " degrees away: at "
                                          << Actor->GetActorLocation().ToString() << ", not " << Ubicacion.ToString();
+}
+
+::testing::AssertionResult DondeLaPone(const FSTRVUnionIman& Union)
+{
+    FVector Ubicacion;
+    FQuat Rotacion;
+    if (!ImanPoseCuaternion(Union, Ubicacion, Rotacion)) return ::testing::AssertionFailure() << "the joint has no pose";
+    return MismaPose(Union.Movil, Ubicacion, Rotacion);
 }
 
 void PrintTo(const FSTRVUnionIman& U, std::ostream* Salida)

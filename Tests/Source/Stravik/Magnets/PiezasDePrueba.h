@@ -5,7 +5,7 @@
 // world by Actor. The pieces the frames refuse are made by name.
 //
 //   AActor* A = CrearPieza(GetWorld(), {.Ancho = 200, .Alto = 100});
-//   EXPECT_TRUE(MismaPose(Movil, Ubicacion, Rotacion));
+//   EXPECT_TRUE(DondeLaPone(Union));
 
 #include "Math/Transform.h"
 
@@ -40,3 +40,5 @@ void PrintTo(const struct FSTRVUnionIman& Union, std::ostream* Salida);
 
 // The actor stands at Ubicacion with Rotacion, within 0.01 cm and 0.01 degrees.
 ::testing::AssertionResult MismaPose(const AActor* Actor, const FVector& Ubicacion, const FQuat& Rotacion);
+// The joint's moving piece stands where the joint puts it, as MismaPose.
+::testing::AssertionResult DondeLaPone(const struct FSTRVUnionIman& Union);

@@ -41,14 +41,6 @@ namespace
             return Ubicacion;
         }
 
-        // The piece where the joint puts it, within 0.01 cm and 0.01 degrees.
-        static ::testing::AssertionResult DondeLaPone(const AActor* Pieza, const FSTRVUnionIman& U)
-        {
-            FVector Ubicacion;
-            FQuat Rotacion;
-            if (!ImanPoseCuaternion(U, Ubicacion, Rotacion)) return ::testing::AssertionFailure() << "the joint has no pose";
-            return MismaPose(Pieza, Ubicacion, Rotacion);
-        }
     };
 
     const FVector EjeY(0.0, 1.0, 0.0);
@@ -119,7 +111,7 @@ TEST_F(StravikImanGeometria, AQuarterTurnDetectsAnOddTurnAndSwapsTheHalfSizes)
     EXPECT_EQ(U.Lado, 1);
     EXPECT_EQ(U.Giro, 1);
     EXPECT_EQ(U.Angulo, 0.0f);
-    EXPECT_TRUE(DondeLaPone(M, U));
+    EXPECT_TRUE(DondeLaPone(U));
     // Turned the other way, in its own place; flush at the start end, 20 cm along the edge (-Y).
     U.Giro = 3;
     U.Alineacion = 0;
@@ -384,7 +376,7 @@ TEST_F(StravikImanGeometria, RandomJointsAreDetectedAgainWhereTheyStand)
         ASSERT_TRUE(UStravikIman::ImanAplicar(U)) << Caso;
         FSTRVUnionIman Detectada;
         ASSERT_TRUE(UStravikIman::ImanAutoDetectar(A, M, Detectada)) << Caso;
-        EXPECT_TRUE(DondeLaPone(M, Detectada)) << "case " << Caso << ": " << ::testing::PrintToString(U) << " detected as " << ::testing::PrintToString(Detectada);
+        EXPECT_TRUE(DondeLaPone(Detectada)) << "case " << Caso << ": " << ::testing::PrintToString(U) << " detected as " << ::testing::PrintToString(Detectada);
         A->Destroy();
         M->Destroy();
     }

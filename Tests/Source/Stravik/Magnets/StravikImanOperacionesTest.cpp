@@ -43,14 +43,6 @@ namespace
             return U;
         }
 
-        static ::testing::AssertionResult DondeLaPone(const FSTRVUnionIman& U)
-        {
-            FVector Ubicacion;
-            FQuat Rotacion;
-            if (!ImanPoseCuaternion(U, Ubicacion, Rotacion)) return ::testing::AssertionFailure() << "the joint has no pose";
-            return MismaPose(U.Movil, Ubicacion, Rotacion);
-        }
-
         std::map<char, AActor*> Piezas;
     };
 }

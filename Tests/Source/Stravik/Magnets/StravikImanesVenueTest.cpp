@@ -40,14 +40,6 @@ namespace
         return GetPropertyValueByName(DataManager, "Imanes").TryGet<std::vector<FSTRVUnionIman>>().value_or(std::vector<FSTRVUnionIman>());
     }
 
-    ::testing::AssertionResult DondeLaPone(const FSTRVUnionIman& U)
-    {
-        FVector Ubicacion;
-        FQuat Rotacion;
-        if (!ImanPoseCuaternion(U, Ubicacion, Rotacion)) return ::testing::AssertionFailure() << "the joint has no pose";
-        return MismaPose(U.Movil, Ubicacion, Rotacion);
-    }
-
     // A 2 m by 1.5 m screen, a 1 m wing on its right and a skirt below the wing, 6 m ahead of the origin.
     std::vector<FScreenRecord> Escenario(const FVector& Delante)
     {

@@ -200,12 +200,9 @@ TEST_F(StravikPitchSeleccion, JoinedPiecesAreAppliedAgainAndTheCascadeFollows)
     int32_t Cambiadas = 0;
     UStravikIman::PitchAplicar({S[0]}, S, R"({"A":2,"B":2})", 3.9f, 3.0f, Uniones, Cambiadas);
     EXPECT_EQ(Cambiadas, 3);
-    FVector Ubicacion;
-    FQuat Rotacion;
     for (const size_t Indice : {0u, 1u, 2u, 4u})
     {
-        ASSERT_TRUE(ImanPoseCuaternion(Uniones[Indice], Ubicacion, Rotacion));
-        EXPECT_TRUE(MismaPose(Uniones[Indice].Movil, Ubicacion, Rotacion)) << Indice;
+        EXPECT_TRUE(DondeLaPone(Uniones[Indice])) << Indice;
     }
     // B4 led the cascade for its resized block member, and stayed.
     EXPECT_EQ(S[6]->GetActorLocation(), DondeB4);
