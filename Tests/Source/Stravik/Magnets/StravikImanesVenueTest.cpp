@@ -11,6 +11,7 @@
 #include "Formats/Json.h"
 #include "Harness/EngineTest.h"
 #include "Object/FunctionCall.h"
+#include "Object/ObjectGlobals.h"
 #include "PiezasDePrueba.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "RenderTesting/RenderingTest.h"
@@ -75,6 +76,14 @@ TEST_F(StravikImanesVenue, OpeningAVenueKeepsItsJointsAndPlacesTheJoinedScreens)
     EXPECT_EQ(P[0]->GetActorLocation(), FVector(0, 600, 200));
     // What the venue keeps, written again.
     EXPECT_EQ(UStravikIman::ImanSerializar(Uniones, P, {"Centro", "Ala", "Faldon"}), "Ala|Faldon|2|1|0.000|0.000|0;Centro|Ala|1|1|60.000|0.000|0");
+
+    // The collector clears the kept joints' references to a screen that is gone.
+    P[2]->Destroy();
+    CollectGarbage();
+    std::vector<FSTRVUnionIman> Quedan = UnionesDelVenue(GetDataManager());
+    ASSERT_EQ(Quedan.size(), 2u);
+    EXPECT_EQ(Quedan[0].Movil, nullptr);
+    EXPECT_EQ(UStravikIman::ImanLimpiarInvalidas(Quedan), 1);
 
     // Another venue without joints, and the empty text, leave none.
     AbrirVenue(GetWorld(), Escenario(FVector(0, 600, 200)), "");
