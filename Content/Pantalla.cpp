@@ -119,9 +119,10 @@ namespace
         Nueva.Screen = Registro.GetStringField("screen");
         Nueva.AnchoPx = Pixeles(Registro, "out_W");
         Nueva.AltoPx = Pixeles(Registro, "out_H");
-        const FPropertyValue Pitch = Content::CallModuleFunction("StravikUtils", "PitchDeScreen", {{"Pitches", FPropertyValue::From(Pitches)},
-                                                                      {"Screen", FPropertyValue::From(Nueva.Screen)},
-                                                                      {"PorDefecto", FPropertyValue::From(static_cast<float>(PitchPorDefecto))}});
+        const FPropertyValue Pitch = Content::CallModuleFunction("StravikUtils", "PitchDeScreen",
+                                                                 {{"Pitches", FPropertyValue::From(Pitches)},
+                                                                  {"Screen", FPropertyValue::From(Nueva.Screen)},
+                                                                  {"PorDefecto", FPropertyValue::From(static_cast<float>(PitchPorDefecto))}});
         const double CmPorPixel = Pitch.TryGet<double>().value_or(PitchPorDefecto) / 10.0;
         Nueva.Ancho = Nueva.AnchoPx * CmPorPixel;
         Nueva.Alto = Nueva.AltoPx * CmPorPixel;

@@ -11,7 +11,7 @@
 // with 3 decimals); a group record adds "|Bloque|Poses|GrupoAncla|
 // NombreAncla|NombreMovil": names joined by ",", poses (x,y,z and the
 // quaternion x,y,z,w of each BloqueRel) joined by "/". Every name is escaped
-// (ImanEscaparNombre), so any text survives. The reader drops, one by one
+// (ImanTexto::EscaparNombre), so any text survives. The reader drops, one by one
 // and silently, records of another field count (6 fields read with Giro 0),
 // names that match no piece, dead pieces, malformed poses and joints that
 // would move a piece twice or close a loop; numbers that are not numbers, or
