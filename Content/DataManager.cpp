@@ -1,5 +1,5 @@
 // The data manager: the actor of the content that holds the open venue's
-// screens and their slice records, and the room (Recinto.h).
+// screens, their slice records, the joints between them, and the room (Recinto.h).
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
@@ -20,6 +20,11 @@ namespace
         std::vector<FRuntimeMember> Members;
         Members.push_back({"Pantallas_Activas", RuntimeArrayType(RuntimeObjectType(AActor::StaticClass()))});
         Members.push_back({"Slices_Runtime", RuntimeArrayType(RuntimeStructType(Slice))});
+        // The open venue's magnet joints (Imanes.cpp), when the module defines them.
+        if (UScriptStruct* Union = FindObject<UScriptStruct>(nullptr, "/Script/Stravik.STRVUnionIman"))
+        {
+            Members.push_back({"Imanes", RuntimeArrayType(RuntimeStructType(Union))});
+        }
         Content::AgregarMiembrosRecinto(Members);
         UClass* Clase = Content::DefineBlueprintClass("/Game/Kestrune/Blueprints/BP_DataManager", AActor::StaticClass(), std::move(Members), [](AActor& Actor) {
             Actor.SetRootComponent(NewObject<USceneComponent>(&Actor, USceneComponent::StaticClass(), "DefaultSceneRoot"));

@@ -18,11 +18,14 @@
 // (UStravikUtils' PitchDeScreen, 3.9 mm when it has none). A placed slice
 // ("ubicada") stands at "ubicacion_UE" with "rot_P/Y/R"; the others hang on
 // the far wall (+Y, at "recinto_Largo" x 50 cm, 10 m when absent) as their
-// output rectangles lie, centred across, the lowest one on the floor. A text
-// that is not a venue document changes nothing.
+// output rectangles lie, centred across, the lowest one on the floor. The
+// venue's "imanes" then go to the data manager's "ImanesRecibir" (Imanes.cpp),
+// which places the joined screens. A text that is not a venue document
+// changes nothing.
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "ModuleCall.h"
 #include "Recinto.h"
 
 #include "Core/Logging.h"
@@ -93,18 +96,6 @@ namespace
         return std::max(Saturate::ToInt32(std::floor(Numero(Registro, Clave) + 0.5)), 1);
     }
 
-    // A pure function of the module, called by name as a Blueprint calls it.
-    FPropertyValue LlamarUtilidad(FName Funcion, const std::vector<std::pair<FName, FPropertyValue>>& Parametros)
-    {
-        UClass* Utils = FindObject<UClass>(nullptr, "/Script/Stravik.StravikUtils");
-        if (!Utils) return {};
-        FFunctionCall Llamada(Utils->GetDefaultObject(), Funcion);
-        if (!Llamada.IsValid()) return {};
-        for (const auto& [Nombre, Valor] : Parametros) Llamada.Parms().SetValue(Nombre, Valor);
-        if (!Llamada.Invoke()) return {};
-        return Llamada.Parms().GetValue(Llamada.GetFunction()->GetReturnProperty());
-    }
-
     struct FPantallaNueva
     {
         std::string Nombre;
@@ -129,9 +120,10 @@ namespace
         Nueva.Screen = Registro.GetStringField("screen");
         Nueva.AnchoPx = Pixeles(Registro, "out_W");
         Nueva.AltoPx = Pixeles(Registro, "out_H");
-        const FPropertyValue Pitch = LlamarUtilidad("PitchDeScreen", {{"Pitches", FPropertyValue::From(Pitches)},
-                                                                      {"Screen", FPropertyValue::From(Nueva.Screen)},
-                                                                      {"PorDefecto", FPropertyValue::From(static_cast<float>(PitchPorDefecto))}});
+        const FPropertyValue Pitch = Content::CallModuleFunction("StravikUtils", "PitchDeScreen",
+                                                                 {{"Pitches", FPropertyValue::From(Pitches)},
+                                                                  {"Screen", FPropertyValue::From(Nueva.Screen)},
+                                                                  {"PorDefecto", FPropertyValue::From(static_cast<float>(PitchPorDefecto))}});
         const double CmPorPixel = Pitch.TryGet<double>().value_or(PitchPorDefecto) / 10.0;
         Nueva.Ancho = Nueva.AnchoPx * CmPorPixel;
         Nueva.Alto = Nueva.AltoPx * CmPorPixel;
@@ -202,7 +194,7 @@ namespace
         Actores.EmptyValues();
         Registros.EmptyValues();
 
-        const std::string Pitches = LlamarUtilidad("PitchDeVenue", {{"JsonVenue", FPropertyValue::From(JsonVenue)}}).TryGet<std::string>().value_or("");
+        const std::string Pitches = Content::CallModuleFunction("StravikUtils", "PitchDeVenue", {{"JsonVenue", FPropertyValue::From(JsonVenue)}}).TryGet<std::string>().value_or("");
         std::vector<FPantallaNueva> Pantallas;
         const FJsonArray* Slices = nullptr;
         if (Venue->TryGetArrayField("slices", Slices))
@@ -240,6 +232,9 @@ namespace
             Fijar("Out_W", FPropertyValue::From(Nueva.AnchoPx));
             Fijar("Out_H", FPropertyValue::From(Nueva.AltoPx));
         }
+
+        FFunctionCall Imanes(DataManager, "ImanesRecibir");
+        if (Imanes.IsValid() && Imanes.Parms().Set("Texto", Venue->GetStringField("imanes"))) Imanes.Invoke();
     }
 
     void DefineConstruirPantallas()

@@ -6,6 +6,7 @@
 #include "Formats/Json.h"
 #include "Engine/Actor.h"
 #include "Frame/StravikUtils.h"
+#include "Magnets/StravikIman.h"
 #include "Scenery/StravikEscenografiaEstado.h"
 #include "Object/FunctionCall.h"
 #include "Shapes/StravikFormas.h"
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +110,15 @@ namespace
         return true;
     }
 
+    // The data manager's joints that place their moving screen (all that its cascade reached).
+    int JointsApplied(const AActor* DataManager)
+    {
+        const std::vector<FSTRVUnionIman> Joints = GetPropertyValueByName(DataManager, "Imanes").TryGet<std::vector<FSTRVUnionIman>>().value_or(std::vector<FSTRVUnionIman>());
+        FVector Location;
+        FRotator Rotation;
+        return static_cast<int>(std::count_if(Joints.begin(), Joints.end(), [&](const FSTRVUnionIman& Joint) { return UStravikIman::ImanPose(Joint, Location, Rotation); }));
+    }
+
     // The room's screens of the venue, as the content builds them when a venue opens.
     void BuildScreens(UWorld* World, const std::string& Json)
     {
@@ -128,7 +139,7 @@ namespace
             if (FormaTieneRecorte(*Shape)) ++Cut;
             if (Shape->FlipH || Shape->FlipV) ++Flipped;
         }
-        std::printf("Stravik: built %zu screens (%d cut, %d flipped)\n", Screens.size(), Cut, Flipped);
+        std::printf("Stravik: built %zu screens (%d cut, %d flipped), %d joints applied\n", Screens.size(), Cut, Flipped, JointsApplied(DataManager));
     }
 
     bool Save(const std::string& SavePath, const std::string& Json)

@@ -12,7 +12,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
     constexpr const char* Curvas = "issue 25, curved screens";
     constexpr const char* PanelCurva = "issue 26, curve panel";
-    constexpr const char* Imanes = "issue 18, magnet joints and pitch tools";
     constexpr const char* Salidas = "issue 28, video outputs";
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
@@ -31,8 +30,6 @@ std::span<const FPendiente> Pendientes()
         {"UStravikEtiquetas", SelectorYEtiquetas},
         {"UStravikCurvasSubsystem", Curvas},
         {"UStravikPanelCurva", PanelCurva},
-        {"UStravikIman", Imanes},
-        {"STRVUnionIman", Imanes},
         {"AStravikSalidasRig", Salidas},
         {"UStravikSalidas", Salidas},
         {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
