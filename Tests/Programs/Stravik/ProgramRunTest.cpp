@@ -163,7 +163,7 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string Punto = "  \xC2\xB7  ";
     const FRunCase Cases[] = {
-        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped)\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
         {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
         {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
         {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
