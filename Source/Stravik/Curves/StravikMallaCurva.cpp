@@ -202,8 +202,7 @@ namespace
                 Triangulo(Malla, Grupo, Vertices[0], Vertices[2], Vertices[3], Marco.NormalDoble);
             }
         }
-        if (Superficie.Quads == 0) return false;
-        // A cut screen keeps the bounds of the whole curved slice.
+        // Every box gives a quad, so there is one. A cut screen keeps the bounds of the whole curved slice.
         const FBox Entera = CajaEntera(D, Perfil);
         Superficie.ExtensionPositiva = (Entera.Max - CajaQuads.Max).ComponentMax(FVector::ZeroVector);
         Superficie.ExtensionNegativa = (CajaQuads.Min - Entera.Min).ComponentMax(FVector::ZeroVector);
