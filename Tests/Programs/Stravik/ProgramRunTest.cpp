@@ -131,9 +131,10 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
         {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
         {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
-        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped)\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped)\n"},
-        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped)\n"},
+        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved)\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved)\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved)\n"},
+        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped, 0 curved)\n"},
     };
     for (const FCase& Case : Cases)
     {
