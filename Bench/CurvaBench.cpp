@@ -14,31 +14,13 @@
 #include "Object/ObjectGlobals.h"
 #include "Shapes/StravikFormas.h"
 
+#include "PlanoDePantalla.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
 {
     constexpr int32_t Px = 2048;
-
-    // The engine's plane as the screens show it: 100 cm, u = x / 100 + 0.5, v = 0.5 - y / 100.
-    UStaticMesh* Plano()
-    {
-        static UStaticMesh* Mesh = [] {
-            auto* Nuevo = NewObject<UStaticMesh>(CreatePackage("/Game/Bench/Plano"), nullptr, "Plano", RF_Standalone);
-            FStaticMeshRawData Raw;
-            for (const auto& [X, Y] : {std::pair{-50.0, -50.0}, std::pair{50.0, -50.0}, std::pair{50.0, 50.0}, std::pair{-50.0, 50.0}})
-            {
-                Raw.Positions.emplace_back(FVector(X, Y, 0.0));
-                Raw.Normals.emplace_back(0.0f, 0.0f, 1.0f);
-                Raw.UV0.emplace_back(X / 100.0 + 0.5, 0.5 - Y / 100.0);
-            }
-            Raw.Indices = {0, 1, 2, 0, 2, 3};
-            std::string Error;
-            Nuevo->BuildFromRawData(Raw, Error);
-            return Nuevo;
-        }();
-        return Mesh;
-    }
 
     UStaticMeshComponent* Componente()
     {
@@ -100,7 +82,7 @@ namespace
         int32_t Quads = 0;
         for (auto _ : State)
         {
-            UStaticMesh* Malla = ConstruirMallaCurva(nullptr, Componente(), Plano(), Curva, Px, 1, Nombre);
+            UStaticMesh* Malla = ConstruirMallaCurva(nullptr, Componente(), PlanoDePantalla(), Curva, Px, 1, Nombre);
             Quads = QuadsDe(Malla);
             Soltar(State, Malla);
         }
@@ -135,10 +117,10 @@ namespace
 
     void BM_Triangulacion(benchmark::State& State)
     {
-        UStaticMesh* Medida = ConstruirMallaCurva(nullptr, Componente(), Plano(), Caso(State.range(0)), Px, 1, Slice(State.range(0)));
+        UStaticMesh* Medida = ConstruirMallaCurva(nullptr, Componente(), PlanoDePantalla(), Caso(State.range(0)), Px, 1, Slice(State.range(0)));
         const int32_t Quads = QuadsDe(Medida);
         if (Medida) Medida->MarkAsGarbage();
-        for (auto _ : State) Soltar(State, MallaDeSuperficieCurva(nullptr, Rejilla(Quads), Plano()->GetMaterial(0)));
+        for (auto _ : State) Soltar(State, MallaDeSuperficieCurva(nullptr, Rejilla(Quads), PlanoDePantalla()->GetMaterial(0)));
         State.counters["quads"] = Quads;
     }
 }

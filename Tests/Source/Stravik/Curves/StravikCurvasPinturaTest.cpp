@@ -45,16 +45,11 @@ namespace
         return Textura;
     }
 
-    bool Cerca(const FColor& A, const FColor& B)
-    {
-        return std::abs(A.R - B.R) <= 8 && std::abs(A.G - B.G) <= 8 && std::abs(A.B - B.B) <= 8;
-    }
-
     bool EsFranja(const FColor& C)
     {
         for (const FColor& F : Franjas)
         {
-            if (Cerca(C, F)) return true;
+            if (ColorsNear(C, F)) return true;
         }
         return false;
     }
@@ -138,7 +133,7 @@ TEST_F(StravikCurvasPintura, TheBentPictureStaysEvenlySpreadAndItsEndsComeToward
         for (const double F : {0.08, 0.5, 0.92})
         {
             const FColor Color = Visto(Frente, Vista, PuntoCurvado((I + F) * Largo / 4.0, 0.0));
-            EXPECT_TRUE(Cerca(Color, Franjas[I])) << "stripe " << I << " at " << F << ": " << Color.ToString();
+            EXPECT_TRUE(ColorsNear(Color, Franjas[I])) << "stripe " << I << " at " << F << ": " << Color.ToString();
         }
     }
 
@@ -158,7 +153,7 @@ TEST_F(StravikCurvasPintura, TheBentPictureStaysEvenlySpreadAndItsEndsComeToward
                               FCaso{"right of the middle", Largo / 2.0 + 20.0, Azul}, FCaso{"the -X end", Largo - 10.0, Amarillo}})
     {
         const FColor Color = Visto(Planta, Camara, PuntoCurvado(Caso.S, 0.0));
-        EXPECT_TRUE(Cerca(Color, Caso.Color)) << Caso.Caso << ": " << Color.ToString();
+        EXPECT_TRUE(ColorsNear(Color, Caso.Color)) << Caso.Caso << ": " << Color.ToString();
     }
     EXPECT_LT(PuntoCurvado(10.0, 0.0).Y, Centro.Y - 60.0);
     for (const double Lado : {-1.0, 1.0})

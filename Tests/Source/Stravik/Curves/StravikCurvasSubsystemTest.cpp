@@ -3,6 +3,8 @@
 // curves alone, cooperates with the shapes subsystem and releases what no
 // screen shows.
 
+#include "CurvasDePrueba.h"
+
 #include "Curves/StravikCurva.h"
 #include "Curves/StravikCurvas.h"
 #include "Curves/StravikCurvasSeccion.h"
@@ -31,15 +33,6 @@
 
 namespace
 {
-    FSTRVCurvaSlice Cabinets(int32_t PiezaPx = 192, float Angulo = 5.0f)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Cabinets;
-        Curva.PiezaPx = PiezaPx;
-        Curva.AnguloUnion = Angulo;
-        return Curva;
-    }
-
     FSTRVFormaSlice ConHueco()
     {
         FSTRVFormaSlice Forma;
@@ -77,7 +70,7 @@ namespace
         static UStaticMesh* Mostrada(const AActor* Pantalla) { return Componente(Pantalla)->GetStaticMesh(); }
         static UMaterialInstanceDynamic* Material(const AActor* Pantalla) { return Cast<UMaterialInstanceDynamic>(Componente(Pantalla)->GetMaterial(0)); }
         static float InvertirCara(const AActor* Pantalla) { return Material(Pantalla)->K2_GetScalarParameterValue(ParametroInvertirCara); }
-        bool Curvada(const AActor* Pantalla) const { return Mostrada(Pantalla) != Plano && Mostrada(Pantalla)->GetOuter() == Curvas; }
+        bool CurvaCurvada(const AActor* Pantalla) const { return Mostrada(Pantalla) != Plano && Mostrada(Pantalla)->GetOuter() == Curvas; }
 
         // The live meshes the subsystem made, and how many it holds.
         int32_t Hechas() const
@@ -121,9 +114,9 @@ TEST_F(StravikCurvasSubsystem, OneBuildPerSignatureChangeAndNoneWhileFlat)
     EXPECT_EQ(Frame() + Frame(), 0);
     EXPECT_EQ(Curvas->EstadoDe(Pantallas[0]), nullptr) << "idle without curves";
 
-    FijarCurvaSlice("a", Cabinets());
+    FijarCurvaSlice("a", CurvaCabinets());
     EXPECT_EQ(Frame(), 1);
-    EXPECT_TRUE(Curvada(Pantallas[0]));
+    EXPECT_TRUE(CurvaCurvada(Pantallas[0]));
     EXPECT_EQ(InvertirCara(Pantallas[0]), 1.0f);
     EXPECT_EQ(Mostrada(Pantallas[1]), Plano);
     EXPECT_EQ(Curvas->EstadoDe(Pantallas[1])->Firma, 0u);
@@ -139,9 +132,9 @@ TEST_F(StravikCurvasSubsystem, OneBuildPerSignatureChangeAndNoneWhileFlat)
         int32_t Construcciones;
     };
     const FCambio Cambios[] = {
-        {"the same record stored again", [] { FijarCurvaSlice("A", Cabinets()); }, 0},
-        {"only the piece's label", [] { FSTRVCurvaSlice M = Cabinets(); M.bPiezaModulo = true; FijarCurvaSlice("A", M); }, 0},
-        {"another angle", [] { FijarCurvaSlice("A", Cabinets(192, 6)); }, 1},
+        {"the same record stored again", [] { FijarCurvaSlice("A", CurvaCabinets()); }, 0},
+        {"only the piece's label", [] { FSTRVCurvaSlice M = CurvaCabinets(); M.bPiezaModulo = true; FijarCurvaSlice("A", M); }, 0},
+        {"another angle", [] { FijarCurvaSlice("A", CurvaCabinets(192, 6)); }, 1},
         {"a move along the wall", [A] { A->SetActorLocation(A->GetActorLocation() + FVector(300, 0, 50)); }, 0},
         {"another anchor", [] { FijarAnclaDeSlice("A", 0, 1); }, 1},
         {"another scale", [C] { C->SetRelativeScale3D(C->GetRelativeScale3D() * 1.5); }, 1},
@@ -157,7 +150,7 @@ TEST_F(StravikCurvasSubsystem, OneBuildPerSignatureChangeAndNoneWhileFlat)
         Cambio.Hacer();
         EXPECT_EQ(Frame(), Cambio.Construcciones) << Cambio.Caso;
         EXPECT_EQ(Frame(), 0) << Cambio.Caso << ", the frame after";
-        EXPECT_TRUE(Curvada(A)) << Cambio.Caso;
+        EXPECT_TRUE(CurvaCurvada(A)) << Cambio.Caso;
         EXPECT_EQ(Hechas(), 1) << Cambio.Caso << ": a replaced mesh is released at once";
         EXPECT_EQ(Guardadas(), 1) << Cambio.Caso;
     }
@@ -165,10 +158,10 @@ TEST_F(StravikCurvasSubsystem, OneBuildPerSignatureChangeAndNoneWhileFlat)
 
 TEST_F(StravikCurvasSubsystem, AVenueWithoutCurvesRestoresTheFlatMeshesThenForgetsTheScreens)
 {
-    FijarCurvaSlice("A", Cabinets());
-    FijarCurvaSlice("B", Cabinets());
+    FijarCurvaSlice("A", CurvaCabinets());
+    FijarCurvaSlice("B", CurvaCabinets());
     Frame();
-    ASSERT_TRUE(Curvada(Pantallas[0]) && Curvada(Pantallas[1]));
+    ASSERT_TRUE(CurvaCurvada(Pantallas[0]) && CurvaCurvada(Pantallas[1]));
     const TWeakObjectPtr<UStaticMesh> Vieja = Mostrada(Pantallas[0]);
 
     LeerCurvasSlices(R"({"slices": []})");
@@ -191,7 +184,7 @@ TEST_F(StravikCurvasSubsystem, AVenueWithoutCurvesRestoresTheFlatMeshesThenForge
 TEST_F(StravikCurvasSubsystem, ARejectedCurveIsNotTriedAgainUntilSomethingChanges)
 {
     // 1920 px in cabinets of 200: pixels left over.
-    FijarCurvaSlice("A", Cabinets(200));
+    FijarCurvaSlice("A", CurvaCabinets(200));
     Frame();
     EXPECT_EQ(Mostrada(Pantallas[0]), Plano);
     EXPECT_EQ(InvertirCara(Pantallas[0]), 0.0f);
@@ -206,14 +199,14 @@ TEST_F(StravikCurvasSubsystem, ARejectedCurveIsNotTriedAgainUntilSomethingChange
         return InvertirCara(Pantallas[0]) != 0.5f;
     };
     EXPECT_FALSE(Intentado([] {}));
-    EXPECT_FALSE(Intentado([] { FijarCurvaSlice("A", Cabinets(200)); })) << "the same settings";
+    EXPECT_FALSE(Intentado([] { FijarCurvaSlice("A", CurvaCabinets(200)); })) << "the same settings";
     EXPECT_TRUE(Intentado([] { UStravikCurva::RefrescarCurvas(); }));
     EXPECT_TRUE(Intentado([] { FijarAnclaDeSlice("A", 2, 1); }));
     EXPECT_EQ(Mostrada(Pantallas[0]), Plano);
 
-    FijarCurvaSlice("A", Cabinets(192));
+    FijarCurvaSlice("A", CurvaCabinets(192));
     Frame();
-    EXPECT_TRUE(Curvada(Pantallas[0]));
+    EXPECT_TRUE(CurvaCurvada(Pantallas[0]));
 }
 
 TEST_F(StravikCurvasSubsystem, WithTheShapesSubsystemACurvedScreenKeepsItsCutAndGivesItBack)
@@ -224,23 +217,23 @@ TEST_F(StravikCurvasSubsystem, WithTheShapesSubsystemACurvedScreenKeepsItsCutAnd
     ASSERT_NE(Corte, Plano);
     ASSERT_EQ(MallaOriginalDeRecorte(Corte), Plano);
 
-    FijarCurvaSlice("A", Cabinets());
+    FijarCurvaSlice("A", CurvaCabinets());
     Frame();
     Frame();
-    ASSERT_TRUE(Curvada(Pantallas[0])) << "the shapes subsystem leaves the curved mesh";
+    ASSERT_TRUE(CurvaCurvada(Pantallas[0])) << "the shapes subsystem leaves the curved mesh";
     EXPECT_GT(Mostrada(Pantallas[0])->GetLODResources(0)->GetNumVertices(), 22) << "built with the hole";
     EXPECT_EQ(InvertirCara(Pantallas[0]), 1.0f);
 
     FijarCurvaSlice("A", FSTRVCurvaSlice());
     Frame();
-    EXPECT_FALSE(Curvada(Pantallas[0]));
+    EXPECT_FALSE(CurvaCurvada(Pantallas[0]));
     EXPECT_EQ(MallaOriginalDeRecorte(Mostrada(Pantallas[0])), Plano);
     Frame();
     EXPECT_NE(Mostrada(Pantallas[0]), Plano);
     EXPECT_EQ(MallaOriginalDeRecorte(Mostrada(Pantallas[0])), Plano) << "the cut mesh again";
 
     // A curve that fails leaves the cut on the screen.
-    FijarCurvaSlice("A", Cabinets(200));
+    FijarCurvaSlice("A", CurvaCabinets(200));
     Frame();
     Frame();
     EXPECT_EQ(MallaOriginalDeRecorte(Mostrada(Pantallas[0])), Plano);
@@ -249,26 +242,26 @@ TEST_F(StravikCurvasSubsystem, WithTheShapesSubsystemACurvedScreenKeepsItsCutAnd
 
 TEST_F(StravikCurvasSubsystem, AHundredAngleEditsLeaveOneCurvedMeshAlive)
 {
-    FijarCurvaSlice("B", Cabinets());
+    FijarCurvaSlice("B", CurvaCabinets());
     for (int K = 0; K < 100; ++K)
     {
-        FijarCurvaSlice("A", Cabinets(192, 1.0f + K * 0.1f));
+        FijarCurvaSlice("A", CurvaCabinets(192, 1.0f + K * 0.1f));
         EXPECT_EQ(Frame(), 1) << K;
     }
     CollectGarbage();
     EXPECT_EQ(Hechas(), 2);
     EXPECT_EQ(Guardadas(), 2);
-    EXPECT_TRUE(Curvada(Pantallas[0]) && Curvada(Pantallas[1]));
+    EXPECT_TRUE(CurvaCurvada(Pantallas[0]) && CurvaCurvada(Pantallas[1]));
 }
 
 TEST_F(StravikCurvasSubsystem, AScreenOfNoDepthScaleGetsDepthOneBeforeItIsBent)
 {
     UStaticMeshComponent* C = Componente(Pantallas[0]);
     C->SetRelativeScale3D(FVector(C->GetRelativeScale3D().X, C->GetRelativeScale3D().Y, 0.0));
-    FijarCurvaSlice("A", Cabinets());
+    FijarCurvaSlice("A", CurvaCabinets());
     Frame();
     EXPECT_EQ(C->GetRelativeScale3D().Z, 1.0);
-    EXPECT_TRUE(Curvada(Pantallas[0]));
+    EXPECT_TRUE(CurvaCurvada(Pantallas[0]));
 }
 
 TEST_F(StravikCurvasSubsystem, AFlatScreenFollowsTheContentsMeshAndDestroyedScreensAreForgotten)
@@ -278,14 +271,14 @@ TEST_F(StravikCurvasSubsystem, AFlatScreenFollowsTheContentsMeshAndDestroyedScre
     FStaticMeshRawData Raw = *Plano->GetLODResources(0);
     std::string Error;
     ASSERT_TRUE(Otra->BuildFromRawData(Raw, Error)) << Error;
-    FijarCurvaSlice("B", Cabinets());
+    FijarCurvaSlice("B", CurvaCabinets());
     Frame();
     Componente(Pantallas[0])->SetStaticMesh(Otra);
     Frame();
     EXPECT_EQ(Curvas->EstadoDe(Pantallas[0])->MallaPlana.Get(), Otra);
-    FijarCurvaSlice("A", Cabinets());
+    FijarCurvaSlice("A", CurvaCabinets());
     Frame();
-    EXPECT_TRUE(Curvada(Pantallas[0]));
+    EXPECT_TRUE(CurvaCurvada(Pantallas[0]));
     FijarCurvaSlice("A", FSTRVCurvaSlice());
     Frame();
     EXPECT_EQ(Mostrada(Pantallas[0]), Otra);

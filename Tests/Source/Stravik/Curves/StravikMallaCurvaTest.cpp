@@ -2,6 +2,8 @@
 // winding and texture coordinates, its cut strips and their bounds, its
 // refusals; then the mesh made from a real screen, and extreme inputs.
 
+#include "CurvasDePrueba.h"
+
 #include "Curves/StravikMallaCurva.h"
 
 #include "Curves/StravikPlanCurva.h"
@@ -29,25 +31,6 @@
 
 namespace
 {
-    FSTRVCurvaSlice Cabinets(int32_t PiezaPx, float Angulo, bool bVertical = false, bool bAdentro = true)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Cabinets;
-        Curva.PiezaPx = PiezaPx;
-        Curva.AnguloUnion = Angulo;
-        Curva.bEjeVertical = bVertical;
-        Curva.bHaciaAdentro = bAdentro;
-        return Curva;
-    }
-
-    FSTRVCurvaSlice Curvada(float Angulo)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Curvada;
-        Curva.AnguloTotal = Angulo;
-        return Curva;
-    }
-
     // The engine's plane, 100 cm a side around the origin: u = x / 100 + 0.5, v = 0.5 - y / 100, its first triangle turning +z.
     FSTRVPantallaCurva Plano(const FVector& Escala = FVector(10, 1, 1))
     {
@@ -99,7 +82,7 @@ namespace
 
 TEST(StravikMallaCurva, TenCabinetsMakeAStripOnTheirCircle)
 {
-    const FSTRVSuperficieCurva S = Superficie(Plano(), Cabinets(192, 5), 1920);
+    const FSTRVSuperficieCurva S = Superficie(Plano(), CurvaCabinets(192, 5), 1920);
     const FMeshDescription& M = S.Malla;
     EXPECT_EQ(M.VertexInstances.size(), 22u);
     EXPECT_EQ(M.Triangles.size(), 20u);
@@ -108,7 +91,7 @@ TEST(StravikMallaCurva, TenCabinetsMakeAStripOnTheirCircle)
     EXPECT_EQ(S.ExtensionPositiva, FVector::ZeroVector);
 
     // Joints (in cm: x scaled by 10) on the circle through them, its centre on the inward side of the anchored middle.
-    const double Radio = PlanYPerfilCurva(Cabinets(192, 5), 1000, 1920).Radio;
+    const double Radio = PlanYPerfilCurva(CurvaCabinets(192, 5), 1000, 1920).Radio;
     for (size_t I = 0; I < M.VertexInstances.size(); ++I)
     {
         const FVector P = Pos(M, I);
@@ -128,7 +111,7 @@ TEST(StravikMallaCurva, TenCabinetsMakeAStripOnTheirCircle)
 TEST(StravikMallaCurva, AnArcKeepsItsRadius)
 {
     // 100 cm at scale 3.1416: 314.16 cm, 30 degrees: radius 600 cm.
-    const FSTRVSuperficieCurva S = Superficie(Plano(FVector(3.1416, 1, 1)), Curvada(30), 1920);
+    const FSTRVSuperficieCurva S = Superficie(Plano(FVector(3.1416, 1, 1)), CurvaCurvada(30), 1920);
     ASSERT_EQ(S.Malla.VertexInstances.size(), 22u);
     for (size_t I = 0; I < S.Malla.VertexInstances.size(); ++I)
     {
@@ -145,7 +128,7 @@ TEST(StravikMallaCurva, EachAnchorKeepsItsPointAndTangentOnBothAxes)
         {
             const std::string Caso = std::string(bVertical ? "vertical" : "horizontal") + ", anchor " + std::to_string(Ancla);
             FSTRVPantallaCurva P = Plano(bVertical ? FVector(1, 10, 1) : FVector(10, 1, 1));
-            const FSTRVSuperficieCurva S = Superficie(P, Cabinets(192, 5, bVertical), 1920, Ancla);
+            const FSTRVSuperficieCurva S = Superficie(P, CurvaCabinets(192, 5, bVertical), 1920, Ancla);
             const FMeshDescription& M = S.Malla;
             ASSERT_EQ(M.VertexInstances.size(), 22u) << Caso;
             const int Eje = bVertical ? 1 : 0;
@@ -194,7 +177,7 @@ TEST(StravikMallaCurva, FramesAndWindingAgreeForEverySign)
         P.SignoY = Caso.SignoY;
         P.SignoZ = Caso.SignoZ;
         P.Orientacion = Caso.Orientacion;
-        const FSTRVCurvaSlice Curva = Cabinets(192, 20, Caso.bVertical, Caso.bAdentro);
+        const FSTRVCurvaSlice Curva = CurvaCabinets(192, 20, Caso.bVertical, Caso.bAdentro);
         ComprobarMarcosYGiro(Superficie(P, Curva, 1920).Malla, Caso.Caso);
         ComprobarMarcosYGiro(Superficie(P, Curva, 1920, 1, {FBox2D(FVector2D(0.05, 0.1), FVector2D(0.9, 0.7))}).Malla, std::string(Caso.Caso) + ", cut");
 
@@ -213,19 +196,19 @@ TEST(StravikMallaCurva, AFaceThatDoesNotTellTurnsAsTheSignsSay)
     FSTRVPantallaCurva Dicha = Desconocida;
     // w = -delta sigma = 1.
     Dicha.Orientacion = 1;
-    const FSTRVSuperficieCurva A = Superficie(Desconocida, Cabinets(192, 5), 1920), B = Superficie(Dicha, Cabinets(192, 5), 1920);
+    const FSTRVSuperficieCurva A = Superficie(Desconocida, CurvaCabinets(192, 5), 1920), B = Superficie(Dicha, CurvaCabinets(192, 5), 1920);
     for (size_t I = 0; I < A.Malla.VertexInstances.size(); ++I) EXPECT_EQ(Normal(A.Malla, I), Normal(B.Malla, I)) << I;
     Dicha.Orientacion = -1;
-    EXPECT_EQ(Normal(Superficie(Dicha, Cabinets(192, 5), 1920).Malla, 0), -Normal(A.Malla, 0));
+    EXPECT_EQ(Normal(Superficie(Dicha, CurvaCabinets(192, 5), 1920).Malla, 0), -Normal(A.Malla, 0));
 }
 
 TEST(StravikMallaCurva, CutRectanglesBecomeStripsSplitAtTheJointsInsideThem)
 {
     const FSTRVPantallaCurva P = Plano();
-    const FSTRVSuperficieCurva Entera = Superficie(P, Cabinets(192, 5), 1920);
+    const FSTRVSuperficieCurva Entera = Superficie(P, CurvaCabinets(192, 5), 1920);
     // Joints at u 0.1, 0.2 ... 0.9; 0.1 is an edge of the first box, not inside it.
     const std::vector<FBox2D> Cajas = {FBox2D(FVector2D(0.1, 0.0), FVector2D(0.3, 0.6)), FBox2D(FVector2D(0.55, 0.2), FVector2D(0.95, 0.8))};
-    const FSTRVSuperficieCurva Corte = Superficie(P, Cabinets(192, 5), 1920, 1, Cajas);
+    const FSTRVSuperficieCurva Corte = Superficie(P, CurvaCabinets(192, 5), 1920, 1, Cajas);
     const FMeshDescription& M = Corte.Malla;
     EXPECT_EQ(Corte.Quads, 2 + 5);
     EXPECT_EQ(M.VertexInstances.size(), 4u * 7u);
@@ -258,7 +241,7 @@ TEST(StravikMallaCurva, CutRectanglesBecomeStripsSplitAtTheJointsInsideThem)
 
     // A vertical curve splits on v.
     FSTRVPantallaCurva Vertical = Plano(FVector(1, 10, 1));
-    const FSTRVSuperficieCurva Alta = Superficie(Vertical, Cabinets(192, 5, true), 1920, 1, {FBox2D(FVector2D(0.2, 0.05), FVector2D(0.4, 0.25))});
+    const FSTRVSuperficieCurva Alta = Superficie(Vertical, CurvaCabinets(192, 5, true), 1920, 1, {FBox2D(FVector2D(0.2, 0.05), FVector2D(0.4, 0.25))});
     EXPECT_EQ(Alta.Quads, 3);
     EXPECT_NEAR(Alta.Malla.VertexInstances[4].UV0.Y, 0.1, 1e-9);
     EXPECT_NEAR(Alta.Malla.VertexInstances[4].UV0.X, 0.2, 1e-9);
@@ -282,21 +265,21 @@ TEST(StravikMallaCurva, WhatIsRefused)
         std::vector<FBox2D> Cajas;
     };
     const FCaso Casos[] = {
-        {"no extent along", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(FVector(0, -50, 0), FVector(0.0001, 50, 0)); }), Cabinets(192, 5), 1920, {}},
-        {"no extent across", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(FVector(-50, 0, 0), FVector(50, 0.0001, 0)); }), Cabinets(192, 5), 1920, {}},
-        {"no box", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(); }), Cabinets(192, 5), 1920, {}},
-        {"scale 0 along", Con([](FSTRVPantallaCurva& P) { P.Escala.X = 0; }), Cabinets(192, 5), 1920, {}},
-        {"scale 0 in depth", Con([](FSTRVPantallaCurva& P) { P.Escala.Z = 0; }), Cabinets(192, 5), 1920, {}},
-        {"a scale that is not a number", Con([&](FSTRVPantallaCurva& P) { P.Escala.X = NaN; }), Cabinets(192, 5), 1920, {}},
-        {"a box that is not a number", Con([&](FSTRVPantallaCurva& P) { P.Caja.Max.Y = NaN; }), Cabinets(192, 5), 1920, {}},
-        {"a plan that fails", Plano(), Cabinets(192, 5), 1900, {}},
+        {"no extent along", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(FVector(0, -50, 0), FVector(0.0001, 50, 0)); }), CurvaCabinets(192, 5), 1920, {}},
+        {"no extent across", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(FVector(-50, 0, 0), FVector(50, 0.0001, 0)); }), CurvaCabinets(192, 5), 1920, {}},
+        {"no box", Con([](FSTRVPantallaCurva& P) { P.Caja = FBox(); }), CurvaCabinets(192, 5), 1920, {}},
+        {"scale 0 along", Con([](FSTRVPantallaCurva& P) { P.Escala.X = 0; }), CurvaCabinets(192, 5), 1920, {}},
+        {"scale 0 in depth", Con([](FSTRVPantallaCurva& P) { P.Escala.Z = 0; }), CurvaCabinets(192, 5), 1920, {}},
+        {"a scale that is not a number", Con([&](FSTRVPantallaCurva& P) { P.Escala.X = NaN; }), CurvaCabinets(192, 5), 1920, {}},
+        {"a box that is not a number", Con([&](FSTRVPantallaCurva& P) { P.Caja.Max.Y = NaN; }), CurvaCabinets(192, 5), 1920, {}},
+        {"a plan that fails", Plano(), CurvaCabinets(192, 5), 1900, {}},
         {"a flat record", Plano(), FSTRVCurvaSlice(), 1920, {}},
-        {"a cut whose map cannot be inverted", Con([](FSTRVPantallaCurva& P) { P.Ajuste = {0.01, 0.01, 0.5, 0.02, 0.02, 0.5, false}; }), Cabinets(192, 5), 1920,
+        {"a cut whose map cannot be inverted", Con([](FSTRVPantallaCurva& P) { P.Ajuste = {0.01, 0.01, 0.5, 0.02, 0.02, 0.5, false}; }), CurvaCabinets(192, 5), 1920,
          Corte},
     };
     for (const FCaso& Caso : Casos) EXPECT_FALSE(SuperficieCurva(Caso.Pantalla, Caso.Curva, Caso.Px, 1, Caso.Cajas).has_value()) << Caso.Caso;
     // The same map builds the whole surface: only a cut needs to invert it.
-    EXPECT_TRUE(SuperficieCurva(Casos[9].Pantalla, Cabinets(192, 5), 1920, 1, {}).has_value());
+    EXPECT_TRUE(SuperficieCurva(Casos[9].Pantalla, CurvaCabinets(192, 5), 1920, 1, {}).has_value());
 }
 
 TEST(StravikMallaCurva, ACutStopsAtFourHundredThousandQuads)
@@ -304,7 +287,7 @@ TEST(StravikMallaCurva, ACutStopsAtFourHundredThousandQuads)
     // 512 cabinets and 800 full-width rows: 409,600 quads asked for.
     std::vector<FBox2D> Filas;
     for (int K = 0; K < 800; ++K) Filas.emplace_back(FVector2D(0.0, K / 800.0), FVector2D(1.0, (K + 1) / 800.0));
-    const FSTRVSuperficieCurva S = Superficie(Plano(), Cabinets(1, 0.5f), 512, 1, Filas);
+    const FSTRVSuperficieCurva S = Superficie(Plano(), CurvaCabinets(1, 0.5f), 512, 1, Filas);
     EXPECT_EQ(S.Quads, MaxQuadsCurva);
     EXPECT_EQ(S.Malla.VertexInstances.size(), 4u * MaxQuadsCurva);
     EXPECT_EQ(S.Malla.Triangles.size(), 2u * MaxQuadsCurva);
@@ -342,7 +325,7 @@ TEST_F(StravikMallaCurvaPantalla, TheMeshOfARealScreen)
     ASSERT_EQ(P.size(), 1u);
     UStaticMeshComponent* Componente = ComponenteMallaPantalla(P[0]);
     UObject* Dueno = NewObject<UObject>(GetWorld());
-    UStaticMesh* Curva = ConstruirMallaCurva(Dueno, Componente, Plana, Cabinets(192, 5), 1920, 1, "A");
+    UStaticMesh* Curva = ConstruirMallaCurva(Dueno, Componente, Plana, CurvaCabinets(192, 5), 1920, 1, "A");
     ASSERT_NE(Curva, nullptr);
     EXPECT_EQ(Curva->GetOuter(), Dueno);
     EXPECT_TRUE(Curva->HasAnyFlags(RF_Transient));
@@ -393,7 +376,7 @@ TEST_F(StravikMallaCurvaPantalla, InwardBendsTowardsTheOriginWhicheverWayTheScre
         const std::vector<AActor*> P =
             SpawnScreens(GetWorld(), {{.Name = "A", .Width = 1920, .Height = 1080, .Location = FVector(0, 800, 200), .Rotation = FRotator(0, Caso.Guinada, 0)}});
         UStaticMeshComponent* Componente = ComponenteMallaPantalla(P[0]);
-        UStaticMesh* Curva = ConstruirMallaCurva(nullptr, Componente, Plana, Cabinets(192, 5, false, Caso.bAdentro), 1920, 1, "A");
+        UStaticMesh* Curva = ConstruirMallaCurva(nullptr, Componente, Plana, CurvaCabinets(192, 5, false, Caso.bAdentro), 1920, 1, "A");
         ASSERT_NE(Curva, nullptr) << Caso.Caso;
         const std::vector<FVector> Mundo = EnElMundo(Componente, Curva);
         EXPECT_EQ(Mundo.front().Y < 800.0 - 10.0, Caso.bHaciaElOrigen) << Caso.Caso << ": " << Mundo.front().ToString();
@@ -406,13 +389,13 @@ TEST_F(StravikMallaCurvaPantalla, AStoredCutIsBuiltBentWithTheWholeSlicesBounds)
 {
     const std::vector<AActor*> P = SpawnScreens(GetWorld(), {{.Name = "A", .Width = 1920, .Height = 1080, .Location = FVector(0, 800, 200)}});
     UStaticMeshComponent* Componente = ComponenteMallaPantalla(P[0]);
-    UStaticMesh* Entera = ConstruirMallaCurva(nullptr, Componente, Plana, Cabinets(192, 5), 1920, 1, "A");
+    UStaticMesh* Entera = ConstruirMallaCurva(nullptr, Componente, Plana, CurvaCabinets(192, 5), 1920, 1, "A");
     FSTRVFormaSlice Forma;
     Forma.AnchoPx = 1920;
     Forma.AltoPx = 1080;
     Forma.Mascaras.push_back({{{0.4, 0.4}, {0.6, 0.4}, {0.6, 0.6}, {0.4, 0.6}}, true, true});
     FijarFormaSlice("a", Forma);
-    UStaticMesh* Cortada = ConstruirMallaCurva(nullptr, Componente, Plana, Cabinets(192, 5), 1920, 1, "A");
+    UStaticMesh* Cortada = ConstruirMallaCurva(nullptr, Componente, Plana, CurvaCabinets(192, 5), 1920, 1, "A");
     ASSERT_NE(Entera, nullptr);
     ASSERT_NE(Cortada, nullptr);
     EXPECT_GT(Cortada->GetLODResources(0)->GetNumVertices(), 22);
@@ -430,7 +413,7 @@ TEST_F(StravikMallaCurvaPantalla, ExtremeInputsNeitherCrashNorLeaveANaN)
     OchoTramos.Modo = ESTRVModoCurva::Tramos;
     for (int K = 0; K < 8; ++K) OchoTramos.Tramos.push_back({1'000'000, static_cast<ESTRVTipoTramo>((K + 1) % 3), 45.0f, 360.0f, K % 2 == 0});
     OchoTramos.PiezaPx = 100'000;
-    FSTRVCurvaSlice Espiral = Cabinets(1, 45);
+    FSTRVCurvaSlice Espiral = CurvaCabinets(1, 45);
     struct FCaso
     {
         const char* Caso;
@@ -442,14 +425,14 @@ TEST_F(StravikMallaCurvaPantalla, ExtremeInputsNeitherCrashNorLeaveANaN)
     const FCaso Casos[] = {
         {"8 segments of 1,000,000 px", OchoTramos, Maximo, FVector(19.2, 10.8, 1), true},
         {"512 cabinets at 45 degrees", Espiral, 512, FVector(19.2, 10.8, 1), true},
-        {"a full turn", Curvada(360), 1920, FVector(19.2, 10.8, 1), true},
-        {"no pixels", Cabinets(192, 5), 0, FVector(19.2, 10.8, 1), false},
-        {"negative pixels", Cabinets(192, 5), -1, FVector(19.2, 10.8, 1), false},
-        {"the most pixels", Cabinets(1, 5), Maximo, FVector(19.2, 10.8, 1), false},
-        {"an arc of the most pixels", Curvada(90), Maximo, FVector(19.2, 10.8, 1), true},
-        {"scale 0", Curvada(90), 1920, FVector(0, 0, 0), false},
-        {"a huge scale", Curvada(90), 1920, FVector(1e30, 1e30, 1e-30), false},
-        {"a tiny depth scale", Curvada(90), 1920, FVector(1e6, 10.8, 0.001), true},
+        {"a full turn", CurvaCurvada(360), 1920, FVector(19.2, 10.8, 1), true},
+        {"no pixels", CurvaCabinets(192, 5), 0, FVector(19.2, 10.8, 1), false},
+        {"negative pixels", CurvaCabinets(192, 5), -1, FVector(19.2, 10.8, 1), false},
+        {"the most pixels", CurvaCabinets(1, 5), Maximo, FVector(19.2, 10.8, 1), false},
+        {"an arc of the most pixels", CurvaCurvada(90), Maximo, FVector(19.2, 10.8, 1), true},
+        {"scale 0", CurvaCurvada(90), 1920, FVector(0, 0, 0), false},
+        {"a huge scale", CurvaCurvada(90), 1920, FVector(1e30, 1e30, 1e-30), false},
+        {"a tiny depth scale", CurvaCurvada(90), 1920, FVector(1e6, 10.8, 0.001), true},
     };
     for (const FCaso& Caso : Casos)
     {
@@ -497,7 +480,7 @@ TEST_F(StravikMallaCurvaPantalla, TheScreenIsReadFromItsFlatMeshAndComponent)
     EXPECT_FALSE(Pobre.Ajuste.bValido);
     EXPECT_EQ(Pobre.Ajuste.AU, 0.01);
     EXPECT_EQ(Pobre.Ajuste.CV, 0.5);
-    EXPECT_NE(ConstruirMallaCurva(nullptr, Componente, SinDatos, Cabinets(192, 5), 1920, 1, "A"), nullptr);
+    EXPECT_NE(ConstruirMallaCurva(nullptr, Componente, SinDatos, CurvaCabinets(192, 5), 1920, 1, "A"), nullptr);
 
     // The signs follow the screen's turns: upside down (roll 180) its local +Y points down and +X the other way.
     P[0]->SetActorRotation(FRotator(0, 0, 180));

@@ -1,6 +1,8 @@
 // The curve planner: plans of every mode and their failures, the traced
 // profile and its anchoring.
 
+#include "CurvasDePrueba.h"
+
 #include "Curves/StravikPlanCurva.h"
 
 #include "Math/MathUtility.h"
@@ -16,36 +18,6 @@
 
 namespace
 {
-    FSTRVCurvaSlice Cabinets(int32_t PiezaPx, float Angulo)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Cabinets;
-        Curva.PiezaPx = PiezaPx;
-        Curva.AnguloUnion = Angulo;
-        return Curva;
-    }
-
-    FSTRVCurvaSlice Curvada(float Angulo)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Curvada;
-        Curva.AnguloTotal = Angulo;
-        return Curva;
-    }
-
-    FSTRVCurvaSlice Tramos(std::vector<FSTRVTramoCurva> Lista, int32_t PiezaPx = 192)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = ESTRVModoCurva::Tramos;
-        Curva.Tramos = std::move(Lista);
-        Curva.PiezaPx = PiezaPx;
-        return Curva;
-    }
-
-    FSTRVTramoCurva Recto(int32_t Px) { return {Px, ESTRVTipoTramo::Recto, 5.0f, 30.0f, true}; }
-    FSTRVTramoCurva Arco(int32_t Px, float Angulo) { return {Px, ESTRVTipoTramo::Curvado, 5.0f, Angulo, true}; }
-    FSTRVTramoCurva DeCabinets(int32_t Px, float Angulo) { return {Px, ESTRVTipoTramo::Cabinets, Angulo, 30.0f, true}; }
-
     double Angulo(const FVector2D& D) { return std::atan2(D.Y, D.X); }
 
     // The profile's point at surface length A, on its polyline.
@@ -87,36 +59,36 @@ TEST(StravikPlanCurva, PlansOfEveryModeAndWhyTheyFail)
         int32_t Puntos = 0;
     };
     const FCaso Casos[] = {
-        {"ten cabinets", Cabinets(192, 5), 500, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
-        {"cabinets with pixels left over", Cabinets(192, 5), 500, 1900, false, ESTRVErrorCurva::NoEncaja, -1, 172, 1728, 1920},
-        {"one cabinet and a bit: no smaller length", Cabinets(192, 5), 500, 300, false, ESTRVErrorCurva::NoEncaja, -1, 108, 0, 384},
-        {"a single cabinet", Cabinets(192, 5), 500, 192, false, ESTRVErrorCurva::PiezasFuera},
-        {"513 cabinets", Cabinets(192, 5), 500, 513 * 192, false, ESTRVErrorCurva::PiezasFuera},
-        {"512 cabinets", Cabinets(1, 1), 500, 512, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 513},
-        {"cabinets at 0 degrees", Cabinets(192, 0), 500, 1920, false, ESTRVErrorCurva::SinAngulo},
-        {"a hostile width: the next length saturates", Cabinets(100'000, 5), 500, Maximo, false, ESTRVErrorCurva::NoEncaja, -1, 83'647,
+        {"ten cabinets", CurvaCabinets(192, 5), 500, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
+        {"cabinets with pixels left over", CurvaCabinets(192, 5), 500, 1900, false, ESTRVErrorCurva::NoEncaja, -1, 172, 1728, 1920},
+        {"one cabinet and a bit: no smaller length", CurvaCabinets(192, 5), 500, 300, false, ESTRVErrorCurva::NoEncaja, -1, 108, 0, 384},
+        {"a single cabinet", CurvaCabinets(192, 5), 500, 192, false, ESTRVErrorCurva::PiezasFuera},
+        {"513 cabinets", CurvaCabinets(192, 5), 500, 513 * 192, false, ESTRVErrorCurva::PiezasFuera},
+        {"512 cabinets", CurvaCabinets(1, 1), 500, 512, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 513},
+        {"cabinets at 0 degrees", CurvaCabinets(192, 0), 500, 1920, false, ESTRVErrorCurva::SinAngulo},
+        {"a hostile width: the next length saturates", CurvaCabinets(100'000, 5), 500, Maximo, false, ESTRVErrorCurva::NoEncaja, -1, 83'647,
          2'147'400'000, Maximo},
-        {"no pixels", Cabinets(192, 5), 500, 0, false, ESTRVErrorCurva::Ninguno},
-        {"negative pixels", Cabinets(192, 5), 500, -1, false, ESTRVErrorCurva::Ninguno},
-        {"no length", Cabinets(192, 5), 0, 1920, false, ESTRVErrorCurva::Ninguno},
-        {"a length that is not a number", Curvada(30), NAN, 1920, false, ESTRVErrorCurva::Ninguno},
+        {"no pixels", CurvaCabinets(192, 5), 500, 0, false, ESTRVErrorCurva::Ninguno},
+        {"negative pixels", CurvaCabinets(192, 5), 500, -1, false, ESTRVErrorCurva::Ninguno},
+        {"no length", CurvaCabinets(192, 5), 0, 1920, false, ESTRVErrorCurva::Ninguno},
+        {"a length that is not a number", CurvaCurvada(30), NAN, 1920, false, ESTRVErrorCurva::Ninguno},
         {"flat", FSTRVCurvaSlice(), 500, 1920, false, ESTRVErrorCurva::Ninguno},
-        {"an arc of 30 degrees: 10 steps", Curvada(30), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
-        {"an arc of 57 degrees: 19 steps, whatever the radians round to", Curvada(57), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 20},
-        {"an arc of 6 degrees: the least steps", Curvada(6), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 5},
-        {"an arc of 400 degrees, clamped to a full turn", Curvada(400), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 121},
-        {"an arc without pixels still bends", Curvada(30), 314.16, 0, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
-        {"an arc of no angle", Curvada(0), 314.16, 1920, false, ESTRVErrorCurva::SinAngulo},
-        {"the last segment takes the rest", Tramos({Recto(500), Arco(700, 30), Recto(9999)}), 500, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 13},
-        {"segments longer than the slice", Tramos({Recto(1000), Arco(1000, 30), Recto(5)}), 500, 1920, false, ESTRVErrorCurva::TramosLargos, 2},
-        {"a segment of 0 px", Tramos({Arco(500, 30), Recto(0), Recto(5)}), 500, 1920, false, ESTRVErrorCurva::TramosLargos, 1},
-        {"a cabinet segment that does not divide", Tramos({DeCabinets(400, 5), Arco(5, 30)}), 500, 1920, false, ESTRVErrorCurva::NoEncaja, 0, 16, 384, 576},
-        {"a cabinet segment smaller than a cabinet", Tramos({Arco(500, 30), DeCabinets(100, 5), Recto(5)}), 500, 1920, false, ESTRVErrorCurva::NoEncaja, 1,
+        {"an arc of 30 degrees: 10 steps", CurvaCurvada(30), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
+        {"an arc of 57 degrees: 19 steps, whatever the radians round to", CurvaCurvada(57), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 20},
+        {"an arc of 6 degrees: the least steps", CurvaCurvada(6), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 5},
+        {"an arc of 400 degrees, clamped to a full turn", CurvaCurvada(400), 314.16, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 121},
+        {"an arc without pixels still bends", CurvaCurvada(30), 314.16, 0, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 11},
+        {"an arc of no angle", CurvaCurvada(0), 314.16, 1920, false, ESTRVErrorCurva::SinAngulo},
+        {"the last segment takes the rest", CurvaTramos({TramoRecto(500), TramoArco(700, 30), TramoRecto(9999)}), 500, 1920, true, ESTRVErrorCurva::Ninguno, -1, 0, 0, 0, 13},
+        {"segments longer than the slice", CurvaTramos({TramoRecto(1000), TramoArco(1000, 30), TramoRecto(5)}), 500, 1920, false, ESTRVErrorCurva::TramosLargos, 2},
+        {"a segment of 0 px", CurvaTramos({TramoArco(500, 30), TramoRecto(0), TramoRecto(5)}), 500, 1920, false, ESTRVErrorCurva::TramosLargos, 1},
+        {"a cabinet segment that does not divide", CurvaTramos({TramoCabinets(400, 5), TramoArco(5, 30)}), 500, 1920, false, ESTRVErrorCurva::NoEncaja, 0, 16, 384, 576},
+        {"a cabinet segment smaller than a cabinet", CurvaTramos({TramoArco(500, 30), TramoCabinets(100, 5), TramoRecto(5)}), 500, 1920, false, ESTRVErrorCurva::NoEncaja, 1,
          100, 0, 192},
-        {"straight segments only", Tramos({Recto(500), Recto(5)}), 500, 1920, false, ESTRVErrorCurva::SinAngulo},
-        {"more than 512 cabinets over the segments", Tramos({DeCabinets(300, 1), DeCabinets(5, 1)}, 1), 500, 1920, false, ESTRVErrorCurva::PiezasFuera},
-        {"segments without pixels", Tramos({Arco(500, 30)}), 500, 0, false, ESTRVErrorCurva::Ninguno},
-        {"no segment", Tramos({}), 500, 1920, false, ESTRVErrorCurva::Ninguno},
+        {"straight segments only", CurvaTramos({TramoRecto(500), TramoRecto(5)}), 500, 1920, false, ESTRVErrorCurva::SinAngulo},
+        {"more than 512 cabinets over the segments", CurvaTramos({TramoCabinets(300, 1), TramoCabinets(5, 1)}, 1), 500, 1920, false, ESTRVErrorCurva::PiezasFuera},
+        {"segments without pixels", CurvaTramos({TramoArco(500, 30)}), 500, 0, false, ESTRVErrorCurva::Ninguno},
+        {"no segment", CurvaTramos({}), 500, 1920, false, ESTRVErrorCurva::Ninguno},
     };
     for (const FCaso& Caso : Casos)
     {
@@ -134,7 +106,7 @@ TEST(StravikPlanCurva, PlansOfEveryModeAndWhyTheyFail)
 
 TEST(StravikPlanCurva, TheNumbersOfAValidPlan)
 {
-    const FSTRVPlanCurva Diez = PlanYPerfilCurva(Cabinets(192, 5), 500, 1920);
+    const FSTRVPlanCurva Diez = PlanYPerfilCurva(CurvaCabinets(192, 5), 500, 1920);
     EXPECT_EQ(Diez.NumPiezas, 10);
     EXPECT_DOUBLE_EQ(Diez.LargoPieza, 50.0);
     EXPECT_DOUBLE_EQ(Diez.AnguloTotal, 45.0);
@@ -146,16 +118,16 @@ TEST(StravikPlanCurva, TheNumbersOfAValidPlan)
     const FVector2D Centro = FVector2D(25.0, 0.0) + FVector2D(0.0, std::sqrt(Diez.Radio * Diez.Radio - 25.0 * 25.0));
     for (const FVector2D& P : Diez.Perfil) EXPECT_NEAR((P - Centro).Size(), Diez.Radio, 1e-6);
 
-    const FSTRVPlanCurva UnArco = PlanYPerfilCurva(Curvada(30), 314.16, 1920);
+    const FSTRVPlanCurva UnArco = PlanYPerfilCurva(CurvaCurvada(30), 314.16, 1920);
     EXPECT_NEAR(UnArco.Radio, 600.0, 0.01);
     EXPECT_DOUBLE_EQ(UnArco.AnguloTotal, 30.0);
     EXPECT_NEAR(UnArco.Cuerda, 2 * 600.0 * std::sin(FMath::DegreesToRadians(15.0)), 0.01);
     for (const FVector2D& P : UnArco.Perfil) EXPECT_NEAR((P - FVector2D(0.0, 600.0)).Size(), 600.0, 0.01);
 
     // A spiral of cabinets is not held to one turn.
-    EXPECT_DOUBLE_EQ(PlanYPerfilCurva(Cabinets(1, 45), 500, 100).AnguloTotal, 4455.0);
+    EXPECT_DOUBLE_EQ(PlanYPerfilCurva(CurvaCabinets(1, 45), 500, 100).AnguloTotal, 4455.0);
 
-    const FSTRVPlanCurva Segmentos = PlanYPerfilCurva(Tramos({Recto(500), DeCabinets(768, 10), Arco(9999, 30)}), 1920, 1920);
+    const FSTRVPlanCurva Segmentos = PlanYPerfilCurva(CurvaTramos({TramoRecto(500), TramoCabinets(768, 10), TramoArco(9999, 30)}), 1920, 1920);
     EXPECT_EQ(Segmentos.PxPorTramo, (std::vector<int32_t>{500, 768, 652}));
     EXPECT_DOUBLE_EQ(Segmentos.AnguloTotal, 3 * 10.0 + 30.0);
     EXPECT_EQ(Segmentos.Radio, 0.0);
@@ -164,9 +136,9 @@ TEST(StravikPlanCurva, TheNumbersOfAValidPlan)
 
 TEST(StravikPlanCurva, OutwardPiecesTurnTheOtherWay)
 {
-    FSTRVCurvaSlice Afuera = Cabinets(192, 5);
+    FSTRVCurvaSlice Afuera = CurvaCabinets(192, 5);
     Afuera.bHaciaAdentro = false;
-    const FSTRVPlanCurva Adentro = PlanYPerfilCurva(Cabinets(192, 5), 500, 1920), Fuera = PlanYPerfilCurva(Afuera, 500, 1920);
+    const FSTRVPlanCurva Adentro = PlanYPerfilCurva(CurvaCabinets(192, 5), 500, 1920), Fuera = PlanYPerfilCurva(Afuera, 500, 1920);
     ASSERT_EQ(Adentro.Perfil.size(), Fuera.Perfil.size());
     for (size_t I = 0; I < Adentro.Perfil.size(); ++I)
     {
@@ -229,14 +201,14 @@ TEST(StravikPlanCurva, AnchoringKeepsThePointAndTangentOfEachCode)
     // Ends: the first or last piece along +x from the anchor.
     for (const int32_t Ancla : {0, 2})
     {
-        FSTRVTrazoCurva Trazo = Trazar(Cabinets(192, 5), 500, 1920);
+        FSTRVTrazoCurva Trazo = Trazar(CurvaCabinets(192, 5), 500, 1920);
         AnclarPerfil(Trazo, 500, Ancla);
         const size_t I = Ancla == 0 ? 1 : Trazo.Puntos.size() - 1;
         EXPECT_TRUE(Trazo.Puntos[Ancla == 0 ? 0 : I].Equals(FVector2D(Ancla == 0 ? 0.0 : 500.0, 0.0), 1e-9)) << Ancla;
         EXPECT_NEAR(Angulo(Trazo.Puntos[I] - Trazo.Puntos[I - 1]), 0.0, 1e-12) << Ancla;
     }
     // Centre inside a cabinet (an odd count): that cabinet lies along +x.
-    FSTRVTrazoCurva Impar = Trazar(Cabinets(192, 5), 500, 9 * 192);
+    FSTRVTrazoCurva Impar = Trazar(CurvaCabinets(192, 5), 500, 9 * 192);
     AnclarPerfil(Impar, 500, 1);
     EXPECT_NEAR(Angulo(Impar.Puntos[5] - Impar.Puntos[4]), 0.0, 1e-12);
     EXPECT_NEAR(Impar.Puntos[4].Y, Impar.Puntos[5].Y, 1e-9);
@@ -249,7 +221,7 @@ TEST(StravikPlanCurva, AnchoringKeepsThePointAndTangentOfEachCode)
     };
     for (const FCaso& Caso : {FCaso{"ten cabinets at 5 degrees", 5.0f}, FCaso{"a cylinder of ten cabinets at 40 degrees", 40.0f}})
     {
-        FSTRVTrazoCurva Trazo = Trazar(Cabinets(192, Caso.Angulo), 500, 1920);
+        FSTRVTrazoCurva Trazo = Trazar(CurvaCabinets(192, Caso.Angulo), 500, 1920);
         AnclarPerfil(Trazo, 500, 1);
         EXPECT_TRUE(Trazo.Puntos[5].Equals(FVector2D(250.0, 0.0), 1e-9)) << Caso.Caso;
         const double Mitad = FMath::DegreesToRadians(Caso.Angulo / 2.0);

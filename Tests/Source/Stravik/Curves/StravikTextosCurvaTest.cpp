@@ -2,6 +2,8 @@
 // mode of the validation text, the summary of every mode, and the filling of
 // placeholders.
 
+#include "CurvasDePrueba.h"
+
 #include "Curves/StravikTextosCurva.h"
 
 #include "Language/StravikIdioma.h"
@@ -18,20 +20,6 @@ namespace
     protected:
         void TearDown() override { FijarIdioma(false, false); }
     };
-
-    FSTRVCurvaSlice DeModo(ESTRVModoCurva Modo, std::vector<FSTRVTramoCurva> Tramos = {}, int32_t PiezaPx = 192, float Angulo = 5.0f)
-    {
-        FSTRVCurvaSlice Curva;
-        Curva.Modo = Modo;
-        Curva.Tramos = std::move(Tramos);
-        Curva.PiezaPx = PiezaPx;
-        Curva.AnguloUnion = Angulo;
-        return Curva;
-    }
-
-    FSTRVTramoCurva Recto(int32_t Px) { return {Px, ESTRVTipoTramo::Recto, 5.0f, 30.0f, true}; }
-    FSTRVTramoCurva Arco(int32_t Px) { return {Px, ESTRVTipoTramo::Curvado, 5.0f, 30.0f, true}; }
-    FSTRVTramoCurva DeCabinets(int32_t Px) { return {Px, ESTRVTipoTramo::Cabinets, 1.0f, 30.0f, true}; }
 
     struct FCaso
     {
@@ -58,31 +46,31 @@ namespace
 TEST_F(StravikTextosCurva, ValidationTellsWhyAndHowToMendIt)
 {
     const FCaso Casos[] = {
-        {"a cabinet segment with pixels left over", DeModo(ESTRVModoCurva::Tramos, {DeCabinets(400), Arco(5)}), 500, 1920,
+        {"a cabinet segment with pixels left over", CurvaTramos({TramoCabinets(400), TramoArco(5)}), 500, 1920,
          "Segment 1: the cabinet doesn't fit, 16 px left over.\nCorrect length: 384 or 576 px.\nThe screen stays flat until it matches.",
          "Tramo 1: el gabinete no entra, sobran 16 px.\nLargo correcto: 384 o 576 px.\nLa pantalla queda plana hasta que coincida."},
-        {"a cabinet segment smaller than a cabinet", DeModo(ESTRVModoCurva::Tramos, {Arco(500), DeCabinets(100), Recto(5)}), 500, 1920,
+        {"a cabinet segment smaller than a cabinet", CurvaTramos({TramoArco(500), TramoCabinets(100), TramoRecto(5)}), 500, 1920,
          "Segment 2: the cabinet doesn't fit, 100 px left over.\nCorrect length: 192 px.\nThe screen stays flat until it matches.",
          "Tramo 2: el gabinete no entra, sobran 100 px.\nLargo correcto: 192 px.\nLa pantalla queda plana hasta que coincida."},
-        {"slice pixels left over", DeModo(ESTRVModoCurva::Cabinets), 500, 1900,
+        {"slice pixels left over", CurvaCabinets(), 500, 1900,
          "Slice pixels don't match this cabinet: 172 px left over.\nCorrect slice width: 1728 or 1920 px.\nThe screen stays flat until it matches.",
          "Los píxeles del slice no coinciden con este gabinete: sobran 172 px.\nAncho correcto del slice: 1728 o 1920 px.\nLa pantalla queda plana hasta que "
          "coincida."},
-        {"slice pixels of one cabinet and a bit", DeModo(ESTRVModoCurva::Cabinets), 500, 300,
+        {"slice pixels of one cabinet and a bit", CurvaCabinets(), 500, 300,
          "Slice pixels don't match this cabinet: 108 px left over.\nCorrect slice width: 384 px.\nThe screen stays flat until it matches.",
          "Los píxeles del slice no coinciden con este gabinete: sobran 108 px.\nAncho correcto del slice: 384 px.\nLa pantalla queda plana hasta que coincida."},
-        {"a segment of 0 px", DeModo(ESTRVModoCurva::Tramos, {Arco(500), Recto(0), Recto(5)}), 500, 1920,
+        {"a segment of 0 px", CurvaTramos({TramoArco(500), TramoRecto(0), TramoRecto(5)}), 500, 1920,
          "The segments are longer than the slice (1920 px).\nThe screen stays flat until it matches.",
          "Los tramos son más largos que el slice (1920 px).\nLa pantalla queda plana hasta que coincida."},
-        {"a single cabinet", DeModo(ESTRVModoCurva::Cabinets), 500, 192, "At least 2 pieces are needed to curve the screen.",
+        {"a single cabinet", CurvaCabinets(), 500, 192, "At least 2 pieces are needed to curve the screen.",
          "Hacen falta al menos 2 piezas para curvar la pantalla."},
-        {"513 cabinets", DeModo(ESTRVModoCurva::Cabinets), 500, 513 * 192, "At most 512 pieces can curve one screen.",
+        {"513 cabinets", CurvaCabinets(), 500, 513 * 192, "At most 512 pieces can curve one screen.",
          "Se pueden curvar como máximo 512 piezas por pantalla."},
-        {"more than 512 cabinets over the segments", DeModo(ESTRVModoCurva::Tramos, {DeCabinets(300), DeCabinets(5)}, 1), 500, 1920,
+        {"more than 512 cabinets over the segments", CurvaTramos({TramoCabinets(300), TramoCabinets(5)}, 1), 500, 1920,
          "At most 512 pieces can curve one screen.", "Se pueden curvar como máximo 512 piezas por pantalla."},
-        {"cabinets at 0 degrees", DeModo(ESTRVModoCurva::Cabinets, {}, 192, 0.0f), 500, 1920, "Set an angle greater than 0 to curve the screen.",
+        {"cabinets at 0 degrees", CurvaCabinets(192, 0.0f), 500, 1920, "Set an angle greater than 0 to curve the screen.",
          "Poné un ángulo mayor que 0 para curvar la pantalla."},
-        {"straight segments only", DeModo(ESTRVModoCurva::Tramos, {Recto(500), Recto(5)}), 500, 1920, "Give at least one segment an angle to curve the screen.",
+        {"straight segments only", CurvaTramos({TramoRecto(500), TramoRecto(5)}), 500, 1920, "Give at least one segment an angle to curve the screen.",
          "Dale un ángulo al menos a un tramo para curvar la pantalla."},
     };
     for (const FCaso& Caso : Casos) Comprobar(Caso, &TextoValidacionCurva);
@@ -90,17 +78,15 @@ TEST_F(StravikTextosCurva, ValidationTellsWhyAndHowToMendIt)
 
 TEST_F(StravikTextosCurva, TheSummaryOfEveryMode)
 {
-    FSTRVCurvaSlice Modulos = DeModo(ESTRVModoCurva::Cabinets);
+    FSTRVCurvaSlice Modulos = CurvaCabinets();
     Modulos.bPiezaModulo = true;
-    FSTRVCurvaSlice Arco30 = DeModo(ESTRVModoCurva::Curvada);
-    Arco30.AnguloTotal = 30.0f;
     const FCaso Casos[] = {
-        {"ten cabinets", DeModo(ESTRVModoCurva::Cabinets), 500, 1920, "10 CABINETS  x  50.0 cm\nTOTAL 45.0°   RADIUS 5.73 m\nCHORD 4.84 m\nDEPTH 0.54 m",
+        {"ten cabinets", CurvaCabinets(), 500, 1920, "10 CABINETS  x  50.0 cm\nTOTAL 45.0°   RADIUS 5.73 m\nCHORD 4.84 m\nDEPTH 0.54 m",
          "10 GABINETES  x  50.0 cm\nTOTAL 45.0°   RADIO 5.73 m\nCUERDA 4.84 m\nPROFUNDIDAD 0.54 m"},
         {"ten modules", Modulos, 500, 1920, "10 MODULES  x  50.0 cm\nTOTAL 45.0°   RADIUS 5.73 m\nCHORD 4.84 m\nDEPTH 0.54 m",
          "10 MÓDULOS  x  50.0 cm\nTOTAL 45.0°   RADIO 5.73 m\nCUERDA 4.84 m\nPROFUNDIDAD 0.54 m"},
-        {"an arc", Arco30, 314.16, 1920, "TOTAL 30.0°   RADIUS 6.00 m\nCHORD 3.11 m\nDEPTH 0.20 m", "TOTAL 30.0°   RADIO 6.00 m\nCUERDA 3.11 m\nPROFUNDIDAD 0.20 m"},
-        {"segments", DeModo(ESTRVModoCurva::Tramos, {Recto(500), Arco(700), Recto(0)}), 500, 1920, "TOTAL 30.0°\nCHORD 4.87 m\nDEPTH 0.52 m",
+        {"an arc", CurvaCurvada(30), 314.16, 1920, "TOTAL 30.0°   RADIUS 6.00 m\nCHORD 3.11 m\nDEPTH 0.20 m", "TOTAL 30.0°   RADIO 6.00 m\nCUERDA 3.11 m\nPROFUNDIDAD 0.20 m"},
+        {"segments", CurvaTramos({TramoRecto(500), TramoArco(700), TramoRecto(0)}), 500, 1920, "TOTAL 30.0°\nCHORD 4.87 m\nDEPTH 0.52 m",
          "TOTAL 30.0°\nCUERDA 4.87 m\nPROFUNDIDAD 0.52 m"},
     };
     for (const FCaso& Caso : Casos) Comprobar(Caso, &TextoResumenCurva);
