@@ -264,6 +264,16 @@ TEST_F(StravikCurvasSubsystem, AScreenOfNoDepthScaleGetsDepthOneBeforeItIsBent)
     EXPECT_TRUE(CurvaCurvada(Pantallas[0]));
 }
 
+TEST_F(StravikCurvasSubsystem, AScaleBeyondEveryRangeIsHashedSafelyAndBuiltOnce)
+{
+    UStaticMeshComponent* C = Componente(Pantallas[0]);
+    C->SetRelativeScale3D(FVector(1e30, 1e30, 1e30));
+    FijarCurvaSlice("A", CurvaCabinets());
+    EXPECT_EQ(Frame(), 1);
+    EXPECT_GE(Curvas->EstadoDe(Pantallas[0])->Firma, 2u);
+    EXPECT_EQ(Frame() + Frame(), 0) << "its signature holds still";
+}
+
 TEST_F(StravikCurvasSubsystem, AFlatScreenFollowsTheContentsMeshAndDestroyedScreensAreForgotten)
 {
     // The content gives screen A another flat mesh: curves are built from that one.
