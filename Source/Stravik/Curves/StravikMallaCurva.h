@@ -15,9 +15,9 @@
 // is the end towards the actor root's +X (horizontal) or -Z (vertical).
 // Inward pieces bend towards the world-origin side of a screen whose world
 // scale z is positive. Nothing is reported: a degenerate box or scale, a
-// plan that fails, a cut whose texture map cannot be inverted, a cut that
-// keeps nothing or a failed build give null and leave everything as it was.
-// Game thread.
+// plan that fails, a cut whose texture map cannot be inverted or a failed
+// build give null and leave everything as it was; a cut that keeps nothing
+// is no cut (the whole surface is built). Game thread.
 
 #include "Curves/StravikCurvas.h"
 #include "Engine/MeshDescription.h"
