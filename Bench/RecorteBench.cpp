@@ -15,6 +15,8 @@
 #include "Shapes/StravikRecorte.h"
 #include "Shapes/StravikRejilla.h"
 
+#include "PlanoDePantalla.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,26 +68,6 @@ namespace
         return Formas[Caso];
     }
 
-    // The engine's plane as the screens show it: 100 cm, u = x / 100 + 0.5, v = 0.5 - y / 100.
-    UStaticMesh* Plano()
-    {
-        static UStaticMesh* Mesh = [] {
-            auto* Nuevo = NewObject<UStaticMesh>(CreatePackage("/Game/Bench/Plano"), nullptr, "Plano", RF_Standalone);
-            FStaticMeshRawData Raw;
-            for (const auto& [X, Y] : {std::pair{-50.0, -50.0}, std::pair{50.0, -50.0}, std::pair{50.0, 50.0}, std::pair{-50.0, 50.0}})
-            {
-                Raw.Positions.emplace_back(FVector(X, Y, 0.0));
-                Raw.Normals.emplace_back(0.0f, 0.0f, 1.0f);
-                Raw.UV0.emplace_back(X / 100.0 + 0.5, 0.5 - Y / 100.0);
-            }
-            Raw.Indices = {0, 1, 2, 0, 2, 3};
-            std::string Error;
-            Nuevo->BuildFromRawData(Raw, Error);
-            return Nuevo;
-        }();
-        return Mesh;
-    }
-
     // The cut's boxes: one per rectangle of the kept cells.
     std::vector<FBox2D> CajasDelCorte(const FRejilla& Visible)
     {
@@ -117,7 +99,7 @@ namespace
             const FIntPoint Tamano = TamanoRejilla(Forma);
             const std::vector<FBox2D> DeLaForma = Cajas(RejillaVisible(Forma, Tamano.X, Tamano.Y));
             Quads = DeLaForma.size();
-            UStaticMesh* Corte = ConstruirMallaRecortada(nullptr, Plano(), AjusteUVDeMalla(Plano()), DeLaForma);
+            UStaticMesh* Corte = ConstruirMallaRecortada(nullptr, PlanoDePantalla(), AjusteUVDeMalla(PlanoDePantalla()), DeLaForma);
             State.PauseTiming();
             if (!Corte) State.SkipWithError("no cut mesh");
             else Corte->MarkAsGarbage();

@@ -3,6 +3,7 @@
 #include "Core/CaseBlind.h"
 #include "Core/CommandLine.h"
 #include "Core/Paths.h"
+#include "Curves/StravikCurvas.h"
 #include "Formats/Json.h"
 #include "Engine/Actor.h"
 #include "Frame/StravikUtils.h"
@@ -131,15 +132,18 @@ namespace
             return;
         }
         const std::vector<AActor*> Screens = PantallasActivas(DataManager);
-        int Cut = 0, Flipped = 0;
+        int Cut = 0, Flipped = 0, Curved = 0;
         for (const AActor* Screen : Screens)
         {
-            const FSTRVFormaSlice* Shape = BuscarFormaSlice(DatosSliceDePantalla(Screen));
+            const std::string Slice = DatosSliceDePantalla(Screen);
+            // The curves subsystem bends these on the next frame.
+            if (CurvaDeSlice(Slice).Modo != ESTRVModoCurva::Plana) ++Curved;
+            const FSTRVFormaSlice* Shape = BuscarFormaSlice(Slice);
             if (!Shape) continue;
             if (FormaTieneRecorte(*Shape)) ++Cut;
             if (Shape->FlipH || Shape->FlipV) ++Flipped;
         }
-        std::printf("Stravik: built %zu screens (%d cut, %d flipped), %d joints applied\n", Screens.size(), Cut, Flipped, JointsApplied(DataManager));
+        std::printf("Stravik: built %zu screens (%d cut, %d flipped, %d curved), %d joints applied\n", Screens.size(), Cut, Flipped, Curved, JointsApplied(DataManager));
     }
 
     bool Save(const std::string& SavePath, const std::string& Json)

@@ -8,7 +8,8 @@
 //
 // The venue made or opened is then built in World's room (the data manager's
 // "ConstruirPantallas", which also places the screens joined by magnets),
-// which prints "built N screens (C cut, F flipped), J joints applied".
+// which prints "built N screens (C cut, F flipped, K curved), J joints applied";
+// the K curved slices are bent by the curves subsystem on the next frame.
 // Each step prints what it did. False when a step fails or --save has no
 // venue to save, with one line that names the file and the reason (the
 // system's words for a file that cannot be read or written, "the file was

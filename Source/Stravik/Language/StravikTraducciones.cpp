@@ -848,6 +848,8 @@ namespace
         {"PRESETS", "PRESETS"},
         {"OBS", "OBS"},
         {"The venue was saved, but some of its 3D models could not be copied into the venue's folder: an exported venue will not carry them.", "El venue se guardó, pero algunos de sus modelos 3D no se pudieron copiar a la carpeta del venue: un venue exportado no los va a llevar."},
+        // The curve panel's text for more pieces than a screen can curve.
+        {"At most 512 pieces can curve one screen.", "Se pueden curvar como máximo 512 piezas por pantalla."},
     };
 }
 

@@ -96,13 +96,6 @@ namespace
         return Ajuste;
     }
 
-    // The point of the source's plane whose texture coordinates are (U, V).
-    FVector2D PuntoDePlano(const FSTRVAjusteUV& A, double U, double V)
-    {
-        const double D = A.AU * A.BV - A.AV * A.BU;
-        return {((U - A.CU) * A.BV - (V - A.CV) * A.BU) / D, ((V - A.CV) * A.AU - (U - A.CU) * A.AV) / D};
-    }
-
     FVector3f NormalDeCorte(const UStaticMesh* Fuente)
     {
         FVector3f Cara, Vertice;
@@ -204,9 +197,9 @@ UStaticMesh* ConstruirMallaRecortada(UObject* Outer, UStaticMesh* Fuente, const 
     const double Z = (CajaFuente.Min.Z + CajaFuente.Max.Z) / 2.0;
 
     const FVector3f Normal = NormalDeCorte(Fuente);
-    const FVector2D Origen = PuntoDePlano(Ajuste, 0.0, 0.0);
-    const FVector2D EjeU = PuntoDePlano(Ajuste, 1.0, 0.0) - Origen;
-    const FVector2D Diagonal = PuntoDePlano(Ajuste, 1.0, 1.0) - Origen;
+    const FVector2D Origen = Ajuste.PuntoDe(0.0, 0.0);
+    const FVector2D EjeU = Ajuste.PuntoDe(1.0, 0.0) - Origen;
+    const FVector2D Diagonal = Ajuste.PuntoDe(1.0, 1.0) - Origen;
     const double LongitudU2 = EjeU.SizeSquared();
     const FVector3f Tangente = LongitudU2 >= 1e-8 && std::isfinite(LongitudU2)
                                    ? FVector3f(Saturate::ToFloat(EjeU.X / std::sqrt(LongitudU2)), Saturate::ToFloat(EjeU.Y / std::sqrt(LongitudU2)), 0.0f)
@@ -223,7 +216,7 @@ UStaticMesh* ConstruirMallaRecortada(UObject* Outer, UStaticMesh* Fuente, const 
         int32_t Instancias[4];
         for (int32_t K = 0; K < 4; ++K)
         {
-            const FVector3f Posicion = Vertice(PuntoDePlano(Ajuste, Esquinas[K].X, Esquinas[K].Y), Z);
+            const FVector3f Posicion = Vertice(Ajuste.PuntoDe(Esquinas[K].X, Esquinas[K].Y), Z);
             CajaCorte += FVector(Posicion);
             Instancias[K] = Descripcion.CreateVertexInstance(Descripcion.CreateVertex(Posicion));
             FMeshVertexInstance& Instancia = Descripcion.VertexInstances[static_cast<size_t>(Instancias[K])];

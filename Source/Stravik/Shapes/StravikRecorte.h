@@ -21,6 +21,7 @@
 
 #include "Math/Box.h"
 #include "Math/Vector.h"
+#include "Math/Vector2D.h"
 #include "Object/WeakObjectPtr.h"
 #include "Shapes/ClavesForma.h"
 
@@ -40,6 +41,15 @@ struct FSTRVAjusteUV
     double AV = 0.0, BV = 0.01, CV = 0.5;
     // The map is finite and can be inverted.
     bool bValido = false;
+
+    // The texture coordinates of a point of the plane.
+    FVector2D UVDe(double X, double Y) const { return {AU * X + BU * Y + CU, AV * X + BV * Y + CV}; }
+    // The point of the plane whose texture coordinates are (U, V); only for a map that can be inverted.
+    FVector2D PuntoDe(double U, double V) const
+    {
+        const double D = AU * BV - AV * BU;
+        return {((U - CU) * BV - (V - CV) * BU) / D, ((V - CV) * AU - (U - CU) * AV) / D};
+    }
 };
 
 // What a cut mesh is made from: its source as it was built, and the shape's cut.

@@ -14,6 +14,11 @@ FColor FPicture::At(int32_t X, int32_t Y) const
     return Pixels[static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X)];
 }
 
+bool ColorsNear(const FColor& A, const FColor& B, int32_t Tolerance)
+{
+    return std::abs(A.R - B.R) <= Tolerance && std::abs(A.G - B.G) <= Tolerance && std::abs(A.B - B.B) <= Tolerance;
+}
+
 FRenderingTest::FRenderingTest() = default;
 FRenderingTest::~FRenderingTest() = default;
 

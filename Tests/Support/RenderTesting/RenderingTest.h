@@ -39,6 +39,9 @@ struct FPicture
     FColor At(int32_t X, int32_t Y) const;
 };
 
+// Red, green and blue each within Tolerance (alpha ignored): a rendered colour against the one meant.
+bool ColorsNear(const FColor& A, const FColor& B, int32_t Tolerance = 8);
+
 class FRenderingTest : public FUITest
 {
 protected:

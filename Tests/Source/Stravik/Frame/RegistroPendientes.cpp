@@ -10,7 +10,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* Paneles = "issue 21, side toolbar, panel host and sections";
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
-    constexpr const char* Curvas = "issue 25, curved screens";
     constexpr const char* PanelCurva = "issue 26, curve panel";
     constexpr const char* Salidas = "issue 28, video outputs";
     constexpr const char* PuntoDePie = "issue 30, scenery around the venue";
@@ -28,7 +27,6 @@ std::span<const FPendiente> Pendientes()
         {"UStravikBotonXML", ActualizacionXML},
         {"UStravikSelectorAncla", SelectorYEtiquetas},
         {"UStravikEtiquetas", SelectorYEtiquetas},
-        {"UStravikCurvasSubsystem", Curvas},
         {"UStravikPanelCurva", PanelCurva},
         {"AStravikSalidasRig", Salidas},
         {"UStravikSalidas", Salidas},

@@ -849,6 +849,7 @@ namespace
         "PRESETS",
         "OBS",
         "The venue was saved, but some of its 3D models could not be copied into the venue's folder: an exported venue will not carry them.",
+        "At most 512 pieces can curve one screen.",
     };
 
     constexpr std::string_view Contenido[] = {

@@ -37,11 +37,6 @@ namespace
         return Textura;
     }
 
-    bool Cerca(const FColor& A, const FColor& B)
-    {
-        return std::abs(A.R - B.R) <= 8 && std::abs(A.G - B.G) <= 8 && std::abs(A.B - B.B) <= 8;
-    }
-
     class StravikFormasPintura : public FRenderingTest
     {
     protected:
@@ -123,12 +118,12 @@ TEST_F(StravikFormasPintura, AHoleShowsWhatIsBehindAndAFlipMirrorsThePictureButN
     for (const FCaso& Caso : Casos)
     {
         const FColor Visto = En(Foto, P[static_cast<size_t>(Caso.Pantalla)], Caso.U, Caso.V);
-        EXPECT_TRUE(Cerca(Visto, Caso.Color)) << Caso.Caso << ": " << Visto.ToString();
+        EXPECT_TRUE(ColorsNear(Visto, Caso.Color)) << Caso.Caso << ": " << Visto.ToString();
     }
     // The hole shows the background, as above the screen.
     const FColor Fondo = En(Foto, P[0], 0.5, -0.2);
-    EXPECT_TRUE(Cerca(En(Foto, P[0], 0.5, 0.5), Fondo)) << En(Foto, P[0], 0.5, 0.5).ToString() << " against " << Fondo.ToString();
-    for (const FColor& Cuadrante : {Rojo, Verde, Azul, Amarillo}) EXPECT_FALSE(Cerca(Fondo, Cuadrante));
+    EXPECT_TRUE(ColorsNear(En(Foto, P[0], 0.5, 0.5), Fondo)) << En(Foto, P[0], 0.5, 0.5).ToString() << " against " << Fondo.ToString();
+    for (const FColor& Cuadrante : {Rojo, Verde, Azul, Amarillo}) EXPECT_FALSE(ColorsNear(Fondo, Cuadrante));
 
     // A trace through the hole passes; one beside it hits the screen.
     const auto Traza = [&](double U, double V) {
