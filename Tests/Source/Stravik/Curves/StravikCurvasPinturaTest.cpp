@@ -90,6 +90,7 @@ TEST_F(StravikCurvasPintura, TheBentPictureStaysEvenlySpreadAndItsEndsComeToward
 {
     // The audience stands on the world origin's side of the screen: its eye 2.5 m before the origin, the screen 2.5 m after.
     SetViewSize({640, 360});
+    HideContentRoom();
     GetPawn()->SetActorLocation(FVector(0, -250, GetPawn()->GetActorLocation().Z));
     UITick();
     FMinimalViewInfo Vista;
