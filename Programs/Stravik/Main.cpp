@@ -16,6 +16,7 @@
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikPantallaVenue.h"
 #include "ProgramOptions.h"
 #include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
@@ -217,7 +218,9 @@ int main(int Argc, char** Argv)
     }
     const bool bVenueJobDone = RunVenueJob(GameWorld());
     if (!bVenueJobDone) FEngineLoop::RequestEngineExit("venue job failed");
-    if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    UStravikLibreria* Libreria = Options->LibraryVenue ? LibreriaDe(GameWorld()) : nullptr;
+    if (Libreria) PedirVenue(*Libreria, *Options->LibraryVenue);
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {

@@ -155,7 +155,7 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
 TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
 {
     FFakeCatalogue Catalogue;
-    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true});
+    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true, {}, {}});
     Catalogue.Pictures.push_back({"colon.jpg", FColor(200, 40, 60), 200, 112, EFakePicture::Jpeg});
     FFakeLibraryService Service(Catalogue);
     ASSERT_TRUE(Service.Start());
