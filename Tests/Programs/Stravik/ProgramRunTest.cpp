@@ -183,6 +183,45 @@ TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
     EXPECT_NEAR(Picture.Pixels[At + 2], 60, 6);
 }
 
+TEST(ProgramLibrary, TheLibraryOpensOnAVenuePageWithItsSetupCards)
+{
+    FFakeCatalogue Catalogue;
+    FFakeVenue Venue;
+    Venue.Id = 3;
+    Venue.Nombre = "Sala Apolo";
+    FFakeSetup Setup;
+    Setup.Id = 30;
+    Setup.ImagenChica = "apolo.jpg";
+    Venue.Setups.push_back(Setup);
+    Catalogue.Venues.push_back(Venue);
+    Catalogue.Pictures.push_back({"apolo.jpg", FColor(40, 180, 90), 240, 135, EFakePicture::Jpeg});
+    FFakeLibraryService Service(Catalogue);
+    ASSERT_TRUE(Service.Start());
+    FTempDir Home;
+    const std::string Shot = Home / "venue.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--library-venue", "3", "--screenshot", Shot,
+                                    "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    ASSERT_EQ(Service.RecordsOf("venue").size(), 1u);
+    EXPECT_EQ(Service.RecordsOf("venue")[0].Query, "lang=en&accion=venue&id=3");
+    EXPECT_EQ(Service.CountPictureRequests("apolo.jpg"), 1);
+
+    // The first setup card's picture, where the venue page puts it at 1280 x 720.
+    std::vector<uint8_t> Bytes;
+    FImage Picture;
+    std::string Error;
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot));
+    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
+    ASSERT_EQ(Picture.Width, 1280);
+    const size_t At = (static_cast<size_t>(232) * Picture.Width + 348) * 4;
+    EXPECT_NEAR(Picture.Pixels[At], 40, 6);
+    EXPECT_NEAR(Picture.Pixels[At + 1], 180, 6);
+    EXPECT_NEAR(Picture.Pixels[At + 2], 90, 6);
+}
+
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
 {
     FTempDir Home;
