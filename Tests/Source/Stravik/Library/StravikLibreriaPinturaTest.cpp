@@ -244,4 +244,3 @@ TEST_F(StravikPaginasPinturaTest, TheViewerLetterboxesThePictureOverTheTintedLay
     const FVector2D Margen = FSlateTestHarness::PositionOf(Panel) + FVector2D(6.0, 6.0);
     EXPECT_TRUE(Cerca(En(Foto, Margen), Tinte, En(Debajo, Margen), 3));
 }
-
