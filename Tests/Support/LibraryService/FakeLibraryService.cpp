@@ -61,6 +61,17 @@ namespace
         return {Object.value("es", std::string()), Object.value("en", std::string())};
     }
 
+    // The kind a catalogue names, Fallback for a name it does not know.
+    template <class TKind, size_t N>
+    TKind KindNamed(const std::pair<const char*, TKind> (&Kinds)[N], const std::string& Name, TKind Fallback)
+    {
+        for (const auto& [Text, Kind] : Kinds)
+        {
+            if (Name == Text) return Kind;
+        }
+        return Fallback;
+    }
+
     EFakePicture KindOf(const std::string& Name)
     {
         static const std::pair<const char*, EFakePicture> Kinds[] = {
@@ -68,25 +79,17 @@ namespace
             {"html", EFakePicture::Html},      {"truncated", EFakePicture::Truncated}, {"huge", EFakePicture::HugeHeader},
             {"file", EFakePicture::RedirectToFile},
         };
-        for (const auto& [Text, Kind] : Kinds)
-        {
-            if (Name == Text) return Kind;
-        }
-        return EFakePicture::Jpeg;
+        return KindNamed(Kinds, Name, EFakePicture::Jpeg);
     }
 
     EFakeFile FileKindOf(const std::string& Name)
     {
         static const std::pair<const char*, EFakeFile> Kinds[] = {
-            {"servido", EFakeFile::Served},   {"vacio", EFakeFile::Empty},     {"truncado", EFakeFile::Truncated},
-            {"danado", EFakeFile::Damaged},   {"perdido", EFakeFile::Missing}, {"cortado", EFakeFile::Cut},
-            {"tamano", EFakeFile::Sized},
+            {"served", EFakeFile::Served},   {"empty", EFakeFile::Empty},     {"truncated", EFakeFile::Truncated},
+            {"damaged", EFakeFile::Damaged}, {"missing", EFakeFile::Missing}, {"cut", EFakeFile::Cut},
+            {"sized", EFakeFile::Sized},
         };
-        for (const auto& [Text, Kind] : Kinds)
-        {
-            if (Name == Text) return Kind;
-        }
-        return EFakeFile::Served;
+        return KindNamed(Kinds, Name, EFakeFile::Served);
     }
 
     FFakeText TextOrBoth(const FJson& Value)
@@ -223,7 +226,7 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
             Entry.Name = File.at("nombre").get<std::string>();
             if (File.contains("paquete")) Entry.Package = FPaths::Combine(Folder, File.at("paquete").get<std::string>());
             if (File.contains("archivo")) Entry.Path = FPaths::Combine(Folder, File.at("archivo").get<std::string>());
-            Entry.Kind = FileKindOf(File.value("tipo", "servido"));
+            Entry.Kind = FileKindOf(File.value("formato", "served"));
             Entry.Size = File.value("tamano", int64_t(0));
             Catalogue.Files.push_back(std::move(Entry));
         }
