@@ -227,11 +227,7 @@ void UNDIMediaReceiver::Shutdown()
 
 void UNDIMediaReceiver::ResizeAndDraw(FIntPoint Size, std::shared_ptr<const std::vector<uint8_t>> Pixels)
 {
-    if (IsValid(VideoTexture))
-    {
-        VideoTexture->InitCustomFormat(Size.X, Size.Y, PF_B8G8R8A8, false);
-        VideoTexture->UpdateResourceImmediate(false);
-    }
+    if (IsValid(VideoTexture)) VideoTexture->InitCustomFormat(Size.X, Size.Y, PF_B8G8R8A8, false);
     UseVideoTexture();
     {
         FScopeLock Lock(&State->VideoLock);
