@@ -134,7 +134,13 @@ void UNDIMediaSender::BindMembers(TClassBuilder<UNDIMediaSender>& B)
 
 bool UNDIMediaSender::Initialize()
 {
-    if (IsInitialized()) Shutdown();
+    if (IsInitialized())
+    {
+        // Ending the running source must not lose the target just given.
+        UTextureRenderTarget2D* Kept = RenderTarget;
+        Shutdown();
+        RenderTarget = Kept;
+    }
     NDIlib_send_create_t Settings;
     Settings.p_ndi_name = SourceName.c_str();
     NDIlib_send_instance_t Instance = NDIlib_send_create(&Settings);
