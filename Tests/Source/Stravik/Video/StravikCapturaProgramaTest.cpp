@@ -3,14 +3,12 @@
 // view; always opaque; the whole target whatever the slot's size says.
 
 #include "Cameras/PantallasDePrueba.h"
+#include "Video/SalidasDePrueba.h"
 #include "Video/StravikCapturaPrograma.h"
 #include "Video/StravikSalidas.h"
-#include "Video/StravikSalidasRig.h"
 
 #include "Object/ObjectGlobals.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
-#include "RenderTesting/RenderingTest.h"
-#include "TestFiles/SharedNamespace.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +17,18 @@ namespace
     constexpr FIntPoint Vista{320, 180};
     const FColor Rojo(255, 0, 0, 255);
 
-    class StravikCapturaPrograma : public FRenderingTest
+    class StravikCapturaPrograma : public FSalidasTest
     {
     protected:
-        FSharedNamespace Namespace;
-
         void SetUp() override
         {
-            FRenderingTest::SetUp();
+            FSalidasTest::SetUp();
             SetViewSize(Vista);
             ColocarPantallas(GetWorld(), {{FVector(-300.0, 900.0, 300.0), FVector2D(390.0, 312.0), FLinearColor(0.0f, 1.0f, 0.0f)},
                                           {FVector(400.0, 900.0, 300.0), FVector2D(390.0, 312.0), FLinearColor(1.0f, 1.0f, 0.0f)}});
         }
 
-        static FSTRVSalida Programa(int32_t Ancho, int32_t Alto)
-        {
-            FSTRVSalida Salida;
-            Salida.Fuente = 8;
-            Salida.Ancho = Ancho;
-            Salida.Alto = Alto;
-            Salida.bNDI = true;
-            return Salida;
-        }
-        static std::vector<FColor> Pixeles(UTextureRenderTarget2D* Imagen)
-        {
-            std::vector<FColor> Pixels;
-            if (Imagen && Imagen->GameThread_GetRenderTargetResource()) Imagen->GameThread_GetRenderTargetResource()->ReadPixels(Pixels);
-            return Pixels;
-        }
+        static std::vector<FColor> Pixeles(UTextureRenderTarget2D* Imagen) { return ReadRenderTarget(Imagen).Pixels; }
         static UTextureRenderTarget2D* ImagenRoja(int32_t Ancho, int32_t Alto)
         {
             auto* Imagen = NewObject<UTextureRenderTarget2D>();
@@ -66,9 +48,8 @@ namespace
 
 TEST_F(StravikCapturaPrograma, TheProgramOutputIsThePictureOnScreenWithoutTheInterfaceAndOpaque)
 {
-    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 2, Programa(Vista.X, Vista.Y)));
-    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 3, Programa(Vista.X, Vista.Y)));
-    AStravikSalidasRig* Rig = ObtenerSalidasRig(GetWorld(), false);
+    ASSERT_TRUE(Encender(2, 8, Vista, 30, true));
+    AStravikSalidasRig* Rig = Encender(3, 8, Vista, 30, true);
     ASSERT_TRUE(Rig);
     EXPECT_EQ(Rig->SalidaPrograma(), 2);
     UITick();
@@ -118,11 +99,9 @@ TEST_F(StravikCapturaPrograma, TheWholeTargetIsFilledAndNothingWithoutASize)
 
 TEST_F(StravikCapturaPrograma, OffOrForACaptureTheExtensionAddsNothing)
 {
-    FSTRVSalida Camara = Programa(64, 36);
-    Camara.Fuente = 1;
-    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 1, Programa(64, 36)));
-    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 4, Camara));
-    AStravikSalidasRig* Rig = ObtenerSalidasRig(GetWorld(), false);
+    ASSERT_TRUE(Encender(1, 8, {64, 36}, 30, true));
+    AStravikSalidasRig* Rig = Encender(4, 1, {64, 36}, 30, true);
+    ASSERT_TRUE(Rig);
     const std::shared_ptr<FSTRVCapturaPrograma> Captura = Rig->GetCapturaPrograma();
     ASSERT_TRUE(Captura);
 

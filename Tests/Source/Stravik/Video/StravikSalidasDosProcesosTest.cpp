@@ -5,8 +5,8 @@
 // death and follows it to a new size.
 
 #include "Cameras/PantallasDePrueba.h"
+#include "Video/SalidasDePrueba.h"
 #include "Video/StravikSalidas.h"
-#include "Video/StravikSalidasRig.h"
 
 #include "ChildProcess/ChildProcess.h"
 #include "Core/FileHelper.h"
@@ -14,9 +14,7 @@
 #include "Object/ObjectGlobals.h"
 #include "Render/RenderingThread.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
-#include "RenderTesting/RenderingTest.h"
 #include "STRVSpout.h"
-#include "TestFiles/SharedNamespace.h"
 #include "Video/NDIIO/NDIMediaReceiver.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +28,12 @@ namespace
 {
     constexpr FIntPoint Tamano{320, 180};
 
-    class StravikSalidasDosProcesos : public FRenderingTest
+    class StravikSalidasDosProcesos : public FSalidasTest
     {
     protected:
-        FSharedNamespace Namespace;
-
         void SetUp() override
         {
-            FRenderingTest::SetUp();
+            FSalidasTest::SetUp();
             ASSERT_TRUE(FSTRVSpoutModule::Get() && FSTRVSpoutModule::Get()->LoadSDK({STRAVIK_SPOUT_LIBRARY_DIR}));
             SetViewSize(Tamano);
             ColocarPantallas(GetWorld(), {{FVector(-600.0, 900.0, 300.0), FVector2D(390.0, 312.0), FLinearColor::Red},
@@ -65,12 +61,6 @@ namespace
             Mientras(30.0, [&] { return (Codigo = Sonda.Wait(0.0)).has_value(); });
             return Codigo;
         }
-        static std::vector<FColor> Pixeles(UTextureRenderTarget2D* Imagen)
-        {
-            std::vector<FColor> Pixels;
-            if (Imagen && Imagen->GameThread_GetRenderTargetResource()) Imagen->GameThread_GetRenderTargetResource()->ReadPixels(Pixels);
-            return Pixels;
-        }
         static std::vector<FColor> PNG(const std::string& Ruta)
         {
             std::vector<uint8_t> Bytes;
@@ -84,27 +74,16 @@ namespace
             }
             return Pixels;
         }
-        void Encender(int32_t Numero, int32_t Fuente, bool bNDI, bool bRayosX = false)
-        {
-            FSTRVSalida Salida;
-            Salida.Fuente = Fuente;
-            Salida.Ancho = Tamano.X;
-            Salida.Alto = Tamano.Y;
-            Salida.FPS = 30;
-            Salida.bNDI = bNDI;
-            Salida.bRayosX = bRayosX;
-            ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), Numero, Salida));
-        }
     };
 }
 
 TEST_F(StravikSalidasDosProcesos, AProbeReceivesEveryOutputAsTheRigMadeIt)
 {
-    Encender(1, 8, false);
-    Encender(2, 1, false);
-    Encender(3, 0, true);
-    Encender(4, 5, true, true);
-    AStravikSalidasRig* Rig = ObtenerSalidasRig(GetWorld(), false);
+    ASSERT_TRUE(Encender(1, 8, Tamano, 30, false));
+    ASSERT_TRUE(Encender(2, 1, Tamano, 30, false));
+    ASSERT_TRUE(Encender(3, 0, Tamano, 30, true));
+    AStravikSalidasRig* Rig = Encender(4, 5, Tamano, 30, true, true);
+    ASSERT_TRUE(Rig);
     for (int I = 0; I < 10; ++I) UITick(1.0 / 60.0);
 
     for (int32_t Numero = 1; Numero <= 4; ++Numero)
@@ -116,7 +95,7 @@ TEST_F(StravikSalidasDosProcesos, AProbeReceivesEveryOutputAsTheRigMadeIt)
         EXPECT_EQ(Sonda(Proceso, {"receive", bNDI ? "--ndi" : "--spout", Nombre, "--png", Ruta, "--frames", "3", "--timeout", "10"}), 0)
             << Nombre << ": " << Proceso.GetErrorOutput();
         const std::vector<FColor> Recibido = PNG(Ruta);
-        const std::vector<FColor> Hecho = Pixeles(Rig->GetImagen(Numero));
+        const std::vector<FColor> Hecho = ReadRenderTarget(Rig->GetImagen(Numero)).Pixels;
         ASSERT_EQ(Recibido.size(), Hecho.size()) << Nombre;
         int32_t Distintos = 0;
         for (size_t I = 0; I < Hecho.size(); ++I) Distintos += ColorsNear(Recibido[I], Hecho[I], 2) ? 0 : 1;

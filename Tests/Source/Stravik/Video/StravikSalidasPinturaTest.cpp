@@ -5,18 +5,15 @@
 #include "Cameras/PantallasDePrueba.h"
 #include "Cameras/StravikCamaras.h"
 #include "Cameras/StravikRayosX.h"
+#include "Video/SalidasDePrueba.h"
 #include "Video/StravikSalidas.h"
-#include "Video/StravikSalidasRig.h"
 
 #include "Core/ConsoleManager.h"
 #include "Engine/ActorIterator.h"
 #include "Engine/World.h"
 #include "Object/ObjectGlobals.h"
-#include "Render/ImageWriter.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
-#include "RenderTesting/RenderingTest.h"
-#include "TestFiles/SharedNamespace.h"
 #include "Video/NDI/NDILib.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +24,12 @@ namespace
 {
     constexpr FIntPoint Tamano{320, 180};
 
-    class StravikSalidasPintura : public FRenderingTest
+    class StravikSalidasPintura : public FSalidasTest
     {
     protected:
-        FSharedNamespace Namespace;
-
         void SetUp() override
         {
-            FRenderingTest::SetUp();
+            FSalidasTest::SetUp();
             SetViewSize(Tamano);
             ColocarPantallas(GetWorld(), {{FVector(-600.0, 900.0, 300.0), FVector2D(390.0, 312.0), FLinearColor::Red},
                                           {FVector(0.0, 950.0, 350.0), FVector2D(390.0, 312.0), FLinearColor::Green},
@@ -43,32 +38,19 @@ namespace
         void TearDown() override
         {
             for (const char* Nombre : {"strv.out.lineal", "strv.out.ndisrgb"}) IConsoleManager::Get().FindConsoleVariable(Nombre)->Set(0, ECVF_SetByCode);
-            FRenderingTest::TearDown();
+            FSalidasTest::TearDown();
         }
 
         AStravikSalidasRig* Encender(int32_t Numero, int32_t Fuente, bool bRayosX = false)
         {
-            FSTRVSalida Salida;
-            Salida.Fuente = Fuente;
-            Salida.Ancho = Tamano.X;
-            Salida.Alto = Tamano.Y;
-            Salida.FPS = 60;
-            Salida.bNDI = true;
-            Salida.bRayosX = bRayosX;
-            EXPECT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), Numero, Salida));
-            return ObtenerSalidasRig(GetWorld(), false);
+            return FSalidasTest::Encender(Numero, Fuente, Tamano, 60, true, bRayosX);
         }
         // Frames enough for the X-ray look to come on and the captures to be drawn.
         void Ver()
         {
             for (int I = 0; I < 4; ++I) UITick(1.0 / 60.0);
         }
-        static std::vector<FColor> Pixeles(UTextureRenderTarget2D* Imagen)
-        {
-            std::vector<FColor> Pixels;
-            if (Imagen && Imagen->GameThread_GetRenderTargetResource()) Imagen->GameThread_GetRenderTargetResource()->ReadPixels(Pixels);
-            return Pixels;
-        }
+        static std::vector<FColor> Pixeles(UTextureRenderTarget2D* Imagen) { return ReadRenderTarget(Imagen).Pixels; }
         // The picture of camera 1 from the pose CalcularCamaraFija gives, the X-ray look left out.
         std::vector<FColor> CapturaDirecta(int32_t Camara)
         {
@@ -98,10 +80,7 @@ namespace
             for (size_t I = 0; I < A.size(); ++I) N += ColorsNear(A[I], B[I], 3) ? 0 : 1;
             return N;
         }
-        void Guardar(UTextureRenderTarget2D* Imagen, const std::string& Nombre) const
-        {
-            FImageWriter::SavePNG(PicturePath(Nombre), Tamano.X, Tamano.Y, Pixeles(Imagen));
-        }
+        void Guardar(UTextureRenderTarget2D* Imagen, const std::string& Nombre) const { SavePicture(ReadRenderTarget(Imagen), PicturePath(Nombre)); }
     };
 }
 

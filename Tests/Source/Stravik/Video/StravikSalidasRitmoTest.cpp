@@ -2,13 +2,11 @@
 // twice in a frame and never a burst after a hitch; the measured rate is
 // what the sender really sent over the last whole second.
 
+#include "Video/SalidasDePrueba.h"
 #include "Video/StravikSalidas.h"
-#include "Video/StravikSalidasRig.h"
 
 #include "Core/ConsoleManager.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
-#include "RenderTesting/RenderingTest.h"
-#include "TestFiles/SharedNamespace.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +14,17 @@ namespace
 {
     constexpr double Paso = 1.0 / 60.0;
 
-    class StravikSalidasRitmo : public FRenderingTest
+    class StravikSalidasRitmo : public FSalidasTest
     {
     protected:
-        FSharedNamespace Namespace;
-
         void TearDown() override
         {
             Modo()->Set(0, ECVF_SetByCode);
-            FRenderingTest::TearDown();
+            FSalidasTest::TearDown();
         }
         static IConsoleVariable* Modo() { return IConsoleManager::Get().FindConsoleVariable("strv.out.modo"); }
 
-        AStravikSalidasRig* Encender(int32_t Numero, int32_t Fuente, int32_t FPS)
-        {
-            FSTRVSalida Salida;
-            Salida.Fuente = Fuente;
-            Salida.Ancho = 32;
-            Salida.Alto = 18;
-            Salida.FPS = FPS;
-            Salida.bNDI = true;
-            EXPECT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), Numero, Salida));
-            return ObtenerSalidasRig(GetWorld(), false);
-        }
+        AStravikSalidasRig* Encender(int32_t Numero, int32_t Fuente, int32_t FPS) { return FSalidasTest::Encender(Numero, Fuente, {32, 18}, FPS, true); }
         void Correr(double Segundos)
         {
             for (double T = 0.0; T < Segundos - Paso / 2; T += Paso) Tick(Paso);
