@@ -7,6 +7,7 @@
 
 #include "Core/ConsoleManager.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
+#include "Video/NDI/NDILib.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,16 @@ TEST_F(StravikSalidasRitmo, MeasuringModesCaptureOrSendAlone)
     Correr(2.5);
     EXPECT_EQ(Rig->GetCaptura(3)->GetCaptureCount(), Capturadas) << "sent, never captured";
     EXPECT_NEAR(UStravikSalidas::FpsSalida(GetWorld(), 3), 60.0f, 1.0f);
+}
+
+TEST_F(StravikSalidasRitmo, ANameAnotherSourceHoldsSendsNothing)
+{
+    NDIlib_send_create_t Ajustes;
+    Ajustes.p_ndi_name = "strv out 1";
+    NDIlib_send_instance_t Otra = NDIlib_send_create(&Ajustes);
+    ASSERT_TRUE(Otra);
+    Encender(1, 0, 30);
+    Correr(3.0);
+    EXPECT_EQ(UStravikSalidas::FpsSalida(GetWorld(), 1), 0.0f) << "the other source keeps its name";
+    NDIlib_send_destroy(Otra);
 }

@@ -11,6 +11,7 @@
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "TestFiles/SharedNamespace.h"
+#include "Video/NDI/NDISourceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,22 @@ TEST_F(StravikSalidas, SwitchingOffStopsEverySlotAndKeepsItsOtherSettings)
         EXPECT_FALSE(Rig->IsActorTickEnabled());
         EXPECT_TRUE(Rig->GetImagen(4)) << "the picture stays";
     }
+}
+
+TEST_F(StravikSalidas, TheRigsEndStopsItsSenders)
+{
+    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 1, Tecnico()));
+    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 3, Tecnico()));
+    EXPECT_TRUE(FNDISourceRegistry::Get().Find("STRV OUT 1"));
+    FSTRVSalida Spout = Tecnico();
+    Spout.bNDI = false;
+    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 3, Spout));
+    EXPECT_FALSE(FNDISourceRegistry::Get().Find("STRV OUT 3")) << "switching to Spout ends the NDI source";
+    UStravikSalidas::ApagarSalidas(GetWorld());
+    EXPECT_FALSE(FNDISourceRegistry::Get().Find("STRV OUT 1"));
+
+    ASSERT_TRUE(UStravikSalidas::ConfigurarSalida(GetWorld(), 2, Tecnico()));
+    EXPECT_TRUE(FNDISourceRegistry::Get().Find("STRV OUT 2"));
+    Rig()->Destroy();
+    EXPECT_FALSE(FNDISourceRegistry::Get().Find("STRV OUT 2")) << "the rig's end";
 }
