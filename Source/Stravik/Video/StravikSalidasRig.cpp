@@ -45,6 +45,12 @@ namespace
         return Salida.Fuente >= 0 && Salida.Fuente < FuentePrograma;
     }
 
+    // Camera 2 is always in X-RAY.
+    bool EsRayosX(const FSTRVSalida& Salida)
+    {
+        return EsCamara(Salida) && (Salida.bRayosX || Salida.Fuente == 2);
+    }
+
     int64_t MicrosDelMotor()
     {
         return static_cast<int64_t>(std::llround(FApp::GetCurrentTime() * 1e6));
@@ -232,6 +238,8 @@ void AStravikSalidasRig::Tick(float DeltaSeconds)
     {
         const FSTRVSalida& Salida = Salidas[Indice];
         if (Salida.Fuente < 0) continue;
+        // The look stays on only while asked for within the last second, whatever the output's rate.
+        if (EsRayosX(Salida)) PedirRayosX(GetWorld());
         FSTRVContabilidadSalida& Cuenta = Contabilidad[Indice];
         const int64_t Periodo = 1000000 / std::max(Salida.FPS, 1);
         // The engine's steps are not whole microseconds: a frame a hair early is on time.
@@ -276,10 +284,8 @@ void AStravikSalidasRig::Capturar(int32_t Indice)
     if (const FPostProcessSettings* Ajustes = CapturaPrograma ? CapturaPrograma->AjustesVista() : nullptr) Captura->PostProcessSettings = *Ajustes;
 
     Captura->ClearHiddenComponents();
-    // Camera 2 is always in X-RAY.
-    if (Salida.bRayosX || Salida.Fuente == 2)
+    if (EsRayosX(Salida))
     {
-        PedirRayosX(World);
         if (const AStravikRayosX* RayosX = RayosXExistente(World))
         {
             for (const auto& Malla : RayosX->GetMallasRecinto()) Captura->HideComponent(Malla.Get());
