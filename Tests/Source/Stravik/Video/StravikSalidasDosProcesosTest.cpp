@@ -120,6 +120,18 @@ TEST_F(StravikSalidasDosProcesos, AProbeReceivesEveryOutputAsTheRigMadeIt)
     }
 }
 
+TEST_F(StravikSalidasDosProcesos, ASpoutNameAnotherProgramHoldsSendsNothing)
+{
+    FChildProcess Otro;
+    ASSERT_TRUE(Otro.Start(STRAVIK_VIDEO_PROBE, {"send", "--spout", "STRV OUT 1", "--fps", "30"}));
+    ASSERT_TRUE(Otro.WaitForLine("sending", 30.0)) << Otro.GetErrorOutput();
+    ASSERT_TRUE(Encender(1, 8, Tamano, 30, false));
+    for (int I = 0; I < 200; ++I) UITick(1.0 / 60.0);
+    EXPECT_EQ(UStravikSalidas::FpsSalida(GetWorld(), 1), 0.0f) << "the other program keeps its name";
+    Otro.Kill(SIGTERM);
+    Otro.Wait(10.0);
+}
+
 TEST_F(StravikSalidasDosProcesos, AnNDIInputFollowsTheProbeThroughItsDeathAndANewSize)
 {
     auto* Receptor = NewObject<UNDIMediaReceiver>();
