@@ -57,11 +57,16 @@ function(stravik_library name)
   target_link_libraries(${name} PUBLIC ${deps} ${A_LIBS})
 endfunction()
 
-# stravik_test(<name> DEPENDS ... [LIBS ...]): one GoogleTest program of every
-# .cpp under the current folder, its cases registered with CTest.
+# stravik_test(<name> DEPENDS ... [LIBS ...] [EXCLUDE sub-folders...]): one
+# GoogleTest program of every .cpp under the current folder (but for the
+# sub-folders named in EXCLUDE, programs of their own), its cases registered
+# with CTest.
 function(stravik_test name)
-  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${STRAVIK_WARNINGS})
   stravik_link_items(deps ${A_DEPENDS})
