@@ -216,7 +216,7 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
-    bool bJobsDone = RunVenueJob(GameWorld());
+    bool bJobsDone = RunVenueJob();
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
     if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());

@@ -5,6 +5,9 @@
 #include "Interface/StravikVentanas.h"
 #include "Resolume/StravikAccesoContenido.h"
 #include "Scenery/StravikEscenografiaEstado.h"
+#include "Venue/StravikVenueArchivo.h"
+
+#include "Engine/Actor.h"
 
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
@@ -326,4 +329,47 @@ TEST_F(MenuPrincipal, QuitWithoutSavingQuits)
     EXPECT_FALSE(FEngineLoop::IsEngineExitRequested()) << "asked first";
     Responder("QUIT WITHOUT SAVING");
     EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+}
+
+TEST_F(MenuPrincipal, AVenueKeepsEveryMemberHidesItsDisabledScreensAndSavesWhereThePlacedOnesStand)
+{
+    const std::string Venue = R"({"venueName":"Gira","recinto_Largo":16,"propio":{"a":1},"grupos_JSON":"[{\"name\":\"G\",\"members\":[\"A\"]}]",
+        "slices":[
+          {"nombre_Slice":"A","out_W":100,"out_H":50,"ubicada":true,"ubicacion_UE":{"x":10,"y":20,"z":30},"rot_Y":0,"marca":"sí"},
+          {"nombre_Slice":"B","out_W":100,"out_H":50,"deshabilitada":true},
+          {"nombre_Slice":"C","out_W":100,"out_H":50}]})";
+    ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Temporal.Write("Gira.json", Venue)));
+    const std::vector<AActor*> Vistas = ObtenerPantallasActivas(GetDataManager());
+    ASSERT_EQ(Vistas.size(), 3u);
+    EXPECT_FALSE(Vistas[0]->IsHidden());
+    EXPECT_TRUE(Vistas[1]->IsHidden()) << "disabled";
+    EXPECT_FALSE(Vistas[2]->IsHidden());
+    EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Grupos_JSON_Actual"), R"([{"name":"G","members":["A"]}])");
+
+    Vistas[0]->SetActorLocation(FVector(110.0, 220.0, 330.0));
+    FijarNombreEnCaja(*Menu, "Gira 2");
+    // The update from XML saves in capture mode, where the save answers false on purpose: no notice.
+    IniciarCapturaGuardado();
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "GuardarVenue_Ahora"));
+    const FJsonObjectPtr Cuerpo = ParseObject(TerminarCapturaGuardado());
+    EXPECT_TRUE(Avisos.empty());
+    ASSERT_NE(Cuerpo, nullptr);
+    EXPECT_EQ(Cuerpo->GetStringField("venueName"), "Gira 2");
+    EXPECT_EQ(Cuerpo->GetNumberField("recinto_Largo"), 16.0);
+    EXPECT_TRUE(Cuerpo->HasField("propio"));
+    EXPECT_TRUE(Cuerpo->HasField("imanes"));
+    EXPECT_EQ(Cuerpo->GetStringField("grupos_JSON"), R"([{"name":"G","members":["A"]}])");
+    const FJsonArray* Slices = nullptr;
+    ASSERT_TRUE(Cuerpo->TryGetArrayField("slices", Slices));
+    ASSERT_EQ(Slices->size(), 3u);
+    FJsonObjectPtr A, B;
+    ASSERT_TRUE((*Slices)[0]->TryGetObject(A));
+    ASSERT_TRUE((*Slices)[1]->TryGetObject(B));
+    EXPECT_EQ(A->GetStringField("marca"), "sí");
+    FJsonObjectPtr Ubicacion;
+    ASSERT_TRUE(A->TryGetObjectField("ubicacion_UE", Ubicacion));
+    EXPECT_EQ(Ubicacion->GetNumberField("x"), 110.0);
+    EXPECT_EQ(Ubicacion->GetNumberField("z"), 330.0);
+    EXPECT_FALSE(B->HasField("ubicacion_UE")) << "only placed screens";
+    EXPECT_TRUE(B->GetBoolField("deshabilitada"));
 }

@@ -148,14 +148,32 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
         {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
         {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
-        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved), 0 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Imanes.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 0 curved), 2 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved), 0 joints applied\n"},
-        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\n"},
+        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Imanes.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 2 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved, 0 disabled), 0 joints applied\n"},
+        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--xml", Preset, "--venue", NoSlices}, 1, "Stravik: give --xml or --venue, not both\n"},
+        {{"--xml", Preset, "--export", Home / "Escenario.strv"}, 1,
+         "Stravik: EXPORT VENUE: Save the venue first (SAVE VENUE): the exported file is the saved venue.\n"},
+        {{"--xml", Preset, "--save", Home / "Guardado.json", "--export", Home / "Guardado.strv"}, 0, "exported the venue to " + Home / "Guardado.strv"},
     };
     for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Home / "Guardado.strv"));
+    EXPECT_FALSE(std::filesystem::exists(Home / "Escenario.strv"));
+}
+
+TEST(ProgramVenueJob, ADamagedPackageEndsTheRunWithItsNotice)
+{
+    FTempDir Home;
+    const std::string Package = Home.Write("roto.strv", "PK nada");
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "1", "--venue", Package}, Environment(Home))) << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 1) << Run.GetErrorOutput();
+    EXPECT_NE(Run.GetErrorOutput().find("Stravik: IMPORT VENUE: This .strv file is damaged or was not made by Stravik.\n"), std::string::npos)
+        << Run.GetErrorOutput();
+    EXPECT_NE(Run.GetErrorOutput().find("could not open the venue " + Package + ": the package could not be unpacked"), std::string::npos);
 }
 
 TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
@@ -164,7 +182,7 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string Punto = "  \xC2\xB7  ";
     const FRunCase Cases[] = {
-        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
         {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
         {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
         {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
