@@ -22,8 +22,8 @@
 
 namespace
 {
-    const FLinearColor FondoPanel(0.015f, 0.017f, 0.022f, 0.88f);
-    const FLinearColor FondoBoton(0.10f, 0.11f, 0.14f, 1.0f);
+    const FLinearColor FondoPanel(0.012f, 0.014f, 0.018f, 0.94f);
+    const FLinearColor FondoBoton(0.20f, 0.22f, 0.28f, 1.0f);
     const FLinearColor FondoElegido(0.05f, 0.35f, 0.55f, 1.0f);
     const FLinearColor Acento(0.0f, 0.75f, 0.95f, 1.0f);
 
@@ -93,13 +93,14 @@ namespace
         auto* Raiz = Arbol.Add<UCanvasPanel>("Raiz");
         auto* Panel = Arbol.Add<UBorder>("PNL_Menu", Raiz);
         Panel->SetBrushColor(FondoPanel);
-        Panel->SetPadding(FMargin(14.0f, 10.0f));
         if (auto* Ranura = Cast<UCanvasPanelSlot>(Panel->Slot))
         {
             Ranura->SetPosition(FVector2D(16.0, 16.0));
             Ranura->SetAutoSize(true);
         }
         auto* Columna = Arbol.Add<UVerticalBox>("Columna", Panel);
+        // Once the panel has its content: the padding is its slot's.
+        Panel->SetPadding(FMargin(14.0f, 10.0f));
         Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
         Titulo(Arbol, Columna, "TXT_SeccionVenue", FText::AsLocalizable("", "30F86EB5A27AE6FF2E7F4773FC6B658C", "VENUE"), 11.0f);
         Boton(Arbol, Columna, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
