@@ -315,3 +315,45 @@ TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
         EXPECT_NE(Run->GetErrorOutput().find(Case.Logged), std::string::npos) << Run->GetErrorOutput();
     }
 }
+
+TEST_F(FProgramWindowTest, AWindowLeftOpenTakesItsPictureAfterTenFramesAndASignalEndsItDespiteUnsavedChanges)
+{
+    const std::string Shot = Home / "foh.png";
+    // The import leaves unsaved changes: the close guard would ask, a signal does not.
+    // Wide enough for the menu panel and the stage beside it.
+    auto Run = std::make_unique<FChildProcess>();
+    ASSERT_TRUE(Run->Start(Program, {"--window", "1280x720", "--xml", STRAVIK_SOURCE_DIR "/Tests/Fixtures/Resolume/Aplicacion.xml", "--camera", "1", "--screenshot", Shot},
+                           Environment(Home, {Display.Variable()})))
+        << Run->GetError();
+    const double Asked = Now();
+    while (!std::filesystem::exists(Shot) && Now() - Asked < StartTimeout) Sleep(0.1);
+    Sleep(0.5);
+    EXPECT_TRUE(Run->IsRunning()) << "the window stays open";
+    Run->Kill(SIGTERM);
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
+
+    std::vector<uint8_t> Bytes;
+    FImage Picture;
+    std::string Error;
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot)) << Run->GetErrorOutput();
+    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
+    ASSERT_EQ(Picture.Width, 1280);
+    const auto Pixel = [&](int32_t X, int32_t Y) {
+        const size_t At = (static_cast<size_t>(Y) * Picture.Width + X) * 4;
+        return FColor(Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2]);
+    };
+    // The menu panel's dark ground (darker than the room anywhere) and the screens' strong hues.
+    int32_t Dark = 0, Hues = 0;
+    for (int32_t Y = 0; Y < Picture.Height; ++Y)
+    {
+        for (int32_t X = 0; X < Picture.Width; ++X)
+        {
+            const FColor C = Pixel(X, Y);
+            const int32_t Highest = std::max({C.R, C.G, C.B}), Lowest = std::min({C.R, C.G, C.B});
+            if (Highest < 60) ++Dark;
+            if (Highest - Lowest > 120) ++Hues;
+        }
+    }
+    EXPECT_GT(Dark, 50000) << "a panel of about 300 x 470";
+    EXPECT_GT(Hues, 5000) << "three screens";
+}
