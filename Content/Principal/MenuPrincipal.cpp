@@ -1,5 +1,6 @@
 #include "Principal/MenuPrincipal.h"
 
+#include "Principal/MenuActualizacion.h"
 #include "Principal/MenuFlujos.h"
 #include "Principal/MenuVenue.h"
 
@@ -119,6 +120,8 @@ namespace
         Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
         // Enabled by the 3D editor once it exists.
         Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D")->SetIsEnabled(false);
+        Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
+        Apilar(Texto(Arbol, Columna, "TXT_AcercaDe", FText::GetEmpty(), 9.0f), FMargin(10.0f, 0.0f, 0.0f, 4.0f));
         Boton(Arbol, Columna, "BTN_Idioma", "Menu_BotonIdioma", "ENGLISH", NAME_None, UStravikBotonIdioma::StaticClass(), "STRV");
         Boton(Arbol, Columna, "BTN_Salir", "2CAFE75F31C19787167C951A4E72A454", "QUIT", "PreguntarAntesDeSalir");
     }
@@ -184,6 +187,7 @@ namespace
         // The 3D editor's: they do nothing until the editor widget fills them.
         Menu.Functions.push_back(Funcion("ToggleEditor3D", [](UUserWidget&, const FParmsView&) {}));
         Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget&, const FParmsView&) {}));
+        AgregarActualizacion(Menu);
         Menu.Tree = &ArmarMenu;
         Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_MenuPrincipal", std::move(Menu));
     }
@@ -208,6 +212,7 @@ namespace
         SetPropertyByName<UObject*>(Menu, "Ref_DataManager", DataManagerDelMundo(Mundo, Cache));
         SetPropertyByName(Menu, "Ruta_Carpeta_Venues", FPaths::Combine(FPlatformProcess::UserDir(), "Stravik/Venues"));
         ActualizarListaVenues(*Menu);
+        IniciarBusquedaActualizacion(*Menu);
         MenusSinMostrar.push_back({Mundo, Menu});
     }
 

@@ -373,3 +373,47 @@ TEST_F(MenuPrincipal, AVenueKeepsEveryMemberHidesItsDisabledScreensAndSavesWhere
     EXPECT_FALSE(B->HasField("ubicacion_UE")) << "only placed screens";
     EXPECT_TRUE(B->GetBoolField("deshabilitada"));
 }
+
+TEST_F(MenuPrincipal, TheUpdateButtonShowsTheChecksAnswerAndTellsItWhenPressed)
+{
+    const auto Etiqueta = [&] { return Cast<UTextBlock>(FindWidget(Menu, "BTN_Update_Texto"))->GetText().ToString(); };
+    EXPECT_EQ(Cast<UTextBlock>(FindWidget(Menu, "TXT_AcercaDe"))->GetText().ToString().rfind("Stravik v", 0), 0u);
+    // Without an address the check fails at once.
+    EXPECT_EQ(Etiqueta(), "UPDATE");
+    Pulsar("BTN_Update");
+    EXPECT_EQ(Avisos, std::vector<std::string>{"UPDATE|Could not check for updates.\nnot configured"});
+    CerrarVentanaAyuda();
+
+    struct FCaso
+    {
+        const char* Evento;
+        std::string Version;
+        std::string Etiqueta;
+        std::vector<std::string> Avisos;
+    };
+    const FCaso Casos[] = {
+        {"AlEstarAlDia", "1.0.0", "UP TO DATE", {"UPDATE|Stravik v1.0.0 is the latest version."}},
+        {"AlFallarBusqueda", "", "UP TO DATE", {"UPDATE|Could not check for updates.\nno connection"}},
+        {"AlHaberVersion", "2.1.0", "UPDATE  v2.1.0", {}},
+    };
+    for (const FCaso& Caso : Casos)
+    {
+        SCOPED_TRACE(Caso.Evento);
+        FFunctionCall Respuesta(Menu, Caso.Evento);
+        ASSERT_TRUE(Respuesta.IsValid());
+        Respuesta.Parms().Set("Version", Caso.Version);
+        Respuesta.Parms().Set("Notas", std::string(Caso.Version.empty() ? "no connection" : "- faster"));
+        Respuesta.Parms().Set("UrlDescarga", std::string("https://example.invalid/stravik"));
+        Respuesta.Invoke();
+        EXPECT_EQ(Etiqueta(), Caso.Etiqueta);
+        Avisos.clear();
+        Pulsar("BTN_Update");
+        EXPECT_EQ(Avisos, Caso.Avisos);
+        CerrarVentanaAyuda();
+    }
+    // A newer version asks before opening its page.
+    Pulsar("BTN_Update");
+    EXPECT_TRUE(HayVentanaAbierta());
+    Responder("CANCEL");
+    EXPECT_FALSE(HayVentanaAbierta());
+}
