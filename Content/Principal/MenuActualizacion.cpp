@@ -1,5 +1,6 @@
 #include "Principal/MenuActualizacion.h"
 
+#include "Principal/MenuVenue.h"
 #include "WidgetBlueprint.h"
 
 #include "Frame/StravikBuscarUpdate.h"
@@ -23,11 +24,6 @@ namespace
         Fallo = 3,
     };
 
-    std::string Texto(const UObject* Menu, FName Miembro)
-    {
-        return GetPropertyByName<std::string>(Menu, Miembro).value_or(std::string());
-    }
-
     void Etiquetar(UUserWidget& Menu, const std::string& Etiqueta)
     {
         if (auto* Rotulo = Cast<UTextBlock>(Menu.GetWidgetFromName("BTN_Update_Texto"))) Rotulo->SetText(FText::FromString(Etiqueta));
@@ -46,7 +42,7 @@ namespace
                     {
                         SetPropertyByName(&Menu, Miembro, Parms.Get<std::string>(Parametro).value_or(""));
                     }
-                    const std::string Version = Texto(&Menu, "Update_Version");
+                    const std::string Version = TextoDelMenu(Menu, "Update_Version");
                     if (Estado == EEstado::Disponible) Etiquetar(Menu, Traducir("UPDATE  v" + Version));
                     if (Estado == EEstado::AlDia) Etiquetar(Menu, Traducir("UP TO DATE"));
                 }};
@@ -54,12 +50,12 @@ namespace
 
     void AlPulsarUpdate(UObject* Self, const FParmsView&)
     {
-        const std::string Version = Texto(Self, "Update_Version");
+        const std::string Version = TextoDelMenu(*Self, "Update_Version");
         switch (static_cast<EEstado>(GetPropertyByName<int32_t>(Self, "Update_Estado").value_or(0)))
         {
         case EEstado::Disponible:
-            MostrarDialogo("UPDATE", Traducir("UPDATE  v" + Version) + "\n\n" + Texto(Self, "Update_Notas"), {}, "", {"UPDATE", "CANCEL"},
-                           [Url = Texto(Self, "Update_Url")](int32_t Boton) {
+            MostrarDialogo("UPDATE", Traducir("UPDATE  v" + Version) + "\n\n" + TextoDelMenu(*Self, "Update_Notas"), {}, "", {"UPDATE", "CANCEL"},
+                           [Url = TextoDelMenu(*Self, "Update_Url")](int32_t Boton) {
                                if (Boton == 0) FPlatformProcess::LaunchURL(Url);
                            });
             return;
@@ -67,7 +63,7 @@ namespace
             MostrarAviso("UPDATE", Traducir("Stravik v" + Version + " is the latest version."));
             return;
         case EEstado::Fallo:
-            MostrarAviso("UPDATE", Traducir("Could not check for updates.\n" + Texto(Self, "Update_Notas")));
+            MostrarAviso("UPDATE", Traducir("Could not check for updates.\n" + TextoDelMenu(*Self, "Update_Notas")));
             return;
         case EEstado::Buscando:
             MostrarAviso("UPDATE", FText::AsLocalizable("", "331D3379B846084F22CFFB45924BE6B6", "Checking for updates...").ToString());
