@@ -137,12 +137,14 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string NoSlices = Home.Write("sin-slices.json", R"({"recinto_Ancho": 1200})");
     const std::string AFile = Home.Write("un-archivo.txt", "text");
+    const std::string TextForNumber = Home.Write("texto.json", R"({"slices":[{"nombre_Slice":"A","out_W":"ancho"}]})");
     const std::string Nested = Home / "run/2024-05-01_10-00-00/Escenario.json";
     const FRunCase Cases[] = {
         {{"--venue", Home / "missing.json"}, 1, "could not open the venue " + Home / "missing.json" + ": the file was not found"},
         {{"--venue", Home / "missing.strv"}, 1, "could not open the venue " + Home / "missing.strv" + ": the file was not found"},
         {{"--venue", Home.Path()}, 1, "could not open the venue " + Home.Path() + ": Is a directory"},
         {{"--venue", AFile}, 1, "could not open the venue " + AFile + ": it is not a venue document"},
+        {{"--venue", TextForNumber}, 1, "could not open the venue " + TextForNumber + ": it is not a venue document: Slice \"A\" has no number in out_W."},
         {{"--xml", Home / "missing.xml"}, 1, "could not import the Resolume preset " + Home / "missing.xml" + ": the file was not found"},
         {{"--xml", Preset, "--save", AFile + "/venue.json"}, 1, "could not save the venue to " + AFile + "/venue.json: Not a directory"},
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
