@@ -150,7 +150,7 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
         {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
         {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
-        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--xml", Preset}, 0, "Stravik: built 36 screens (4 cut, 1 flipped, 0 curved, 6 disabled), 0 joints applied\n"},
         {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
         {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Imanes.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 2 joints applied\n"},
         {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved, 0 disabled), 0 joints applied\n"},
@@ -184,7 +184,7 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string Punto = "  \xC2\xB7  ";
     const FRunCase Cases[] = {
-        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 36 screens (4 cut, 1 flipped, 0 curved, 6 disabled), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
         {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
         {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
         {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
