@@ -6,6 +6,8 @@
 #include "Resolume/StravikAccesoContenido.h"
 #include "Scenery/StravikEscenografiaEstado.h"
 #include "Venue/StravikVenueArchivo.h"
+#include "Resolume/StravikOrigenXML.h"
+#include "UMG/EditableTextBox.h"
 
 #include "Engine/Actor.h"
 
@@ -146,6 +148,32 @@ TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgno
     Elegir("beta");
     EXPECT_TRUE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled());
     EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Venue_Elegido"), "beta");
+}
+
+TEST_F(MenuPrincipal, TheMenuAndItsDataManagerOfferEveryNameTheModuleReaches)
+{
+    // Each of the names the update from Resolume and the import reach, of its kind.
+    EXPECT_TRUE(FijarBoolContenido(Menu, "bCambiosSinGuardar", false));
+    EXPECT_TRUE(FijarBoolContenido(Menu, "bEditorAbierto", false));
+    EXPECT_TRUE(FijarTextoContenido(Menu, "Grupos_JSON_Actual", "[]"));
+    EXPECT_NE(Cast<UEditableTextBox>(ObtenerPropiedadObjeto(Menu, "TXT_VenueName")), nullptr);
+    AActor* DataManager = Cast<AActor>(ObtenerPropiedadObjeto(Menu, "Ref_DataManager"));
+    ASSERT_EQ(DataManager, GetDataManager());
+    for (const char* Funcion : {"GuardarVenue_Ahora", "CerrarEditorDesdePanel", "ToggleEditor3D"})
+    {
+        EXPECT_TRUE(LlamarFuncionContenido(Menu, Funcion)) << Funcion;
+    }
+    EXPECT_TRUE(LlamarFuncionContenido(DataManager, "ImanesRecibir", std::string()));
+    EXPECT_TRUE(ObtenerPantallasActivas(DataManager).empty()) << "no venue open";
+
+    // The update's apply: the pending text through the menu's load, with its candidates.
+    FijarTextoPendiente(VenueDePrueba("Pendiente", 3));
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "CargarVenue_DesdeRuta", std::string(RutaActualizacionXML),
+                                       {ObtenerPropiedadObjeto(Menu, "TXT_VenueName"), DataManager}));
+    EXPECT_EQ(ObtenerPantallasActivas(DataManager).size(), 3u) << "one screen per slice";
+    EXPECT_EQ(NombreEnCaja(*Menu), "Pendiente");
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "ProcesarVenueJSON", VenueDePrueba("Nuevo", 2)));
+    EXPECT_EQ(ObtenerPantallasActivas(DataManager).size(), 2u);
 }
 
 TEST_F(MenuPrincipal, ImportAndLoadAskFirstWithUnsavedChangesAndLeaveAllAsItWasOnFailure)
