@@ -263,7 +263,7 @@ void FKinematicCharacter::MoveAlongFloor(const FCollisionScene& Scene, const FVe
 
 bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& Delta, const FCollisionHit& InHit)
 {
-    if (MaxStepHeight <= 0.0 || !InHit.IsValidBlockingHit() || MovementMode != MOVE_Walking) return false;
+    if (MaxStepHeight <= 0.0 || !InHit.IsValidBlockingHit() || MovementMode != MOVE_Walking || !CanStepUp(InHit)) return false;
     const FVector OldLocation = Location;
     // Something at the top of the capsule is not a step.
     if (InHit.ImpactPoint.Z > OldLocation.Z + (CapsuleHalfHeight - CapsuleRadius)) return false;

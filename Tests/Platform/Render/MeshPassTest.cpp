@@ -67,8 +67,7 @@ namespace
 TEST_F(FRenderTest, ALitBoxLandsWhereTheProjectionPutsIt)
 {
     FScene Scene;
-    Scene.Lights.DirectionalDirection = FVector(-1, 0, 0);
-    Scene.Lights.DirectionalColor = FLinearColor(1, 1, 1);
+    Scene.Lights.DirectionalLights = {{FVector(-1, 0, 0), FLinearColor(1, 1, 1)}};
     // Moved right (+Y) by 50 and up (+Z) by 25: its centre lands at pixel 32 + 10.7, row 32 - 5.3.
     Scene.Add(FVector(0, 50, 25), FVector(1.0), Lit(FLinearColor(0.5f, 0.2f, 0.1f)));
     const std::vector<FColor> Pixels = Scene.Render();
@@ -104,9 +103,8 @@ TEST_F(FRenderTest, LightsShadeOnlyTheFacesTheyReach)
     {
         SCOPED_TRACE(Case.Name);
         FScene Scene;
-        Scene.Lights.DirectionalDirection = Case.Direction;
-        Scene.Lights.DirectionalColor = FLinearColor::White;
-        Scene.Lights.SkyLightColor = Case.Sky;
+        Scene.Lights.DirectionalLights = {{Case.Direction, FLinearColor::White}};
+        Scene.Lights.SkyLight = FAmbientCube::Flat(Case.Sky);
         Scene.Lights.PointLights = Case.Points;
         Scene.Add(FVector::ZeroVector, FVector(1.0), Lit(FLinearColor(0.8f, 0.8f, 0.8f)));
         const std::vector<FColor> Pixels = Scene.Render();
