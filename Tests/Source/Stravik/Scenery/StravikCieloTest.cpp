@@ -374,4 +374,5 @@ TEST_F(StravikCielo, SlidingTheHourLowersTheLightingFactorsUntilOneAndAHalfSecon
     EXPECT_EQ(Directa->GetInt(), 20);
     EXPECT_EQ(Radiosidad->GetInt(), 64);
     EXPECT_FALSE(Mundo().bLumenAcelerado);
+    Directa->Set(32, ECVF_SetByCode);
 }
