@@ -8,12 +8,15 @@
 #include "Scenery/StravikEscenografiaMundo.h"
 
 #include "Core/ConsoleManager.h"
+#include "Core/Logging.h"
 #include "Engine/CameraComponent.h"
 #include "Engine/LightActors.h"
 #include "Engine/LightComponent.h"
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
+#include "Object/AssetRegistry.h"
+#include "Object/ObjectGlobals.h"
 #include "Render/Materials/Material.h"
 
 #include <gtest/gtest.h>
@@ -375,4 +378,36 @@ TEST_F(StravikCielo, SlidingTheHourLowersTheLightingFactorsUntilOneAndAHalfSecon
     EXPECT_EQ(Radiosidad->GetInt(), 64);
     EXPECT_FALSE(Mundo().bLumenAcelerado);
     Directa->Set(32, ECVF_SetByCode);
+}
+
+TEST_F(StravikCielo, MissingSkyContentEndsTheFrameWithOneWarningAndIsTriedAgain)
+{
+    constexpr const char* Material = "/Game/Kestrune/Escenografia/M_STRV_Cielo";
+    FAssetRegistry::Get().UnregisterAsset(Material);
+    // Made by an earlier test of this process, it would still be found.
+    if (UObject* Hecho = StaticFindObject(nullptr, nullptr, FAssetRegistry::NormalizeObjectPath(Material)))
+    {
+        Hecho->ClearFlags(RF_Standalone);
+        Hecho->MarkAsGarbage();
+        CollectGarbage();
+    }
+    std::vector<std::string> Avisos;
+    const int Sumidero = Log::AddSink([&](const FLogCategory&, ELogVerbosity Nivel, const std::string& Linea) {
+        if (Nivel == ELogVerbosity::Warning && Linea.find("Scenery sky") != std::string::npos) Avisos.push_back(Linea);
+    });
+    CargarModelo();
+    AdvanceTime(0.1);
+    Log::RemoveSink(Sumidero);
+    // Nothing after the sphere: no sun either.
+    EXPECT_FALSE(Mundo().CieloActor.IsValid());
+    EXPECT_FALSE(Mundo().SolActor.IsValid());
+    ASSERT_EQ(Avisos.size(), 1u);
+    EXPECT_NE(Avisos[0].find("the sky material is missing"), std::string::npos) << Avisos[0];
+
+    // The content comes back: the next frame has its sky.
+    FAssetRegistry::Get().RegisterAsset(Material, [](UObject* Paquete, FName Nombre) -> UObject* { return NewObject<UMaterial>(Paquete, nullptr, Nombre); });
+    Tick(DefaultFrameStep);
+    EXPECT_TRUE(Mundo().CieloActor.IsValid());
+    EXPECT_TRUE(Mundo().SolActor.IsValid());
+    EXPECT_FALSE(Mundo().CieloActor->IsHidden());
 }
