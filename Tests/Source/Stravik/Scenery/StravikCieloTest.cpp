@@ -4,8 +4,7 @@
 
 #include "Scenery/StravikCielo.h"
 
-#include "Scenery/StravikEscenografiaEstado.h"
-#include "Scenery/StravikEscenografiaMundo.h"
+#include "EscenografiaDePrueba.h"
 
 #include "Core/ConsoleManager.h"
 #include "Core/Logging.h"
@@ -13,8 +12,6 @@
 #include "Engine/LightActors.h"
 #include "Engine/LightComponent.h"
 #include "Engine/PlayerController.h"
-#include "Engine/World.h"
-#include "Harness/EngineTest.h"
 #include "Object/AssetRegistry.h"
 #include "Object/ObjectGlobals.h"
 #include "Render/Materials/Material.h"
@@ -25,12 +22,6 @@
 
 namespace
 {
-    testing::AssertionResult MismoColor(const FLinearColor& A, const FLinearColor& B, float Tolerancia = 1e-5f)
-    {
-        if (A.Equals(B, Tolerancia)) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << A.ToString() << " is not " << B.ToString();
-    }
-
     // Hours compared round the clock: 23.9999 is next to 0.
     double DistanciaHoras(double A, double B)
     {
@@ -43,34 +34,9 @@ namespace
         return Material ? Material->K2_GetVectorParameterValue(Nombre) : FLinearColor(-1, -1, -1, -1);
     }
 
-    class StravikCielo : public FEngineTest
+    class StravikCielo : public FEscenografiaTest
     {
     protected:
-        void SetUp() override
-        {
-            FEngineTest::SetUp();
-            ReiniciarEscenografia();
-        }
-
-        void TearDown() override
-        {
-            ReiniciarEscenografia();
-            FEngineTest::TearDown();
-        }
-
-        USTRVEscenografiaMundo& Mundo() const { return *GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(); }
-
-        // A record that counts as a loaded model: its actor stands for the model's.
-        AActor* CargarModelo()
-        {
-            AActor* Actor = GetWorld()->SpawnActor<AActor>();
-            FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
-            Modelo.Archivo = "sala.glb";
-            Modelo.Estado = ESTRVEstadoModelo::Cargado;
-            Modelo.Actor = Actor;
-            return Actor;
-        }
-
         ULightComponent* Sol() const
         {
             auto* Actor = Cast<ADirectionalLight>(Mundo().SolActor.Get());
@@ -247,7 +213,7 @@ TEST_F(StravikCielo, ALoadedModelShowsTheSkyWrittenOnceAndAgainOnlyOnAChange)
 {
     AjustesEscenografia().HoraActual = 12.0f;
     Tick(DefaultFrameStep);
-    AActor* Modelo = CargarModelo();
+    AActor* Modelo = CargarModelo().Actor.Get();
     Tick(DefaultFrameStep);
     USTRVEscenografiaMundo& Cielo = Mundo();
     ASSERT_TRUE(Cielo.CieloActor.IsValid());

@@ -4,9 +4,8 @@
 
 #include "Scenery/StravikLuces.h"
 
+#include "EscenografiaDePrueba.h"
 #include "Scenery/StravikCielo.h"
-#include "Scenery/StravikEscenografiaEstado.h"
-#include "Scenery/StravikEscenografiaMundo.h"
 #include "Scenery/StravikLucesModelo.h"
 
 #include "Core/ConsoleManager.h"
@@ -14,10 +13,8 @@
 #include "Engine/LightActors.h"
 #include "Engine/LightComponent.h"
 #include "Engine/StaticMeshComponent.h"
-#include "Engine/World.h"
 #include "GltfRuntime/glTFRuntimeAssetActor.h"
 #include "GltfRuntime/glTFRuntimeFunctionLibrary.h"
-#include "Harness/EngineTest.h"
 #include "Render/Materials/Material.h"
 #include "Render/Textures/TextureCube.h"
 
@@ -25,38 +22,9 @@
 
 namespace
 {
-    testing::AssertionResult MismoColor(const FLinearColor& A, const FLinearColor& B, float Tolerancia)
-    {
-        if (A.Equals(B, Tolerancia)) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << A.ToString() << " is not " << B.ToString();
-    }
-
-    class StravikLuces : public FEngineTest
+    class StravikLuces : public FEscenografiaTest
     {
     protected:
-        void SetUp() override
-        {
-            FEngineTest::SetUp();
-            ReiniciarEscenografia();
-        }
-
-        void TearDown() override
-        {
-            ReiniciarEscenografia();
-            FEngineTest::TearDown();
-        }
-
-        USTRVEscenografiaMundo& Mundo() const { return *GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(); }
-
-        FSTRVModelo& CargarModelo(AActor* Actor)
-        {
-            FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
-            Modelo.Archivo = "sala.glb";
-            Modelo.Estado = ESTRVEstadoModelo::Cargado;
-            Modelo.Actor = Actor;
-            return Modelo;
-        }
-
         USkyLightComponent* Ambiente() const
         {
             auto* Actor = Cast<ASkyLight>(Mundo().LuzCieloActor.Get());
@@ -82,7 +50,7 @@ TEST_F(StravikLuces, TheAmbientLightFollowsTheSkysHourWhileAModelIsLoaded)
     AdvanceTime(0.1);
     EXPECT_FALSE(Mundo().LuzCieloActor.IsValid()) << "no model, no light";
 
-    CargarModelo(GetWorld()->SpawnActor<AActor>());
+    CargarModelo();
     Tick(DefaultFrameStep);
     USkyLightComponent* Luz = Ambiente();
     ASSERT_NE(Luz, nullptr);

@@ -4,12 +4,9 @@
 
 #include "Scenery/StravikOcultarRecinto.h"
 
-#include "Scenery/StravikEscenografiaEstado.h"
-#include "Scenery/StravikEscenografiaMundo.h"
+#include "EscenografiaDePrueba.h"
 
 #include "Engine/PrimitiveComponent.h"
-#include "Engine/World.h"
-#include "Harness/EngineTest.h"
 #include "Object/PropertyValue.h"
 #include "Render/Materials/Material.h"
 
@@ -41,32 +38,13 @@ namespace
         return testing::AssertionSuccess();
     }
 
-    class StravikOcultarRecinto : public FEngineTest
+    class StravikOcultarRecinto : public FEscenografiaTest
     {
     protected:
         void SetUp() override
         {
-            FEngineTest::SetUp();
-            ReiniciarEscenografia();
+            FEscenografiaTest::SetUp();
             AjustesEscenografia().bOcultarRecinto = true;
-        }
-
-        void TearDown() override
-        {
-            ReiniciarEscenografia();
-            FEngineTest::TearDown();
-        }
-
-        USTRVEscenografiaMundo& Mundo() const { return *GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(); }
-
-        FSTRVModelo& Modelo(ESTRVTipoModelo Tipo, ESTRVEstadoModelo Estado)
-        {
-            FSTRVModelo& Nuevo = ModelosEscenografia().emplace_back();
-            Nuevo.Archivo = "sala.glb";
-            Nuevo.Tipo = Tipo;
-            Nuevo.Estado = Estado;
-            Nuevo.Actor = GetWorld()->SpawnActor<AActor>();
-            return Nuevo;
         }
     };
 }
@@ -75,13 +53,13 @@ TEST_F(StravikOcultarRecinto, OnlyALoadedFullVenueModelHidesTheRoomWhileTheSetti
 {
     AActor* DataManager = GetDataManager();
     ASSERT_NE(DataManager, nullptr);
-    Modelo(ESTRVTipoModelo::Objeto, ESTRVEstadoModelo::Cargado);
+    CargarModelo(ESTRVTipoModelo::Objeto, ESTRVEstadoModelo::Cargado);
     AdvanceTime(0.3);
     EXPECT_TRUE(Oculto(DataManager, false)) << "an object never hides it";
     EXPECT_EQ(Mundo().MallasRecinto.size(), 6u);
 
     // Still building: it hides on the frame the model is loaded.
-    FSTRVModelo& Sala = Modelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Creando);
+    FSTRVModelo& Sala = CargarModelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Creando);
     ActualizarOcultarRecinto(Mundo());
     EXPECT_TRUE(Oculto(DataManager, false));
     Sala.Estado = ESTRVEstadoModelo::Cargado;
@@ -109,7 +87,7 @@ TEST_F(StravikOcultarRecinto, TheEditorsLookShowsTheRoomWithEachMeshsOwnCollisio
     ASSERT_NE(Mallas[3], nullptr);
     const ECollisionEnabled::Type PisoAntes = Mallas[0]->GetCollisionEnabled();
     Mallas[3]->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
-    Modelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Cargado);
+    CargarModelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Cargado);
     Tick(DefaultFrameStep);
     ASSERT_TRUE(Oculto(DataManager, true));
 
@@ -136,7 +114,7 @@ TEST_F(StravikOcultarRecinto, AReplacedRoomIsHiddenFromItsOwnStateAndNoRoomChang
     AActor* Viejo = GetDataManager();
     ASSERT_NE(Viejo, nullptr);
     UClass* Clase = Viejo->GetClass();
-    Modelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Cargado);
+    CargarModelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Cargado);
     Tick(DefaultFrameStep);
     ASSERT_TRUE(Oculto(Viejo, true));
 

@@ -229,17 +229,19 @@ TEST_F(StravikTecnico, AFallOutOfTheVenueIsPutBackButNotDuringARefreshOrTheEdito
         const char* Name;
         bool bRefresco;
         bool bEditor;
+        EMovementMode Modo;
         bool bVuelve;
     };
     const FCase Cases[] = {
-        {"during a collision refresh", true, false, false},
-        {"in the editor's look", false, true, false},
-        {"otherwise", false, false, true},
+        {"during a collision refresh", true, false, MOVE_Flying, false},
+        {"in the editor's look", false, true, MOVE_Flying, false},
+        {"with its movement off", false, false, MOVE_None, false},
+        {"otherwise", false, false, MOVE_Flying, true},
     };
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
-        Poner(Abajo, MOVE_Flying);
+        Poner(Abajo, Case.Modo);
         ModelosEscenografia().front().bPreparandoColision = Case.bRefresco;
         Mundo().bVistaEditor = Case.bEditor;
         Mundo().ProximaRevisionTecnico = 0.0;
