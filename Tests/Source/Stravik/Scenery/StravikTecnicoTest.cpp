@@ -110,6 +110,7 @@ TEST_F(StravikTecnico, PuntoDePieFindsAFloorToStandOnAndNeverARampOrACrawlSpace)
     const FVector Arriba(600.0, -600.0, 340.0 + 88.0 + 10.0);
     EXPECT_EQ(USTRVEscenografiaLib::PuntoDePie(GetWorld(), Arriba), Arriba) << "no model yet";
     ASSERT_TRUE(CargarDosPisos());
+    EXPECT_EQ(USTRVEscenografiaLib::PuntoDePie(nullptr, Arriba), Arriba) << "no world";
 
     struct FCase
     {
