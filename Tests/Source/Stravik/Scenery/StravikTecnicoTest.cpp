@@ -54,11 +54,13 @@ namespace
 
         USTRVEscenografiaMundo& Mundo() const { return *GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(); }
 
-        // Loaded through the scenery, with its collision prepared.
-        bool CargarDosPisos()
+        // Loaded through the scenery (its footprint's centre at X, Y metres), with its collision prepared.
+        bool CargarDosPisos(double X = 0.0, double Y = 0.0)
         {
             FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
             Modelo.Archivo = "DosPisos.glb";
+            Modelo.X = X;
+            Modelo.Y = Y;
             Modelo.Ruta = std::string(STRAVIK_FIXTURES) + "/Gltf/DosPisos.glb";
             for (int32_t Frame = 0; Frame < 200; ++Frame)
             {
@@ -253,4 +255,20 @@ TEST_F(StravikTecnico, AFallOutOfTheVenueIsPutBackButNotDuringARefreshOrTheEdito
     ModelosEscenografia().front().bPreparandoColision = false;
     Tick(DefaultFrameStep);
     EXPECT_TRUE(UI().FindByText(Aviso));
+}
+
+TEST_F(StravikTecnico, BackToTheRoomItStandsOnTheModelsFloorAtTheStartingSpot)
+{
+    // The model's plain ground floor, 20 cm thick, under the room's standing point (0, -850).
+    ASSERT_TRUE(CargarDosPisos(-6.0, -10.5));
+    Poner(FVector(-600.0, -1150.0, EnElSuelo), MOVE_Walking);
+    AdvanceTime(0.2);
+    UI().App().OnKeyDown(EKeys::R, 0, false);
+    UI().App().OnKeyUp(EKeys::R, 0, false);
+    // Put there at once, not rescued later from inside the floor.
+    Tick(DefaultFrameStep);
+    EXPECT_GT(Tecnico->GetActorLocation().Z, EnElSuelo - 1.0);
+    AdvanceTime(0.5);
+    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(0.0, -850.0, EnElSuelo), 1.0)) << Tecnico->GetActorLocation().ToString();
+    EXPECT_TRUE(Movimiento->IsMovingOnGround());
 }
