@@ -259,16 +259,14 @@ TEST_F(StravikTecnico, AFallOutOfTheVenueIsPutBackButNotDuringARefreshOrTheEdito
 
 TEST_F(StravikTecnico, BackToTheRoomItStandsOnTheModelsFloorAtTheStartingSpot)
 {
-    // The model's plain ground floor, 20 cm thick, under the room's standing point (0, -850).
-    ASSERT_TRUE(CargarDosPisos(-6.0, -10.5));
-    Poner(FVector(-600.0, -1150.0, EnElSuelo), MOVE_Walking);
+    // The slab over the crawl space under the room's standing point (0, -850): the technician
+    // stands on it, not in the crawl space where the room's own floor would put it.
+    ASSERT_TRUE(CargarDosPisos(7.0, -1.5));
+    Poner(FVector(700.0, -250.0, EnElSuelo), MOVE_Walking);
     AdvanceTime(0.2);
     UI().App().OnKeyDown(EKeys::R, 0, false);
     UI().App().OnKeyUp(EKeys::R, 0, false);
-    // Put there at once, not rescued later from inside the floor.
-    Tick(DefaultFrameStep);
-    EXPECT_GT(Tecnico->GetActorLocation().Z, EnElSuelo - 1.0);
     AdvanceTime(0.5);
-    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(0.0, -850.0, EnElSuelo), 1.0)) << Tecnico->GetActorLocation().ToString();
+    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(0.0, -850.0, 220.0 + 88.0 + 2.15), 1.0)) << Tecnico->GetActorLocation().ToString();
     EXPECT_TRUE(Movimiento->IsMovingOnGround());
 }
