@@ -270,3 +270,11 @@ TEST_F(StravikTecnico, BackToTheRoomItStandsOnTheModelsFloorAtTheStartingSpot)
     EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(0.0, -850.0, 220.0 + 88.0 + 2.15), 1.0)) << Tecnico->GetActorLocation().ToString();
     EXPECT_TRUE(Movimiento->IsMovingOnGround());
 }
+
+TEST_F(StravikTecnico, ANewModelsFloorThroughTheTechnicianLiftsItOnceTheCollisionIsReady)
+{
+    // Half sunk where the ground floor will be.
+    Poner(FVector(600.0, 200.0, 20.0), MOVE_Flying);
+    ASSERT_TRUE(CargarDosPisos());
+    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(600.0, 200.0, 20.0 + 88.0 + 5.0), 0.5)) << Tecnico->GetActorLocation().ToString();
+}
