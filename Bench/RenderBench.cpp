@@ -51,8 +51,7 @@ namespace
         {
             const int Columns = static_cast<int>(std::ceil(std::sqrt(Count * 16.0 / 9.0)));
             FViewRenderData Data;
-            Data.Lights.DirectionalDirection = FVector(-1, 0, 1);
-            Data.Lights.DirectionalColor = FLinearColor::White;
+            Data.Lights.DirectionalLights = {{FVector(-1, 0, 1), FLinearColor::White}};
             for (int I = 0; I < Count; ++I)
             {
                 FMeshBatch Batch;

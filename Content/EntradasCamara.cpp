@@ -4,6 +4,7 @@
 
 #include "ContentNames.h"
 #include "ContentRegistry.h"
+#include "ModuleCall.h"
 #include "Recinto.h"
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
@@ -163,7 +164,13 @@ namespace
         TActorIterator<AActor> DataManager(Tecnico->GetWorld(), Manager);
         const FTransform Punto = Content::PuntoDePieRecinto(DataManager ? *DataManager : nullptr);
         const double Medio = Tecnico->GetCapsuleComponent() ? Tecnico->GetCapsuleComponent()->GetScaledCapsuleHalfHeight() : 88.0;
-        Tecnico->SetActorLocation(Punto.GetLocation() + FVector(0.0, 0.0, Medio + 2.0), false, nullptr, ETeleportType::ResetPhysics);
+        // On the floors of a loaded 3D model when it has one there.
+        const FVector Inicio = Punto.GetLocation() + FVector(0.0, 0.0, Medio + 2.0);
+        const FVector Pie = Content::CallModuleFunction("STRVEscenografiaLib", "PuntoDePie", {{"WorldContextObject", FPropertyValue::From<UObject*>(Tecnico)},
+                                                                                              {"Deseado", FPropertyValue::From(Inicio)}})
+                                .TryGet<FVector>()
+                                .value_or(Inicio);
+        Tecnico->SetActorLocation(Pie, false, nullptr, ETeleportType::ResetPhysics);
         if (AController* Controlador = Tecnico->GetController()) Controlador->SetControlRotation(Punto.Rotator());
         if (UCharacterMovementComponent* Movimiento = Tecnico->GetCharacterMovement())
         {

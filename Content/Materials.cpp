@@ -1,6 +1,6 @@
 // The content's 3D materials and meshes reached by path: the 3D editor's
-// room look (box, floor grid, ghost screens) and the scenery sky (its sphere
-// and gradient material).
+// room look (box, floor grid, ghost screens) and the scenery sky (its sphere,
+// gradient material and the ambient light's cube map).
 
 #include "ContentRegistry.h"
 
@@ -8,6 +8,8 @@
 #include "Object/ObjectGlobals.h"
 #include "Render/EngineResources.h"
 #include "Render/Materials/Material.h"
+#include "Render/Renderer/SkyGradient.h"
+#include "Render/Textures/TextureCube.h"
 
 namespace
 {
@@ -61,6 +63,17 @@ namespace
         return LoadObject<UObject>(nullptr, EngineResources::Sphere);
     }
 
+    // Small: the ambient light takes only its faces' means.
+    UObject* MakeAmbientCube(UObject* Package, FName Name)
+    {
+        UTextureCube* Cube = UTextureCube::CreateTransient(8, Name, Package);
+        if (!Cube) return nullptr;
+        const FSkyGradient Sky{FLinearColor(0.16f, 0.36f, 0.8f), FLinearColor(0.7f, 0.76f, 0.86f), FLinearColor(0.06f, 0.06f, 0.07f)};
+        Cube->Fill([&](const FVector& Direction) { return Sky.Evaluate(Direction); });
+        Cube->SetFlags(RF_Standalone);
+        return Cube;
+    }
+
     void DefineMaterials()
     {
         FAssetRegistry& Registry = FAssetRegistry::Get();
@@ -69,6 +82,7 @@ namespace
         Registry.RegisterAsset("/Game/Kestrune/Editor/MI_FantasmaEditor", &MakeGhost);
         Registry.RegisterAsset("/Game/Kestrune/Escenografia/M_STRV_Cielo", &MakeSky);
         Registry.RegisterAsset("/Game/Kestrune/Escenografia/SM_STRV_CieloEsfera", &MakeSkySphere);
+        Registry.RegisterAsset("/Game/Kestrune/Escenografia/T_STRV_CieloAmbiente", &MakeAmbientCube);
     }
 
     const FContentRegistrant Registrant("Materials3D", &DefineMaterials);

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-# Writes the hall of the sample venue Escenario3D.json: its scenery model
-# Escenografia/Escenario3D/sala.glb (the venue's own scenery folder). Run
-# from this folder: python3 HacerSala.py
+# Writes the hall of the sample venues Escenario3D.json (noon) and
+# Escenario3DNoche.json (22:00): their scenery model Escenografia/sala.glb,
+# in the "Escenografia" folder both venues look in. Run from this folder:
+# python3 HacerSala.py
 #
 # glTF axes, metres: x across, y up, z towards the audience. The screens of
 # the venue hang on their wall 10 m in front of the audience's start; the
 # hall's back wall stands just behind them, its side walls 16 m either side,
 # with speaker stacks beside the screens, a truss above them and the mixing
-# desk in the audience. Unlit colours, so that it shows with or without a sky.
+# desk in the audience. Lit colours: the sky's sun and ambient light show
+# the hour on it.
 import os
 import sys
 
@@ -15,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from gltf import Gltf, caja  # noqa: E402
 
 COLORES = {
-    "Piso": (0.10, 0.10, 0.11),
+    "Piso": (0.24, 0.23, 0.22),
     "Fondo": (0.30, 0.28, 0.26),
     "Lateral": (0.22, 0.21, 0.20),
     "Parlante": (0.04, 0.04, 0.045),
@@ -37,13 +39,12 @@ PIEZAS = [
 
 modelo = Gltf()
 nombres = list(COLORES)
-modelo.json["extensionsUsed"] = ["KHR_materials_unlit"]
-modelo.json["materials"] = [{"name": n, "pbrMetallicRoughness": {"baseColorFactor": list(COLORES[n]) + [1]},
-                             "extensions": {"KHR_materials_unlit": {}}} for n in nombres]
+modelo.json["materials"] = [{"name": n, "pbrMetallicRoughness": {"baseColorFactor": list(COLORES[n]) + [1], "metallicFactor": 0}}
+                            for n in nombres]
 modelo.json["meshes"] = []
 for nombre, minimo, maximo in PIEZAS:
     posiciones, normales, _, indices = caja(minimo, maximo)
     modelo.json["meshes"].append({"name": nombre, "primitives": [modelo.primitiva(posiciones, normales, None, indices, nombres.index(nombre))]})
 modelo.json["nodes"] = [{"name": m["name"], "mesh": i} for i, m in enumerate(modelo.json["meshes"])]
 modelo.json["scenes"] = [{"nodes": list(range(len(PIEZAS)))}]
-modelo.escribir_glb("Escenografia/Escenario3D/sala.glb")
+modelo.escribir_glb("Escenografia/sala.glb")

@@ -263,7 +263,7 @@ void FKinematicCharacter::MoveAlongFloor(const FCollisionScene& Scene, const FVe
 
 bool FKinematicCharacter::StepUp(const FCollisionScene& Scene, const FVector& Delta, const FCollisionHit& InHit)
 {
-    if (MaxStepHeight <= 0.0 || !InHit.IsValidBlockingHit() || MovementMode != MOVE_Walking) return false;
+    if (MaxStepHeight <= 0.0 || !InHit.IsValidBlockingHit() || MovementMode != MOVE_Walking || !CanStepUp(InHit)) return false;
     const FVector OldLocation = Location;
     // Something at the top of the capsule is not a step.
     if (InHit.ImpactPoint.Z > OldLocation.Z + (CapsuleHalfHeight - CapsuleRadius)) return false;
@@ -381,9 +381,9 @@ void FKinematicCharacter::FindFloor(const FCollisionScene& Scene, FFindFloorResu
     const FVector Down(0.0, 0.0, -SweepDistance);
     FCollisionHit Hit;
     bool bHit = Sweep(Scene, Location, Location + Down, CapsuleRadius, Hit);
-    if (bHit && (Hit.bStartPenetrating || !IsWithinEdgeTolerance(Location, Hit.ImpactPoint, CapsuleRadius)))
+    if (bHit && (Hit.bStartPenetrating || !IsWithinEdgeTolerance(Location, Hit.ImpactPoint, CapsuleRadius) || !CanStepUp(Hit)))
     {
-        // Something beside the capsule, not below it: look again with a narrower one.
+        // Something beside the capsule, not below it, or an edge it may not step on: look again with a narrower one.
         bHit = Sweep(Scene, Location, Location + Down, CapsuleRadius * 0.9, Hit);
     }
     if (bHit && !Hit.bStartPenetrating)

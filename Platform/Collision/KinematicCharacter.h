@@ -6,7 +6,8 @@
 // slide along it.
 //
 // Walking follows walkable floors (impact normal Z at least WalkableFloorZ),
-// steps up ledges no higher than MaxStepHeight, snaps down to floors within
+// steps up ledges no higher than MaxStepHeight (those CanStepUp allows; the
+// edge of one it refuses is no floor either), snaps down to floors within
 // that height and keeps a float of about 2 cm above the floor; without a
 // walkable floor below it falls. Falling adds gravity and lands on walkable
 // floors; flying moves freely. Velocity is what the capsule really did, so
@@ -48,6 +49,8 @@ struct FFindFloorResult
 class FKinematicCharacter
 {
 public:
+    virtual ~FKinematicCharacter() = default;
+
     // Capsule: its centre, radius and half height (already scaled).
     FVector Location;
     double CapsuleRadius = 34.0;
@@ -98,6 +101,8 @@ public:
 
     // What stands below the capsule within reach of a step.
     void FindFloor(const FCollisionScene& Scene, FFindFloorResult& OutFloor) const;
+    // Whether what it walked into may be stepped up on; anything may here.
+    virtual bool CanStepUp(const FCollisionHit& /*Hit*/) const { return true; }
 
 private:
     // Each moves for DeltaTime and returns the time it left unused when its mode changed.

@@ -1,6 +1,7 @@
 #include "Engine/CharacterMovementComponent.h"
 
 #include "Engine/Character.h"
+#include "Engine/PrimitiveComponent.h"
 #include "Engine/ShapeComponent.h"
 #include "Engine/World.h"
 
@@ -52,4 +53,9 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
     // A capsule that may not move stays where it was, and so does the character.
     if (!LastMovedLocation.Equals(Location, 0.0)) TeleportTo(LastMovedLocation);
     bHasMoved = true;
+}
+
+bool UCharacterMovementComponent::CanStepUp(const FCollisionHit& Hit) const
+{
+    return !Hit.Component || Hit.Component->CanCharacterStepUpOn;
 }

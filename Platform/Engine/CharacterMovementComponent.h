@@ -9,7 +9,8 @@
 // the pawn's movement input, moves the capsule (UpdatedComponent) through the
 // world's collision scene, ignoring its own actor, and sets the capsule where
 // the move ended. A capsule put elsewhere from outside (a teleport) is taken
-// where it was put, and its floor is looked for again.
+// where it was put, and its floor is looked for again. It steps up on a
+// component only when that component's CanCharacterStepUpOn allows it.
 
 #include "Collision/KinematicCharacter.h"
 #include "Engine/ActorComponent.h"
@@ -32,6 +33,7 @@ public:
 
     void BeginPlay() override;
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+    bool CanStepUp(const FCollisionHit& Hit) const override;
 
 private:
     // Where this component last left the capsule.

@@ -9,6 +9,7 @@ IMPLEMENT_CLASS(UPointLightComponent, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(USpotLightComponent, "/Script/Engine", CLASS_None)
 IMPLEMENT_CLASS(USkyLightComponent, "/Script/Engine", CLASS_None)
 IMPLEMENT_ENUM(ELightUnits, "/Script/Engine", {{"Unitless", 0}, {"Candelas", 1}, {"Lumens", 2}})
+IMPLEMENT_ENUM(ESkyLightSourceType, "/Script/Engine", {{"SLS_CapturedScene", 0}, {"SLS_SpecifiedCubemap", 1}})
 
 namespace
 {
@@ -43,6 +44,11 @@ void ULightComponent::BindMembers(TClassBuilder<ULightComponent>& B)
 UDirectionalLightComponent::UDirectionalLightComponent()
 {
     Intensity = 10.0f;
+}
+
+void UDirectionalLightComponent::BindMembers(TClassBuilder<UDirectionalLightComponent>& B)
+{
+    B.Property<&UDirectionalLightComponent::bAtmosphereSunLight>("bAtmosphereSunLight", CPF_Edit | CPF_BlueprintVisible);
 }
 
 UPointLightComponent::UPointLightComponent()
@@ -118,4 +124,10 @@ void UPointLightComponent::SetSourceRadius(float NewRadius)
 USkyLightComponent::USkyLightComponent()
 {
     Intensity = 1.0f;
+}
+
+void USkyLightComponent::BindMembers(TClassBuilder<USkyLightComponent>& B)
+{
+    B.Property<&USkyLightComponent::SourceType>("SourceType", CPF_Edit | CPF_BlueprintVisible);
+    B.Property<&USkyLightComponent::bLowerHemisphereIsBlack>("bLowerHemisphereIsBlack", CPF_Edit | CPF_BlueprintVisible);
 }

@@ -9,9 +9,19 @@
 // along its forward axis (X): full inside InnerConeAngle, fading to nothing
 // at OuterConeAngle (degrees from the axis; the outer is never below the
 // inner, both within 0..80).
+//
+// A sky light lights from its source: with SLS_SpecifiedCubemap and a live
+// Cubemap, the cube map's light (times colour and intensity), its lower
+// half black when bLowerHemisphereIsBlack; otherwise a flat colour times
+// intensity (this renderer captures no scene). The cube map is held weakly:
+// one that is collected leaves the light flat. A directional light's
+// bAtmosphereSunLight is kept for callers only (there is no atmosphere).
 
 #include "Engine/SceneComponent.h"
 #include "Math/Color.h"
+#include "Object/WeakObjectPtr.h"
+
+class UTextureCube;
 
 class ULightComponentBase : public USceneComponent
 {
@@ -55,6 +65,10 @@ class UDirectionalLightComponent : public ULightComponent
 
 public:
     UDirectionalLightComponent();
+    static void BindMembers(TClassBuilder<UDirectionalLightComponent>& B);
+
+    bool bAtmosphereSunLight = false;
+    void SetAtmosphereSunLight(bool bNewValue) { bAtmosphereSunLight = bNewValue; }
 };
 
 enum class ELightUnits : uint8_t
@@ -106,12 +120,27 @@ protected:
     float GetEmissionSolidAngle() const override;
 };
 
+enum ESkyLightSourceType : uint8_t
+{
+    SLS_CapturedScene,
+    SLS_SpecifiedCubemap,
+};
+DECLARE_ENUM(ESkyLightSourceType)
+
 class USkyLightComponent : public ULightComponentBase
 {
     DECLARE_CLASS(USkyLightComponent, ULightComponentBase)
 
 public:
     USkyLightComponent();
+    static void BindMembers(TClassBuilder<USkyLightComponent>& B);
+
+    ESkyLightSourceType SourceType = SLS_CapturedScene;
+    TWeakObjectPtr<UTextureCube> Cubemap;
+    bool bLowerHemisphereIsBlack = true;
+    void SetCubemap(UTextureCube* NewCubemap) { Cubemap = NewCubemap; }
+    void SetLowerHemisphereIsBlack(bool bNewValue) { bLowerHemisphereIsBlack = bNewValue; }
+
     // Asks the renderer to capture the sky again; counted so it can tell.
     void RecaptureSky() { ++RecaptureCount; }
     int32_t GetRecaptureCount() const { return RecaptureCount; }

@@ -37,8 +37,15 @@ public:
     bool bVisibleInSceneCaptureOnly = false;
     bool bHiddenInSceneCapture = false;
     bool bReceivesDecals = true;
+    bool bAffectDistanceFieldLighting = true;
+    bool bAffectDynamicIndirectLighting = true;
+    bool bVisibleInRayTracing = true;
 
     void SetCastShadow(bool bNewCastShadow) { CastShadow = bNewCastShadow; }
+    void SetAffectDistanceFieldLighting(bool bNewValue) { bAffectDistanceFieldLighting = bNewValue; }
+    void SetAffectDynamicIndirectLighting(bool bNewValue) { bAffectDynamicIndirectLighting = bNewValue; }
+    void SetVisibleInRayTracing(bool bNewValue) { bVisibleInRayTracing = bNewValue; }
+    void SetReceivesDecals(bool bNewValue) { bReceivesDecals = bNewValue; }
     void SetRenderCustomDepth(bool bValue) { bRenderCustomDepth = bValue; }
     void SetCustomDepthStencilValue(int32_t Value) { CustomDepthStencilValue = Value < 0 ? 0 : (Value > 255 ? 255 : Value); }
     void SetTranslucentSortPriority(int32_t NewPriority) { TranslucencySortPriority = NewPriority; }

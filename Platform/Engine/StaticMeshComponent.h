@@ -3,6 +3,8 @@
 // material slots are the mesh's; an override set on the component wins.
 // Bounds are the mesh's box under the component's transform; its collision
 // is the mesh's body setup, and a new mesh remakes its body.
+// bUseDefaultCollision (take the mesh's own collision profile) is kept for
+// callers only: the component's own settings always hold here.
 
 #include "Engine/PrimitiveComponent.h"
 #include "Engine/StaticMesh.h"
@@ -13,6 +15,8 @@ class UStaticMeshComponent : public UMeshComponent
 
 public:
     static void BindMembers(TClassBuilder<UStaticMeshComponent>& B);
+
+    bool bUseDefaultCollision = false;
 
     // True when the mesh changed.
     virtual bool SetStaticMesh(UStaticMesh* NewMesh);

@@ -4,7 +4,9 @@
 #include "Engine/StaticMesh.h"
 #include "Object/AssetRegistry.h"
 #include "Render/Materials/Material.h"
+#include "Render/Renderer/SkyGradient.h"
 #include "Render/Textures/Texture.h"
+#include "Render/Textures/TextureCube.h"
 
 #include <cmath>
 #include <cstring>
@@ -109,6 +111,16 @@ namespace
         return Texture;
     }
 
+    UObject* MakeDaylightCubemap(UObject* Package, FName Name)
+    {
+        UTextureCube* Cube = UTextureCube::CreateTransient(16, Name, Package);
+        if (!Cube) return nullptr;
+        const FSkyGradient Day{FLinearColor(0.2f, 0.4f, 0.85f), FLinearColor(0.75f, 0.8f, 0.88f), FLinearColor(0.12f, 0.11f, 0.1f)};
+        Cube->Fill([&](const FVector& Direction) { return Day.Evaluate(Direction); });
+        Cube->SetFlags(RF_Standalone);
+        return Cube;
+    }
+
     UObject* MakeDefaultMaterial(UObject* Package, FName Name)
     {
         return NewObject<UMaterial>(Package, nullptr, Name, RF_Standalone);
@@ -124,6 +136,7 @@ namespace
             Registry.RegisterAsset(EngineResources::Cube, &MakeCube);
             Registry.RegisterAsset(EngineResources::Plane, &MakePlane);
             Registry.RegisterAsset(EngineResources::Sphere, &MakeSphere);
+            Registry.RegisterAsset(EngineResources::DaylightAmbientCubemap, &MakeDaylightCubemap);
         }
     };
     const FRegisterEngineResources GRegisterEngineResources;

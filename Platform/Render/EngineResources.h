@@ -5,6 +5,8 @@
 //   "/Engine/BasicShapes/Cube.Cube"       a 100 cm cube about its centre, a box as its simple collision
 //   "/Engine/BasicShapes/Plane.Plane"     a 100 x 100 cm square in XY facing +Z
 //   "/Engine/BasicShapes/Sphere.Sphere"   a sphere of 50 cm radius, 32 x 16 facets
+//   "/Engine/MapTemplates/Sky/DaylightAmbientCubemap.DaylightAmbientCubemap"
+//                                         a 16 x 16 cube map of a clear day: blue overhead, a pale horizon, dark ground
 // They are registered at static initialisation and made on first load.
 
 #include <vector>
@@ -18,4 +20,5 @@ namespace EngineResources
     inline constexpr const char* Cube = "/Engine/BasicShapes/Cube.Cube";
     inline constexpr const char* Plane = "/Engine/BasicShapes/Plane.Plane";
     inline constexpr const char* Sphere = "/Engine/BasicShapes/Sphere.Sphere";
+    inline constexpr const char* DaylightAmbientCubemap = "/Engine/MapTemplates/Sky/DaylightAmbientCubemap.DaylightAmbientCubemap";
 }

@@ -8,6 +8,7 @@
 #include "Math/Vector.h"
 #include "Render/RHI/RHIResources.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -99,11 +100,38 @@ struct FPointLightData
     float CosOuterCone = -2.0f;
 };
 
+// A directional light: the direction towards it, and its colour holding the intensity.
+struct FDirectionalLightData
+{
+    FVector Direction = FVector::UpVector;
+    FLinearColor Color = FLinearColor::Black;
+};
+
+// Light from all around, as what a surface facing +X, -X, +Y, -Y, +Z and -Z
+// receives; a surface facing between them mixes those by its normal's
+// squared components, so a flat cube lights every way alike.
+struct FAmbientCube
+{
+    std::array<FLinearColor, 6> Faces{};
+
+    static FAmbientCube Flat(const FLinearColor& Color)
+    {
+        FAmbientCube Cube;
+        Cube.Faces.fill(Color);
+        return Cube;
+    }
+    FAmbientCube& operator+=(const FAmbientCube& Other)
+    {
+        for (size_t I = 0; I < Faces.size(); ++I) Faces[I] += Other.Faces[I];
+        return *this;
+    }
+};
+
 struct FSceneLightData
 {
-    // Towards the light; its colour holds the intensity.
-    FVector DirectionalDirection = FVector::UpVector;
-    FLinearColor DirectionalColor = FLinearColor::Black;
-    FLinearColor SkyLightColor = FLinearColor::Black;
+    // The shader sums this many directional lights; later ones are left out.
+    static constexpr size_t MaxDirectionalLights = 4;
+    std::vector<FDirectionalLightData> DirectionalLights;
+    FAmbientCube SkyLight;
     std::vector<FPointLightData> PointLights;
 };

@@ -145,11 +145,21 @@ namespace
     {
         Program.SetVector3("CameraPosition", static_cast<float>(View.ViewOrigin.X), static_cast<float>(View.ViewOrigin.Y),
                            static_cast<float>(View.ViewOrigin.Z));
-        const FVector Direction = Lights.DirectionalDirection.GetSafeNormal(UE_SMALL_NUMBER, FVector::UpVector);
-        Program.SetVector3("DirectionalLightDirection", static_cast<float>(Direction.X), static_cast<float>(Direction.Y),
-                           static_cast<float>(Direction.Z));
-        Program.SetVector3("DirectionalLightColor", Lights.DirectionalColor.R, Lights.DirectionalColor.G, Lights.DirectionalColor.B);
-        Program.SetVector3("SkyLightColor", Lights.SkyLightColor.R, Lights.SkyLightColor.G, Lights.SkyLightColor.B);
+        const int32_t Directionals = static_cast<int32_t>(std::min(Lights.DirectionalLights.size(), FSceneLightData::MaxDirectionalLights));
+        Program.SetInt("NumDirectionalLights", Directionals);
+        for (int32_t I = 0; I < Directionals; ++I)
+        {
+            const FDirectionalLightData& Light = Lights.DirectionalLights[I];
+            const FVector Direction = Light.Direction.GetSafeNormal(UE_SMALL_NUMBER, FVector::UpVector);
+            Program.SetVector3(Printf("DirectionalLightDirection[%d]", I).c_str(), static_cast<float>(Direction.X),
+                               static_cast<float>(Direction.Y), static_cast<float>(Direction.Z));
+            Program.SetVector3(Printf("DirectionalLightColor[%d]", I).c_str(), Light.Color.R, Light.Color.G, Light.Color.B);
+        }
+        for (size_t Face = 0; Face < Lights.SkyLight.Faces.size(); ++Face)
+        {
+            const FLinearColor& Color = Lights.SkyLight.Faces[Face];
+            Program.SetVector3(Printf("SkyLightCube[%d]", static_cast<int>(Face)).c_str(), Color.R, Color.G, Color.B);
+        }
         const int32_t Count = std::min<int32_t>(static_cast<int32_t>(Lights.PointLights.size()), MaxPointLights);
         Program.SetInt("NumPointLights", Count);
         for (int32_t I = 0; I < Count; ++I)

@@ -46,11 +46,11 @@ namespace
     FSceneLightData FilterLights(const FEngineShowFlags& Flags, const FSceneLightData& Lights)
     {
         FSceneLightData Result = Lights;
-        if (!Flags.Lighting || !Flags.DirectionalLights) Result.DirectionalColor = FLinearColor::Black;
-        if (!Flags.Lighting || !Flags.SkyLighting) Result.SkyLightColor = FLinearColor::Black;
+        if (!Flags.Lighting || !Flags.DirectionalLights) Result.DirectionalLights.clear();
+        if (!Flags.Lighting || !Flags.SkyLighting) Result.SkyLight = FAmbientCube();
         if (!Flags.Lighting || !Flags.PointLights) Result.PointLights.clear();
         // Without lighting the engine shows base colours unshaded.
-        if (!Flags.Lighting) Result.SkyLightColor = FLinearColor::White;
+        if (!Flags.Lighting) Result.SkyLight = FAmbientCube::Flat(FLinearColor::White);
         return Result;
     }
 }

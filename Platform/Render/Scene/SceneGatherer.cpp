@@ -8,6 +8,7 @@
 #include "Engine/World.h"
 #include "Math/Transform.h"
 #include "Render/Slate/SlateRHIRenderer.h"
+#include "Render/Textures/TextureCube.h"
 #include "Slate/Fonts/FontCache.h"
 #include "Core/Utf8.h"
 #include "Slate/Styling/CoreStyle.h"
@@ -113,17 +114,26 @@ namespace
         return Indices.empty() ? nullptr : FRHIMeshBuffers::Create(Vertices, Indices);
     }
 
-    void GatherLight(const ULightComponentBase* Light, FGatheredScene& Scene, bool& bHasDirectional)
+    // The sky light's source: its cube map's light when it has one, else a flat colour.
+    FAmbientCube SkyLightOf(const USkyLightComponent& Light, const FLinearColor& Color)
+    {
+        const UTextureCube* Cubemap = Light.SourceType == SLS_SpecifiedCubemap ? Light.Cubemap.Get() : nullptr;
+        if (!Cubemap) return FAmbientCube::Flat(Color);
+        FAmbientCube Cube;
+        const std::array<FLinearColor, CubeFace_MAX> Means = Cubemap->GetFaceMeans(Light.bLowerHemisphereIsBlack);
+        for (size_t Face = 0; Face < Cube.Faces.size(); ++Face) Cube.Faces[Face] = Means[Face] * Color;
+        return Cube;
+    }
+
+    void GatherLight(const ULightComponentBase* Light, FGatheredScene& Scene)
     {
         if (!Light->IsEnabled()) return;
         const FLinearColor Color = Light->GetLightColor();
         if (const auto* Directional = Cast<UDirectionalLightComponent>(Light))
         {
-            // The first directional light is the sun; the renderer has one.
-            if (bHasDirectional) return;
-            bHasDirectional = true;
-            Scene.Lights.DirectionalDirection = -Directional->GetForwardVector();
-            Scene.Lights.DirectionalColor = Color * (Light->Intensity * LightScale);
+            // The shader sums the first few in actor order.
+            if (Scene.Lights.DirectionalLights.size() >= FSceneLightData::MaxDirectionalLights) return;
+            Scene.Lights.DirectionalLights.push_back({-Directional->GetForwardVector(), Color * (Light->Intensity * LightScale)});
         }
         else if (const auto* Point = Cast<UPointLightComponent>(Light))
         {
@@ -136,9 +146,9 @@ namespace
             }
             Scene.Lights.PointLights.push_back(Data);
         }
-        else if (Cast<USkyLightComponent>(Light))
+        else if (const auto* Sky = Cast<USkyLightComponent>(Light))
         {
-            Scene.Lights.SkyLightColor += Color * Light->Intensity;
+            Scene.Lights.SkyLight += SkyLightOf(*Sky, Color * Light->Intensity);
         }
     }
 }
@@ -147,7 +157,6 @@ FGatheredScene FSceneGatherer::Gather(const UWorld* World)
 {
     FGatheredScene Scene;
     if (!World) return Scene;
-    bool bHasDirectional = false;
     for (AActor* Actor : TActorRange<AActor>(World))
     {
         if (Actor->IsActorBeingDestroyed()) continue;
@@ -156,7 +165,7 @@ FGatheredScene FSceneGatherer::Gather(const UWorld* World)
             if (!IsValid(Component) || !Component->IsRegistered()) continue;
             if (const auto* Light = Cast<ULightComponentBase>(Component))
             {
-                GatherLight(Light, Scene, bHasDirectional);
+                GatherLight(Light, Scene);
                 continue;
             }
             const auto* Primitive = Cast<UPrimitiveComponent>(Component);

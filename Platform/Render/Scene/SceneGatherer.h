@@ -7,10 +7,12 @@
 // Static mesh components draw their mesh's sections with the component's
 // materials. Text render components draw their line of text in the
 // component's Y (right) and Z (up) plane, WorldSize cm to the em, with the
-// default font, unlit and blended over what is behind. Directional lights count by their colour times intensity / pi
+// default font, unlit and blended over what is behind. Directional lights
+// (the first four in actor order) count by their colour times intensity / pi
 // (the default 3.14 lux gives 1), point and spot lights by colour times
 // their candelas / pi (a unitless intensity of 100 gives 1) with their
-// attenuation radius and a spot's cone, sky lights by colour times intensity.
+// attenuation radius and a spot's cone, sky lights by colour times
+// intensity, times their cube map's face means when lit from one.
 
 #include "Render/Materials/Material.h"
 #include "Render/Renderer/MeshBatch.h"

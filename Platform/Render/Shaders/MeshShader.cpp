@@ -36,6 +36,7 @@ void main()
 // 1 masked, 2 translucent, 3 additive.
 const char* const ShaderSources::MeshPixel = R"(#version 330 core
 const int MAX_POINT_LIGHTS = 8;
+const int MAX_DIRECTIONAL_LIGHTS = 4;
 uniform int ShadingModel;
 uniform int BlendMode;
 uniform vec4 BaseColor;
@@ -54,9 +55,11 @@ uniform int bVertexColor;
 uniform float GridStep;
 uniform float GridOffsetY;
 uniform vec3 CameraPosition;
-uniform vec3 DirectionalLightDirection; // towards the light
-uniform vec3 DirectionalLightColor;
-uniform vec3 SkyLightColor;
+uniform int NumDirectionalLights;
+uniform vec3 DirectionalLightDirection[MAX_DIRECTIONAL_LIGHTS]; // towards the light
+uniform vec3 DirectionalLightColor[MAX_DIRECTIONAL_LIGHTS];
+// The sky's light received facing +X, -X, +Y, -Y, +Z, -Z.
+uniform vec3 SkyLightCube[6];
 uniform int NumPointLights;
 uniform vec4 PointLightPositionRadius[MAX_POINT_LIGHTS];
 uniform vec3 PointLightColor[MAX_POINT_LIGHTS];
@@ -81,6 +84,13 @@ vec3 SkyColor(vec3 Direction)
                            : mix(SkyHorizon.rgb, SkyGround.rgb, clamp(-Up * 8.0, 0.0, 1.0));
     float Sun = dot(Direction, normalize(SunDirection + vec3(0.0, 0.0, 1e-6)));
     return Color + SunColor.rgb * smoothstep(0.9990, 0.9996, Sun);
+}
+
+vec3 SkyLight(vec3 N)
+{
+    vec3 Squared = N * N;
+    return Squared.x * (N.x >= 0.0 ? SkyLightCube[0] : SkyLightCube[1]) + Squared.y * (N.y >= 0.0 ? SkyLightCube[2] : SkyLightCube[3]) +
+           Squared.z * (N.z >= 0.0 ? SkyLightCube[4] : SkyLightCube[5]);
 }
 
 void main()
@@ -126,7 +136,11 @@ void main()
         vec3 ToCamera = CameraPosition - WorldPosition;
         // Two-sided: light the side the camera sees.
         if (dot(N, ToCamera) < 0.0) N = -N;
-        vec3 Light = SkyLightColor + DirectionalLightColor * max(dot(N, normalize(DirectionalLightDirection + vec3(0.0, 0.0, 1e-9))), 0.0);
+        vec3 Light = SkyLight(N);
+        for (int I = 0; I < NumDirectionalLights && I < MAX_DIRECTIONAL_LIGHTS; ++I)
+        {
+            Light += DirectionalLightColor[I] * max(dot(N, normalize(DirectionalLightDirection[I] + vec3(0.0, 0.0, 1e-9))), 0.0);
+        }
         for (int I = 0; I < NumPointLights && I < MAX_POINT_LIGHTS; ++I)
         {
             vec3 ToLight = PointLightPositionRadius[I].xyz - WorldPosition;

@@ -8,6 +8,7 @@
 #include "Engine/World.h"
 #include "Frame/StravikLog.h"
 #include "Scenery/StravikEscenografiaMundo.h"
+#include "Scenery/StravikTecnico.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -116,6 +117,8 @@ void AvanzarColisionModelo(USTRVEscenografiaMundo& Mundo, FSTRVModelo& Modelo)
         if (Malla->IsRegistered()) Malla->CreatePhysicsState();
     }
     if (!Carga.ComponentesPorRefrescar.empty()) return;
+    // The new collision may stand where the technician is.
+    SacarTecnicoDelModelo(Mundo.GetWorld());
     SoltarPersonaje(Carga);
     Modelo.Carga = nullptr;
     Modelo.bPreparandoColision = false;

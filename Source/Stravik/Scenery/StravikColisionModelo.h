@@ -3,7 +3,8 @@
 // technician can walk on it: each body setup of its meshes is cooked once
 // (one cook started per tick), and when every cook has ended the physics
 // state of each component is rebuilt (16 a tick) while the player's
-// character is held still, then given back its movement.
+// character is held still, then taken out of the new collision when it
+// stands inside it (SacarTecnicoDelModelo) and given back its movement.
 //
 //   PrepararColisionModelo(Mundo, Modelo);        // at the end of the build
 //   while (Modelo.bPreparandoColision) AvanzarColisionModelo(Mundo, Modelo);   // one step per tick

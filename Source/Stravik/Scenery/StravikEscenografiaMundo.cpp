@@ -7,7 +7,11 @@
 #include "Frame/StravikTipoDeMundo.h"
 #include "GltfRuntime/glTFRuntimeParseTask.h"
 #include "Scenery/StravikCargaModelo.h"
+#include "Scenery/StravikCielo.h"
 #include "Scenery/StravikColisionModelo.h"
+#include "Scenery/StravikLuces.h"
+#include "Scenery/StravikOcultarRecinto.h"
+#include "Scenery/StravikTecnico.h"
 
 #include <algorithm>
 
@@ -61,6 +65,18 @@ void USTRVEscenografiaMundo::Tick(float DeltaTime)
     OlvidarActoresSinRegistro();
     std::erase_if(CargasHuerfanas(), [](const std::shared_ptr<FSTRVCargaModelo>& Carga) { return !Carga->Tarea || Carga->Tarea->IsFinished(); });
     AvanzarModelos();
+    ActualizarOcultarRecinto(*this);
+    ActualizarLuzAmbiente(*this);
+    ActualizarCielo(*this, DeltaTime);
+    VigilarTecnico(*this);
+}
+
+bool USTRVEscenografiaMundo::AvisarUnaVez(ESTRVAvisoMundo Aviso)
+{
+    const uint32_t Bit = 1u << static_cast<uint32_t>(Aviso);
+    const bool bPrimera = (Avisados & Bit) == 0;
+    Avisados |= Bit;
+    return bPrimera;
 }
 
 void USTRVEscenografiaMundo::OlvidarActoresSinRegistro()
@@ -100,6 +116,7 @@ void USTRVEscenografiaMundo::AvanzarModelos()
         }
         if (Modelo.bPreparandoColision) AvanzarColisionModelo(*this, Modelo);
         if (Modelo.bTransformacionPendiente && Modelo.Estado == ESTRVEstadoModelo::Cargado) AplicarTransformacionModelo(Modelo);
+        if (Modelo.Estado == ESTRVEstadoModelo::Cargado) AplicarLucesModelo(Modelo);
     }
 }
 
@@ -111,8 +128,8 @@ void USTRVEscenografiaMundo::Deinitialize()
     Destruir(LuzCieloActor);
     if (bLumenAcelerado)
     {
-        Restaurar("r.LumenScene.DirectLighting.UpdateFactor", FactorLuzDirectaGuardado);
-        Restaurar("r.LumenScene.Radiosity.UpdateFactor", FactorRadiosidadGuardado);
+        Restaurar(VariableLuzDirecta, FactorLuzDirectaGuardado);
+        Restaurar(VariableRadiosidad, FactorRadiosidadGuardado);
         bLumenAcelerado = false;
     }
     Destruir(SolActor);

@@ -13,7 +13,12 @@
 // steps that run on the same tick (room, ambient light, sky, technician),
 // with their starting values, and the console command
 // "strv.Escenografia.Luz" (the ambient light, 0 to 10, read from the
-// argument's leading number). Game thread only.
+// argument's leading number). A tick runs, in order: the models (loading,
+// collision, placement, their lights' brightness and colour), the room
+// (StravikOcultarRecinto.h), the ambient light (StravikLuces.h), the sky
+// (StravikCielo.h) and the technician's watchdog (StravikTecnico.h). Those
+// steps retry missing content every frame and warn of each kind once per
+// world (AvisarUnaVez). Game thread only.
 
 #include "Engine/WorldSubsystem.h"
 #include "Math/Color.h"
@@ -26,6 +31,15 @@
 class AActor;
 class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
+
+// What the steps warn of once per world.
+enum class ESTRVAvisoMundo : uint8_t
+{
+    Cielo,
+    Sol,
+    LuzAmbiente,
+    CuboAmbiente,
+};
 
 class USTRVEscenografiaMundo : public UTickableWorldSubsystem
 {
@@ -76,7 +90,12 @@ public:
     FVector UltimaPosicionBuena = FVector::ZeroVector;
     bool bPosicionBuenaValida = false;
 
+    // True the first time for each kind in this world.
+    bool AvisarUnaVez(ESTRVAvisoMundo Aviso);
+
 private:
     void OlvidarActoresSinRegistro();
     void AvanzarModelos();
+
+    uint32_t Avisados = 0;
 };

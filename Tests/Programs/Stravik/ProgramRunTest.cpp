@@ -74,17 +74,25 @@ namespace
         return std::make_pair(Frames, Seconds);
     }
 
-    // The 1280-wide screenshot holds Colour, within 6 steps, at (X, Y).
-    testing::AssertionResult ShowsColourAt(const std::string& Shot, int X, int Y, const FColor& Colour)
+    // The pixel at (X, Y) of a screenshot Width pixels wide; empty when the file is not such a picture.
+    std::optional<FColor> PixelOf(const std::string& Shot, int Width, int X, int Y)
     {
         std::vector<uint8_t> Bytes;
         FImage Picture;
         std::string Error;
-        if (!FFileHelper::LoadFileToArray(Bytes, Shot) || !DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) return testing::AssertionFailure() << Shot << " " << Error;
-        if (Picture.Width != 1280 || Y >= Picture.Height) return testing::AssertionFailure() << Picture.Width << " x " << Picture.Height;
+        if (!FFileHelper::LoadFileToArray(Bytes, Shot) || !DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) return std::nullopt;
+        if (Picture.Width != Width || X >= Picture.Width || Y >= Picture.Height) return std::nullopt;
         const uint8_t* Seen = &Picture.Pixels[(static_cast<size_t>(Y) * Picture.Width + X) * 4];
-        if (std::abs(Seen[0] - Colour.R) <= 6 && std::abs(Seen[1] - Colour.G) <= 6 && std::abs(Seen[2] - Colour.B) <= 6) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "(" << int(Seen[0]) << ", " << int(Seen[1]) << ", " << int(Seen[2]) << ") is not " << Colour.ToString();
+        return FColor(Seen[0], Seen[1], Seen[2], Seen[3]);
+    }
+
+    // The 1280-wide screenshot holds Colour, within 6 steps, at (X, Y).
+    testing::AssertionResult ShowsColourAt(const std::string& Shot, int X, int Y, const FColor& Colour)
+    {
+        const std::optional<FColor> Seen = PixelOf(Shot, 1280, X, Y);
+        if (!Seen) return testing::AssertionFailure() << Shot << " is no 1280-wide picture";
+        if (std::abs(Seen->R - Colour.R) <= 6 && std::abs(Seen->G - Colour.G) <= 6 && std::abs(Seen->B - Colour.B) <= 6) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Seen->ToString() << " is not " << Colour.ToString();
     }
 
     size_t Count(const std::string& Text, const std::string& Part)
@@ -257,6 +265,50 @@ TEST(ProgramLibrary, TheLibraryOpensOnAVenuePageWithItsSetupCards)
 
     // The first setup card's picture, where the venue page puts it at 1280 x 720.
     EXPECT_TRUE(ShowsColourAt(Shot, 348, 232, FColor(40, 180, 90)));
+}
+
+TEST(ProgramScenery, TheSampleVenueStandsUnderTheNoonOrTheNightSky)
+{
+    FTempDir Home;
+    struct FShot
+    {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        FColor Sky;
+        FColor Floor;
+    };
+    FShot Shots[] = {
+        {"noon", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3D.json"}, {}, {}},
+        {"night", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3DNoche.json"}, {}, {}},
+        {"noon, ambient light 0.5", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3D.json", "--exec", "strv.Escenografia.Luz 0.5"}, {}, {}},
+    };
+    for (FShot& Shot : Shots)
+    {
+        SCOPED_TRACE(Shot.Name);
+        const std::string File = Home / "cielo.png";
+        std::vector<std::string> Arguments = {"--headless", "--window", "320x180", "--frames", "120", "--screenshot", File};
+        Arguments.insert(Arguments.end(), Shot.Arguments.begin(), Shot.Arguments.end());
+        FChildProcess Run;
+        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
+        ASSERT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+        // Above the hall's walls, and its floor in front of the stage.
+        const std::optional<FColor> Sky = PixelOf(File, 320, 160, 3);
+        const std::optional<FColor> Floor = PixelOf(File, 320, 160, 160);
+        ASSERT_TRUE(Sky && Floor);
+        Shot.Sky = *Sky;
+        Shot.Floor = *Floor;
+    }
+    const FShot& Noon = Shots[0];
+    const FShot& Night = Shots[1];
+    const FShot& Ambient = Shots[2];
+    // A blue day, a dark night, and the floor clearly brighter by day.
+    EXPECT_GT(Noon.Sky.B, 200) << Noon.Sky.ToString();
+    EXPECT_GT(Noon.Sky.B, Noon.Sky.R + 60) << Noon.Sky.ToString();
+    EXPECT_LT(std::max({Night.Sky.R, Night.Sky.G, Night.Sky.B}), 80) << Night.Sky.ToString();
+    EXPECT_GT(Noon.Floor.R + Noon.Floor.G + Noon.Floor.B, Night.Floor.R + Night.Floor.G + Night.Floor.B + 60)
+        << Noon.Floor.ToString() << " against " << Night.Floor.ToString();
+    // The stronger ambient light brings more of the sky's blue onto the floor.
+    EXPECT_GT(Ambient.Floor.B, Noon.Floor.B + 6) << Ambient.Floor.ToString() << " against " << Noon.Floor.ToString();
 }
 
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)

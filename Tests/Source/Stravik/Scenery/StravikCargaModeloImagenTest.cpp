@@ -85,6 +85,9 @@ TEST_F(StravikModeloEnImagen, ABoxModelShowsWhereItWasPlacedWithEachFaceItsCell)
     UITick();
     const FPicture Antes = ReadPicture(false);
 
+    // The scenery's own sun and ambient light off: around the box the room stays as it was.
+    AjustesEscenografia().FuerzaSol = 0.0f;
+    AjustesEscenografia().LuzAmbiente = 0.0f;
     FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
     Modelo.Archivo = "Caja.glb";
     Modelo.Ruta = std::string(STRAVIK_FIXTURES) + "/Gltf/Caja.glb";

@@ -65,6 +65,7 @@ TEST_F(StravikLucesModelo, OnlyDynamicMaterialsWithAColourfulEmissiveParameterCo
     Base->AddVectorParameter("colorEMISSIVEbrillo", FLinearColor(0, 0, 0, 1));
     Base->AddVectorParameter("Tinte", FLinearColor(1, 1, 1, 1));
     Base->AddScalarParameter("emissive_fuerza", 2.0f);
+    Base->AddScalarParameter("FuerzaEMISSIVE", 3.0f);
     const auto Con = [&](const FLinearColor& Color) {
         UMaterialInstanceDynamic* Material = UMaterialInstanceDynamic::Create(Base, nullptr);
         Material->SetVectorParameterValue("EmissiveColor", Color);
@@ -99,5 +100,5 @@ TEST_F(StravikLucesModelo, OnlyDynamicMaterialsWithAColourfulEmissiveParameterCo
     ASSERT_EQ(Modelo.Luces.size(), 1u);
     EXPECT_EQ(Modelo.Luces[0].Vectores.size(), 2u);
     EXPECT_EQ(Modelo.Luces[0].Vectores[0], std::make_pair(FName("EmissiveColor"), FLinearColor(2, 1, 0, 1)));
-    EXPECT_EQ(Modelo.Luces[0].Escalares, (std::vector<std::pair<FName, float>>{{"emissive_fuerza", 2.0f}}));
+    EXPECT_EQ(Modelo.Luces[0].Escalares, (std::vector<std::pair<FName, float>>{{"emissive_fuerza", 2.0f}, {"FuerzaEMISSIVE", 3.0f}}));
 }
