@@ -286,14 +286,14 @@ TEST(ProgramScenery, TheSampleVenueStandsUnderTheNoonOrTheNightSky)
     {
         SCOPED_TRACE(Shot.Name);
         const std::string File = Home / "cielo.png";
-        std::vector<std::string> Arguments = {"--headless", "--window", "320x180", "--frames", "120", "--screenshot", File};
+        std::vector<std::string> Arguments = {"--headless", "--window", "640x360", "--frames", "120", "--screenshot", File};
         Arguments.insert(Arguments.end(), Shot.Arguments.begin(), Shot.Arguments.end());
         FChildProcess Run;
         ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
         ASSERT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
-        // Above the hall's walls, and its floor in front of the stage.
-        const std::optional<FColor> Sky = PixelOf(File, 320, 160, 3);
-        const std::optional<FColor> Floor = PixelOf(File, 320, 160, 160);
+        // Above the hall's walls, and its floor in front of the stage, right of the main menu.
+        const std::optional<FColor> Sky = PixelOf(File, 640, 480, 5);
+        const std::optional<FColor> Floor = PixelOf(File, 640, 480, 300);
         ASSERT_TRUE(Sky && Floor);
         Shot.Sky = *Sky;
         Shot.Floor = *Floor;
