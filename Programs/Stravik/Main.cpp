@@ -220,7 +220,8 @@ int main(int Argc, char** Argv)
     bool bJobsDone = RunVenueJob(GameWorld());
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
-    if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    if (Options->bShare) UStravikLibreriaLib::CompartirVenue(GameWorld());
+    else if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     UStravikLibreria* Libreria = Options->LibraryVenue ? LibreriaDe(GameWorld()) : nullptr;
     if (Libreria) PedirVenue(*Libreria, *Options->LibraryVenue);
     FLogOutputDevice ConsoleOutput;
