@@ -188,6 +188,8 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
         for (const FJson& Country : Root.value("paises", FJson::array()))
         {
             Catalogue.Countries.push_back({Country.at("codigo").get<std::string>(), TextOf(Country)});
+            const std::vector<std::string> Cities = Country.value("ciudades", std::vector<std::string>());
+            if (!Cities.empty()) Catalogue.Cities[Catalogue.Countries.back().Code] = Cities;
         }
         for (const FJson& Picture : Root.value("imagenes", FJson::array()))
         {

@@ -237,7 +237,7 @@ struct FFakeCatalogue
     // JSON texts added to "paises" after the countries, as they are (short or mistyped elements).
     std::vector<std::string> ExtraCountries;
 
-    // "catalogo.json" of the folder (kinds, countries, pictures, venues with
+    // "catalogo.json" of the folder (kinds, countries with their "ciudades", pictures, venues with
     // their setups, authors and files, whose paths are taken from the
     // folder); false with the reason.
     static bool Load(const std::string& Folder, FFakeCatalogue& Out, std::string& Error);
