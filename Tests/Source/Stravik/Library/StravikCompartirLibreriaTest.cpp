@@ -12,11 +12,15 @@
 #include "Library/StravikCompartirLibreria.h"
 #include "Library/StravikCuentaLibreria.h"
 #include "Library/StravikEspacioLibreria.h"
+#include "Library/StravikFotoLibreria.h"
 #include "Library/StravikNombrePublico.h"
 #include "Frame/StravikProducto.h"
 #include "Library/StravikSubidaLibreria.h"
 #include "Scenery/StravikEscenografiaEstado.h"
+#include "Resolume/StravikElegirXML.h"
 #include "System/SHA256.h"
+#include "System/ScriptedDialogBackend.h"
+#include "Venue/StravikVenueArchivo.h"
 
 #include "Core/Clock.h"
 #include "Core/DateTime.h"
@@ -599,4 +603,110 @@ TEST_F(StravikCompartirLibreriaTest, TheStartsAnswersAndTheTokenInItsAddress)
         Libreria()->BytesTotales = Caso.Totales;
         EXPECT_EQ(TextoProgreso(*Libreria()), Caso.Texto);
     }
+}
+
+TEST_F(StravikCompartirLibreriaTest, AChosenCountryIsRenamedInTheOtherLanguageAndTheXmlChoiceKeepsOnCancel)
+{
+    ASSERT_TRUE(AbrirFormulario());
+    UStravikLibreria& L = *Libreria();
+    AlElegirPais(L, "ES", "Spain");
+    FijarIdioma(true, false);
+    ASSERT_TRUE(Esperar([&] { return L.IdiomaPaises == "es"; }));
+    EXPECT_EQ(L.CompartirPais, "España");
+    EXPECT_EQ(L.CodigoPais, "ES");
+    FijarIdioma(false, false);
+
+    const auto Dialogos = std::make_shared<FScriptedDialogBackend>();
+    FDesktopPlatform::Get().SetBackend(Dialogos);
+    Dialogos->Enqueue({"C:\\Presets\\Sala.xml"});
+    Dialogos->Enqueue({});
+    AlElegirXML(L);
+    EXPECT_EQ(L.RutaXML, "C:/Presets/Sala.xml");
+    AlElegirXML(L);
+    EXPECT_EQ(L.RutaXML, "C:/Presets/Sala.xml") << "a cancelled dialog keeps the choice";
+    ASSERT_EQ(Dialogos->GetRequests().size(), 2u);
+    EXPECT_EQ(Dialogos->GetRequests()[0].Title, "Select Resolume XML");
+    EXPECT_EQ(Dialogos->GetRequests()[0].DefaultPath, CarpetaXMLResolume());
+    ASSERT_EQ(Dialogos->GetRequests()[0].Filters.size(), 1u);
+    EXPECT_EQ(Dialogos->GetRequests()[0].Filters[0].Description, "XML Files (*.xml)");
+    FDesktopPlatform::Get().SetBackend(nullptr);
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("Sala.xml"), nullptr);
+    EXPECT_NE(ButtonWithText("CHANGE"), nullptr);
+}
+
+TEST_F(StravikCompartirLibreriaTest, RepliesOutOfShapeAndLongTextsBreakNothing)
+{
+    ASSERT_TRUE(AbrirFormulario());
+    UStravikLibreria& L = *Libreria();
+    AlEscribirNombre(L, std::string(1000, 'n'));
+    AlEscribirCiudad(L, std::string(1000, 'c'));
+    AlEscribirPais(L, std::string(1000, 'p'));
+    EXPECT_EQ(L.CompartirNombre.size(), 120u);
+    EXPECT_EQ(L.CompartirCiudad.size(), 80u);
+    EXPECT_EQ(L.CompartirPais.size(), 60u);
+
+    const std::shared_ptr<FFakeHttpTransport> Transporte = TransportePropio();
+    // Answers the oldest pending request whose address holds Parte (or, for "", the plain POST address).
+    const auto Responder = [&](std::string_view Parte, std::string_view Cuerpo) {
+        for (const FHttpTransfer& Pendiente : Transporte->GetPending())
+        {
+            const bool bEsa = Parte.empty() ? Pendiente.URL.ends_with("/api") : Pendiente.URL.find(Parte) != std::string::npos;
+            if (bEsa) return Transporte->Respond(Pendiente.Id, 200, Cuerpo);
+        }
+        return false;
+    };
+
+    // Before the list arrives the drop-down says so; short and mistyped elements are skipped.
+    L.Paises.clear();
+    L.IdiomaPaises.clear();
+    AlEscribirPais(L, "arg");
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("Loading the list of countries..."), nullptr);
+    PedirPaises(L);
+    ASSERT_TRUE(Responder("accion=paises", R"({"paises": [["AR", "Argentina"], ["X"], "ZZ", 3, [7, "Siete"], ["ES", "España", "extra"]]})"));
+    UITick();
+    std::vector<std::string> Codigos;
+    for (const FSTRVPais& Pais : L.Paises) Codigos.push_back(Pais.Codigo);
+    EXPECT_EQ(Codigos, (std::vector<std::string>{"AR", "7", "ES"}));
+    EXPECT_TRUE(L.CodigoPais.empty());
+
+    // Only the answer to the last city request counts; numbers are their text; the code goes encoded.
+    FEngineClock::UseManual(2000.0);
+    AlElegirPais(L, "A&B", "Raro");
+    AlEscribirCiudad(L, "Ro");
+    UITick(0.3);
+    AlEscribirCiudad(L, "Ros");
+    UITick(0.3);
+    std::vector<std::string> Pedidas;
+    for (const FHttpTransfer& Pendiente : Transporte->GetPending())
+    {
+        if (Pendiente.URL.find("accion=ciudades") != std::string::npos) Pedidas.push_back(Pendiente.URL);
+    }
+    ASSERT_EQ(Pedidas.size(), 2u);
+    EXPECT_NE(Pedidas[1].find("pais=A%26B&max=24&q=Ros"), std::string::npos) << Pedidas[1];
+    ASSERT_TRUE(Responder("q=Ros", R"({"ciudades": ["Rosario", 5]})"));
+    ASSERT_TRUE(Responder("q=Ro", R"({"ciudades": ["Tarde"]})"));
+    UITick();
+    EXPECT_EQ(L.Ciudades, (std::vector<std::string>{"Rosario", "5"}));
+
+    // A part answered with anything but JSON holding a number ends the upload.
+    for (const char* Cuerpo : {"<html><body>Bad gateway</body></html>", "", "not json", "[1]", R"({"recibido": "12"})"})
+    {
+        SCOPED_TRACE(Cuerpo);
+        L.bOcupado = false;
+        L.PaqueteBytes = Bytes(100, 3);
+        L.FotoJpg = Bytes(10, 3);
+        L.Coautores.clear();
+        IniciarSubida(L);
+        ASSERT_TRUE(Responder("", R"({"ok": true, "subida": 42})"));
+        UITick();
+        ASSERT_TRUE(Responder("accion=subir_parte&t=42&archivo=venue&desde=0", Cuerpo));
+        UITick();
+        EXPECT_FALSE(L.bOcupado);
+        EXPECT_EQ(L.Estado, "The upload was interrupted. Check your internet connection and press SHARE again.");
+        EXPECT_EQ(L.Pantalla, EPantallaLibreria::Subiendo);
+    }
+    for (const FHttpTransfer& Pendiente : Transporte->GetPending()) Transporte->Fail(Pendiente.Id, EHttpFailureReason::ConnectionError);
+    UITick();
 }
