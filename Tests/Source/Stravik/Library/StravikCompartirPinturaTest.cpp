@@ -17,7 +17,6 @@
 #include "Render/ScreenshotRequest.h"
 #include "Render/Textures/Texture.h"
 
-#include <chrono>
 
 namespace
 {
@@ -51,13 +50,7 @@ namespace
 
         bool Esperar(const std::function<bool()>& Listo)
         {
-            const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!Listo())
-            {
-                if (std::chrono::steady_clock::now() > Limite) return false;
-                UITick();
-            }
-            return true;
+            return EsperarCuadros(Listo, [this] { UITick(); }, 20);
         }
 
         // The share picture's size in pixels; zero without one.
