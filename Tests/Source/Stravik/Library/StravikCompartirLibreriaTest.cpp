@@ -5,6 +5,8 @@
 
 #include "LibreriaDePrueba.h"
 
+#include "Content/WidgetBlueprint.h"
+
 #include "JsonIgual.h"
 
 #include "Library/StravikCamposVenue.h"
@@ -29,12 +31,25 @@
 #include "Core/Logging.h"
 #include "Core/Paths.h"
 #include "Formats/Json.h"
+#include "Object/PropertyValue.h"
+#include "Package/StravikPaquete.h"
 
 namespace
 {
     std::string Fixture(const char* Nombre)
     {
         return std::string(STRAVIK_FIXTURES) + "/Libreria/Compartir/" + Nombre;
+    }
+
+    // A menu of the content with its unsaved-changes flag, defined once for the process.
+    UClass* MenuConCambios()
+    {
+        static UClass* Clase = [] {
+            FWidgetBlueprint Menu;
+            Menu.Members.push_back({"bCambiosSinGuardar", MakePropertyFor<bool>()});
+            return Content::DefineWidgetBlueprint("/Game/Tests/UI/WBP_MenuCompartir", std::move(Menu));
+        }();
+        return Clase;
     }
 
     std::vector<uint8_t> Bytes(size_t Cuantos, uint8_t Semilla)
@@ -188,13 +203,18 @@ TEST_F(StravikCompartirLibreriaTest, OnlyASavedJsonVenueOpensAndOpeningPrefillsA
     };
     const std::string Mayusculas = FPaths::Combine(FPaths::ProjectSavedDir(), "Venues/Sala.JSON");
     ASSERT_EQ(IFileManager::Get().Copy(Mayusculas, Venue), COPY_OK);
-    const FCaso Casos[] = {{"", false}, {FPaths::Combine(FPaths::ProjectSavedDir(), "Venues/nada.json"), false}, {Mayusculas, true}};
+    UUserWidget* Menu = CreateWidget<UUserWidget>(GetWorld(), MenuConCambios());
+    ASSERT_NE(Menu, nullptr);
+    ASSERT_TRUE(SetPropertyByName(Menu, "bCambiosSinGuardar", true));
+    const FCaso Casos[] = {{Venue, false}, {"", false}, {FPaths::Combine(FPaths::ProjectSavedDir(), "Venues/nada.json"), false}, {Mayusculas, true}};
     for (const FCaso& Caso : Casos)
     {
         SCOPED_TRACE(Caso.Ruta);
         Libreria()->CerrarCapa();
         AjustesEscenografia().RutaVenueActual = Caso.Ruta;
         AbrirCompartir(*Libreria());
+        // The menu's unsaved changes stop only the first row.
+        SetPropertyByName(Menu, "bCambiosSinGuardar", false);
         EXPECT_EQ(Libreria()->bAbierta, Caso.bAbre);
         EXPECT_EQ(OpenKey().empty(), Caso.bAbre) << "the notice shows instead";
         CerrarVentanaAyuda();
@@ -407,11 +427,20 @@ TEST_F(StravikCompartirLibreriaTest, CountriesFoldAndMatchAndCitiesWaitForAPause
     AlEscribirNombre(L, "Ve");
     UITick(0.5);
     EXPECT_EQ(Servicio.RecordsOf("buscar_venue").size(), Busquedas);
-    AlEscribirNombre(L, "Ven");
+    AlEscribirNombre(L, "Venue 1");
     UITick(0.3);
     EXPECT_EQ(Servicio.RecordsOf("buscar_venue").size(), Busquedas);
     UITick(0.2);
-    EXPECT_TRUE(Esperar([&] { return Servicio.RecordsOf("buscar_venue").size() == Busquedas + 1; }));
+    ASSERT_TRUE(Esperar([&] { return !L.VenuesParecidos.empty(); }));
+    EXPECT_EQ(Servicio.RecordsOf("buscar_venue").size(), Busquedas + 1);
+    EXPECT_NE(Servicio.RecordsOf("buscar_venue").back().Query.find("q=Venue%201&pais=AR"), std::string::npos);
+
+    // The matches refill their box only; a chip adds the setup to that venue.
+    UI().Layout();
+    ASSERT_TRUE(Pulsar("Venue 1 (Ciudad 1, Argentina)"));
+    EXPECT_EQ(L.VenueExistenteId, 1);
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("This setup is added to the venue already in the library: Venue 1 (Ciudad 1, Argentina)"), nullptr);
 }
 
 TEST_F(StravikCompartirLibreriaTest, TheManifestSaysWhatIsSharedAndItsData)
@@ -471,14 +500,29 @@ TEST_F(StravikCompartirLibreriaTest, ASharedVenueReachesTheServiceWholeInAnyPart
     ASSERT_EQ(IFileManager::Get().Copy(Xml, std::string(STRAVIK_FIXTURES) + "/Libreria/Club.xml"), COPY_OK);
     std::vector<uint8_t> XmlBytes;
     ASSERT_TRUE(FFileHelper::LoadFileToArray(XmlBytes, Xml));
+    // The sample hall with its scenery model.
+    AjustesEscenografia().RutaVenueActual = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario3D.json";
+    std::vector<uint8_t> Modelo;
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Modelo, std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenografia/Escenario3D/sala.glb"));
+
+    // A new user: the public name first, then the form.
+    AbrirCompartir(*Libreria());
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Pantalla == EPantallaLibreria::NombrePublico; }));
+    UI().Layout();
+    ASSERT_TRUE(UI().Click(FSlateTestHarness::FindAncestorOfType(UI().FindByText("I understand this name is shown publicly as a signature"), "SCheckBox")));
+    ASSERT_TRUE(Pulsar("SAVE AND CONTINUE"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    ASSERT_EQ(Libreria()->Pantalla, EPantallaLibreria::Compartir) << Libreria()->Estado;
+
     for (const int64_t PorParte : {int64_t(0), int64_t(1) << 20})
     {
         SCOPED_TRACE(PorParte);
         Servicio.Share().AcceptPartBytes(PorParte);
-        ASSERT_TRUE(AbrirFormulario());
+        Libreria()->Pantalla = EPantallaLibreria::Compartir;
         Completar();
         Libreria()->RutaXML = Xml;
-        ValidarCompartir(*Libreria());
+        Libreria()->Refrescar();
+        ASSERT_TRUE(Pulsar("SHARE"));
         EXPECT_EQ(Libreria()->Pantalla, EPantallaLibreria::Subiendo);
         ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
         ASSERT_EQ(Libreria()->Pantalla, EPantallaLibreria::Subido) << Libreria()->Estado;
@@ -488,8 +532,28 @@ TEST_F(StravikCompartirLibreriaTest, ASharedVenueReachesTheServiceWholeInAnyPart
         EXPECT_EQ(Guardada.Cuenta, IdentidadLibreria().Cuenta);
         EXPECT_EQ(Guardada.Files.at("xml"), Texto(XmlBytes));
         EXPECT_EQ(Guardada.Files.at("imagen"), Texto(Libreria()->FotoJpg));
-        EXPECT_EQ(Guardada.Files.at("venue").substr(0, 2), "PK") << "the package";
         EXPECT_EQ(Guardada.Manifest["venue"]["pais"], "AR");
+        EXPECT_EQ(Guardada.Manifest["datos"]["escenografia"], true);
+        UI().Layout();
+        EXPECT_NE(UI().FindByText("Done! We received your venue. We check it before it is published (it usually takes 1 to 3 days) and you get an email when it "
+                                  "goes public in the app and on the website."),
+                  nullptr);
+
+        // The stored package unpacks to the venue and its model.
+        const std::string Recibido = FPaths::Combine(FPaths::ProjectSavedDir(), "recibido.strv");
+        ASSERT_TRUE(FFileHelper::SaveStringToFile(Guardada.Files.at("venue"), Recibido));
+        const std::string Carpeta = FPaths::Combine(FPaths::ProjectSavedDir(), "Recibido" + std::to_string(PorParte));
+        std::string Documento;
+        std::string Error;
+        ASSERT_TRUE(DesempaquetarVenue(Recibido, Carpeta, Documento, Error)) << Error;
+        std::vector<uint8_t> Desempaquetado;
+        ASSERT_TRUE(FFileHelper::LoadFileToArray(Desempaquetado, FPaths::Combine(Carpeta, "Escenografia/Escenario3D/sala.glb")));
+        EXPECT_EQ(Desempaquetado, Modelo);
+        std::string Original;
+        std::string Copia;
+        ASSERT_TRUE(FFileHelper::LoadFileToString(Original, AjustesEscenografia().RutaVenueActual));
+        ASSERT_TRUE(FFileHelper::LoadFileToString(Copia, Documento));
+        EXPECT_EQ(DiferenciaJson(Original, Copia), "");
     }
 }
 
