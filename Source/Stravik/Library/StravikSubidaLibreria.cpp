@@ -162,9 +162,12 @@ namespace
         const int64_t Largo = std::min(Tamano(Actual.Bytes) - Desde, TamanoParte);
         std::vector<uint8_t> Parte(Actual.Bytes.begin() + Desde, Actual.Bytes.begin() + Desde + Largo);
 
+        // The token stands for the account: it travels where the identity may.
+        const std::string Api = AjusteLibreria("UrlApi");
+        if (!PuedeLlevarIdentidad(Api)) return Interrumpir(Libreria);
         const FHttpRequestPtr Peticion = FHttpModule::Get().CreateRequest();
-        Peticion->SetURL(Printf("%s?accion=subir_parte&t=%s&archivo=%s&desde=%lld", AjusteLibreria("UrlApi").c_str(), FPlatformHttp::UrlEncode(Libreria.TokenSubida).c_str(),
-                                Actual.Nombre, static_cast<long long>(Desde)));
+        Peticion->SetURL(Printf("%s?accion=subir_parte&t=%s&archivo=%s&desde=%lld", Api.c_str(), FPlatformHttp::UrlEncode(Libreria.TokenSubida).c_str(), Actual.Nombre,
+                                static_cast<long long>(Desde)));
         Peticion->SetVerb("POST");
         Peticion->SetHeader("Content-Type", "application/octet-stream");
         Peticion->SetContent(std::move(Parte));

@@ -14,7 +14,9 @@
 // rounded up); a start without a token is refused. The service's "recibido"
 // is trusted only within [0, the file's size]; a part reply without it, or
 // three in a row that do not pass where their part began, end the upload
-// with "The upload was interrupted..." and BACK. CLOSE stays disabled while
+// with "The upload was interrupted..." and BACK, as does a library address
+// the token may not travel to (only https, or this computer, as the
+// account: StravikLibreriaServicio.h). CLOSE stays disabled while
 // a request is in flight. The token, the identity and the e-mails are never
 // logged. Handlers hold the library weakly. Game thread only.
 

@@ -771,6 +771,15 @@ TEST_F(StravikCompartirLibreriaTest, RepliesOutOfShapeAndLongTextsBreakNothing)
         EXPECT_EQ(L.Estado, "The upload was interrupted. Check your internet connection and press SHARE again.");
         EXPECT_EQ(L.Pantalla, EPantallaLibreria::Subiendo);
     }
+
+    // The token goes only where the account may: not to a plain http address elsewhere.
+    L.bOcupado = false;
+    IniciarSubida(L);
+    FijarAjusteLibreria("UrlApi", "http://example.com/api");
+    ASSERT_TRUE(Responder("", R"({"ok": true, "subida": "secreto"})"));
+    UITick();
+    EXPECT_EQ(L.Estado, "The upload was interrupted. Check your internet connection and press SHARE again.");
+    for (const FHttpTransfer& Empezada : Transporte->GetStarted()) EXPECT_EQ(Empezada.URL.find("secreto"), std::string::npos) << Empezada.URL;
     for (const FHttpTransfer& Pendiente : Transporte->GetPending()) Transporte->Fail(Pendiente.Id, EHttpFailureReason::ConnectionError);
     UITick();
 }
