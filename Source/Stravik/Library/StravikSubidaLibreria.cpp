@@ -87,13 +87,13 @@ namespace
         return Valores;
     }
 
-    FJsonObjectPtr EntradaArchivo(const std::vector<uint8_t>& Bytes, const char* Ext, bool& bDigestos)
+    FJsonObjectPtr EntradaArchivo(const std::vector<uint8_t>& Bytes, const char* Ext, FDigestoArchivo Digesto, bool& bDigestos)
     {
         const FJsonObjectPtr Entrada = std::make_shared<FJsonObject>();
-        const std::string Digesto = Sha256Hex(Bytes);
-        bDigestos = bDigestos && !Digesto.empty();
+        const std::string Hex = Digesto(Bytes);
+        bDigestos = bDigestos && !Hex.empty();
         Entrada->SetNumberField("tam", static_cast<double>(Bytes.size()));
-        Entrada->SetStringField("sha256", Digesto);
+        Entrada->SetStringField("sha256", Hex);
         Entrada->SetStringField("ext", Ext);
         return Entrada;
     }
@@ -242,7 +242,7 @@ FJsonObjectPtr DatosVenue(const std::string& RutaVenue)
     return Datos;
 }
 
-FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria)
+FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria, FDigestoArchivo Digesto)
 {
     const FJsonObjectPtr Manifiesto = std::make_shared<FJsonObject>();
     Manifiesto->SetStringField("accion", "subir_inicio");
@@ -282,7 +282,7 @@ FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria)
     bool bDigestos = true;
     for (const FArchivoSubida& Archivo : Archivos(Libreria))
     {
-        if (!Archivo.Bytes.empty() || std::string_view(Archivo.Nombre) != "xml") Entradas->SetObjectField(Archivo.Nombre, EntradaArchivo(Archivo.Bytes, Archivo.Ext, bDigestos));
+        if (!Archivo.Bytes.empty() || std::string_view(Archivo.Nombre) != "xml") Entradas->SetObjectField(Archivo.Nombre, EntradaArchivo(Archivo.Bytes, Archivo.Ext, Digesto, bDigestos));
     }
     Manifiesto->SetObjectField("archivos", Entradas);
     return bDigestos ? Manifiesto : nullptr;

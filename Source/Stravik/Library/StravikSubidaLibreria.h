@@ -35,13 +35,14 @@ inline constexpr int64_t TamanoParte = 4194304;
 void IniciarSubida(UStravikLibreria& Libreria);
 void ConstruirSubida(UStravikLibreria& Libreria, SVerticalBox& Cuerpo);
 
-// The manifest as IniciarSubida sends it, before the transport adds "lang";
-// null when a digest cannot be made.
-FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria);
-// "datos" of a venue document: screens, room size, scenery, version.
-FJsonObjectPtr DatosVenue(const std::string& RutaVenue);
 // 64 lower-case hexadecimal digits; empty when the digest cannot be made.
 std::string Sha256Hex(const std::vector<uint8_t>& Bytes);
+using FDigestoArchivo = std::string (*)(const std::vector<uint8_t>& Bytes);
+// The manifest as IniciarSubida sends it, before the transport adds "lang",
+// with each file's digest made by Digesto; null when one comes back empty.
+FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria, FDigestoArchivo Digesto = Sha256Hex);
+// "datos" of a venue document: screens, room size, scenery, version.
+FJsonObjectPtr DatosVenue(const std::string& RutaVenue);
 
 // BytesEnviados over BytesTotales within [0, 1]; nothing without a total.
 std::optional<float> FraccionProgreso(const UStravikLibreria& Libreria);

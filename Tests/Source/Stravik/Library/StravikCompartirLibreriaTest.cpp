@@ -467,6 +467,7 @@ TEST_F(StravikCompartirLibreriaTest, TheManifestSaysWhatIsSharedAndItsData)
                   R"("datos":{"n_pantallas":12,"recinto":"30 x 12.5 x 8","escenografia":true,"version":")" +
                   UStravikProducto::VersionApp() + R"("},"archivos":{"venue":{"tam":3,"sha256":")" + Paquete + R"(","ext":"strv"},"imagen":{"tam":3000,"sha256":")" + Foto +
                   R"(","ext":"jpg"}}})");
+    EXPECT_EQ(ManifiestoSubida(L, [](const std::vector<uint8_t>&) { return std::string(); }), nullptr) << "no digest, no manifest";
     L.VenueExistenteId = 9;
     L.XmlBytes = {4};
     const FJsonObjectPtr Existente = ManifiestoSubida(L);
