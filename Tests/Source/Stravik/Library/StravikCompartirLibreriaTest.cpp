@@ -293,6 +293,16 @@ TEST_F(StravikCompartirLibreriaTest, ShareChecksInOrderAndAnExistingVenueSkipsTh
     ASSERT_TRUE(Pulsar("IT IS A DIFFERENT VENUE"));
     EXPECT_EQ(L.VenueExistenteId, 0);
     EXPECT_EQ(L.CompartirPais, "Argentinaa");
+
+    // The packer's own message comes as it is.
+    AlElegirPais(L, "AR", "Argentina");
+    L.CompartirCiudad = "Rosario";
+    const std::string Raro = FPaths::Combine(FPaths::ProjectSavedDir(), "Venues/Sala:1.json");
+    ASSERT_EQ(IFileManager::Get().Copy(Raro, Venue), COPY_OK);
+    AjustesEscenografia().RutaVenueActual = Raro;
+    ValidarCompartir(L);
+    EXPECT_EQ(L.Estado, "This file name cannot go into a .strv file: " + Raro);
+    EXPECT_TRUE(Servicio.RecordsOf("subir_inicio").empty());
 }
 
 TEST_F(StravikCompartirLibreriaTest, CoAuthorMailsRolesAndTheirJson)
