@@ -96,7 +96,7 @@ namespace
             UStravikLibreria& L = *Libreria();
             L.FotoJpg = Bytes(3000, 7);
             L.bAcepto = true;
-            L.CompartirCiudad = "Rosario";
+            // A new country empties the city: it comes after.
             AlElegirPais(L, "AR", "Argentina");
             L.CompartirCiudad = "Rosario";
         }
