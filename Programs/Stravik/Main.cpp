@@ -225,7 +225,8 @@ int main(int Argc, char** Argv)
     bool bJobsDone = RunVenueJob();
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
-    if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    if (Options->bShare) UStravikLibreriaLib::CompartirVenue(GameWorld());
+    else if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     UStravikLibreria* Libreria = Options->LibraryVenue ? LibreriaDe(GameWorld()) : nullptr;
     if (Libreria) PedirVenue(*Libreria, *Options->LibraryVenue);
     FLogOutputDevice ConsoleOutput;

@@ -23,6 +23,7 @@ namespace
         {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},
         {"--library", nullptr, "open the online venue library once the world is up"},
         {"--library-venue", "ID", "open the online venue library on the page of venue ID (ID >= 1)"},
+        {"--share", nullptr, "open SHARE THIS VENUE on the venue that --venue opened"},
         // Read by the configuration; listed for the usage.
         {"-ini:Game:[Section]:Key=Value", nullptr, "a game setting for this run only, never saved (also -ini:Engine:..., -ini:GameUserSettings:...)"},
         {"--help", nullptr, "print this help and exit"},
@@ -126,6 +127,7 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
     if (!CheckArguments(OutError)) return std::nullopt;
     Result.bHeadless = FCommandLine::HasFlag("--headless");
     Result.bLibrary = FCommandLine::HasFlag("--library");
+    Result.bShare = FCommandLine::HasFlag("--share");
     if (FCommandLine::HasFlag("--frames"))
     {
         const std::optional<std::string> Value = FCommandLine::GetValue("--frames");

@@ -42,6 +42,8 @@ struct FProgramOptions
     bool bHelp = false;
     bool bHeadless = false;
     bool bLibrary = false;
+    // The share entry on the open venue, instead of the list.
+    bool bShare = false;
     // The library opened on this venue's page.
     std::optional<int32_t> LibraryVenue;
     std::optional<int64_t> Frames;

@@ -8,7 +8,9 @@
 #include "Math/Rotator.h"
 #include "Render/RHI/RHI.h"
 #include "Render/RHI/RHIGPUFrameTime.h"
+#include "Render/ImageWriter.h"
 #include "Render/RenderingThread.h"
+#include "Render/ScreenshotRequest.h"
 #include "Render/Renderer/SceneRenderer.h"
 #include "Render/Renderer/SceneViewExtension.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
@@ -16,6 +18,15 @@
 #include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
 #include "Slate/Application/SlateApplication.h"
+
+namespace
+{
+    void SaveShot(const FRHIRenderTargetRef& Target, const std::string& Filename)
+    {
+        std::vector<FColor> Pixels;
+        if (Target && Target->ReadPixels(Pixels)) FImageWriter::SavePNG(Filename, Target->GetWidth(), Target->GetHeight(), Pixels, true);
+    }
+}
 
 bool FGameViewRenderer::GetPlayerView(UWorld* World, FMinimalViewInfo& OutView)
 {
@@ -52,7 +63,7 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
         FSceneViewExtensions::SetupViewFamily(*Family, {World});
         *Scene = FSceneGatherer::Gather(World);
     }
-    ENQUEUE_RENDER_COMMAND(DrawGameView)([&Viewport, Family, Scene, PaintUI = std::move(PaintUI)](FRHICommandListImmediate& RHICmdList) {
+    ENQUEUE_RENDER_COMMAND(DrawGameView)([&Viewport, Family, Scene, PaintUI = std::move(PaintUI), Shot = FScreenshotRequest::Take()](FRHICommandListImmediate& RHICmdList) {
         Viewport.BeginFrame();
         const FRHIRenderTargetRef& SceneTarget = Viewport.GetSceneTarget();
         if (!SceneTarget) return;
@@ -70,6 +81,7 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
         }
         Viewport.ComposeFrame();
         if (PaintUI && Viewport.GetFrameTarget()) PaintUI(RHICmdList, *Viewport.GetFrameTarget());
+        if (Shot) SaveShot(Shot->bShowUI ? Viewport.GetFrameTarget() : SceneTarget, Shot->Filename);
         RHIEndGPUFrame();
         if (IGLContext* Context = FRHI::GetContext()) Viewport.Present(*Context);
     });

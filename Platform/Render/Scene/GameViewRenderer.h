@@ -10,7 +10,8 @@
 // The view follows the player's camera manager (location, rotation, field
 // of view) and leaves out the player controller's hidden actors and hidden
 // primitive components. Without a world the frame is black. The frame's GPU
-// time is measured (RHIGetGPUFrameCycles, RHI/RHIGPUFrameTime.h).
+// time is measured (RHIGetGPUFrameCycles, RHI/RHIGPUFrameTime.h). A frame
+// takes the screenshot request waiting (ScreenshotRequest.h) and writes it.
 
 #include "Render/RHI/RHICommandList.h"
 

@@ -47,6 +47,7 @@ namespace
             .SetForegroundColor(FLinearColor(0.9f, 0.95f, 1.0f, 1.0f))
             .SetFont(E.LetraTexto)
             .SetPadding(FMargin(8, 4, 8, 4));
+        E.EstiloCasilla = FCoreStyle::Get().GetWidgetStyle<FCheckBoxStyle>("Checkbox");
         return E;
     }
 }

@@ -34,6 +34,7 @@ struct FSTRVEstiloLibreria
     FSlateFontInfo LetraNombre;
     FSlateBrush FondoCaja;
     FEditableTextBoxStyle EstiloCaja;
+    FCheckBoxStyle EstiloCasilla;
 };
 
 const FSTRVEstiloLibreria& EstiloLibreria();

@@ -3,11 +3,16 @@
 #include "Library/StravikImagenesLibreria.h"
 #include "Library/StravikLibreria.h"
 
+#include "Resolume/StravikElegirXML.h"
+#include "Venue/StravikVenueArchivo.h"
+
 #include "Core/Clock.h"
 #include "Core/FileHelper.h"
 #include "Formats/ImageUtils.h"
 #include "Formats/ImageWrapper.h"
 #include "Math/Saturate.h"
+#include "Core/Paths.h"
+#include "Render/ScreenshotRequest.h"
 #include "Render/Textures/Texture.h"
 
 #include <algorithm>
@@ -41,6 +46,31 @@ FSTRVRecorteFoto RecorteFoto(int32_t Ancho, int32_t Alto)
     Recorte.AnchoFinal = std::min(Recorte.Ancho, 1920);
     Recorte.AltoFinal = Mitad(Recorte.AnchoFinal, 1.125f);
     return Recorte;
+}
+
+void TomarFoto(UStravikLibreria& Libreria)
+{
+    const std::string Ruta = FPaths::Combine(FPaths::ProjectSavedDir(), "Libreria/vista.png");
+    IFileManager::Get().MakeDirectory(FPaths::GetPath(Ruta), true);
+    IFileManager::Get().Delete(Ruta);
+    FScreenshotRequest::RequestScreenshot(Ruta, false, false);
+    EmpezarEsperaFoto(Libreria, Ruta);
+}
+
+void RepetirFoto(UStravikLibreria& Libreria)
+{
+    Libreria.FotoPincel.reset();
+    Libreria.FotoJpg.clear();
+    Libreria.Refrescar();
+    TomarFoto(Libreria);
+}
+
+void AlElegirXML(UStravikLibreria& Libreria)
+{
+    const std::string Ruta = ElegirXMLResolume(CarpetaXMLResolume());
+    if (Ruta.empty()) return;
+    Libreria.RutaXML = Ruta;
+    Libreria.Refrescar();
 }
 
 void EmpezarEsperaFoto(UStravikLibreria& Libreria, const std::string& Ruta)

@@ -31,6 +31,7 @@
 #include "Core/Ticker.h"
 #include "Engine/BlueprintFunctionLibrary.h"
 #include "Engine/GameInstanceSubsystem.h"
+#include "Library/StravikCoautores.h"
 #include "Library/StravikPuestaLibreria.h"
 #include "Object/WeakObjectPtr.h"
 #include "UMG/Button.h"
@@ -41,6 +42,7 @@
 #include <vector>
 
 class SBox;
+class SEditableTextBox;
 class SScrollBox;
 class SSTRVCapaLibreria;
 class UGameViewportClient;
@@ -75,6 +77,13 @@ struct FSTRVVenueResumen
     std::string TipoTxt;
     // Address of the picture of its newest setup; empty when none.
     std::string Imagen;
+};
+
+// One country of the service's list, in the list's language.
+struct FSTRVPais
+{
+    std::string Codigo;
+    std::string Nombre;
 };
 
 // One link of an author page: its label and its https address.
@@ -168,12 +177,76 @@ public:
     FCaseBlindSet ImagenesPendientes;
     FCaseBlindSet ImagenesFallidas;
 
-    // The venue name and country code of the share form, and the library
-    // venues whose name matches it (the last search by SecuenciaBusqueda).
+    // The public name that signs what is shared (at most 40 characters), the
+    // service's suggestion, and the box "shown publicly" (ticked for the run).
+    std::string NombrePublicoActual;
+    std::string NombreSugerido;
+    bool bNombreConfirmado = false;
+
+    // The share form's venue: name, city, country as shown and its code
+    // (only a country of the list has one), its kind (a code of Tipos, or
+    // "otro" with a text), or a venue already in the library (1 or more).
     std::string CompartirNombre;
+    std::string CompartirCiudad;
+    std::string CompartirPais;
     std::string CodigoPais;
+    std::string CompartirTipo = "discoteca";
+    std::string CompartirTipoOtro;
+    int32_t VenueExistenteId = 0;
+    // Library venues whose name matches (the last search by SecuenciaBusqueda).
     std::vector<FSTRVVenueResumen> VenuesParecidos;
     int32_t SecuenciaBusqueda = 0;
+    // The countries in the service's order and their language; the city
+    // suggestions of the last request (SecuenciaCiudades).
+    std::vector<FSTRVPais> Paises;
+    std::string IdiomaPaises;
+    std::vector<std::string> Ciudades;
+    int32_t SecuenciaCiudades = 0;
+    // The drop-down under the venue fields: 0 closed, 1 matching countries,
+    // 2 every country, 3 cities.
+    uint8_t Desplegable = 0;
+    // Widgets of the venue fields kept across the partial refills.
+    std::shared_ptr<SEditableTextBox> TextoPais;
+    std::shared_ptr<SEditableTextBox> TextoCiudad;
+    std::shared_ptr<SBox> CajaDesplegable;
+    std::shared_ptr<SBox> CajaParecidos;
+    // Set while code writes into the country or city box.
+    bool bFijandoTexto = false;
+    // The pauses after typing a venue name and a city.
+    FTSTicker::FDelegateHandle EsperaNombre;
+    FTSTicker::FDelegateHandle EsperaCiudad;
+
+    // The setup: date (digits as typed), kind, event, company, description.
+    std::string PuestaAnio;
+    std::string PuestaMes;
+    std::string PuestaDia;
+    std::string PuestaTipo = "habitual";
+    std::string PuestaEvento;
+    std::string PuestaProductora;
+    std::string PuestaDescripcion;
+    // The user's roles and the co-authors.
+    std::vector<std::string> Roles{"pantallas"};
+    FSTRVCoautores Coautores;
+    // The Resolume XML to share; empty for none.
+    std::string RutaXML;
+    // The terms box, unticked at every opening.
+    bool bAcepto = false;
+    // A venue refused as too big: its size in MiB (0: no block), the note and
+    // whether more space was asked for in this opening.
+    int32_t EspacioMB = 0;
+    std::string EspacioNota;
+    bool bEspacioPedido = false;
+
+    // The upload: the three files in memory, the service's token, the file
+    // being sent, what the service holds of the three and their sum, and the
+    // part replies in a row that moved nothing.
+    std::vector<uint8_t> PaqueteBytes;
+    std::vector<uint8_t> XmlBytes;
+    std::string TokenSubida;
+    int32_t ArchivoSubida = 0;
+    int64_t BytesEnviados = 0;
+    int64_t BytesTotales = 0;
+    int32_t PartesSinAvance = 0;
 
     // The share picture: as JPEG, decoded, its brush (the key "#captura"),
     // and the screenshot file being waited for since FotoInicio.

@@ -1,6 +1,7 @@
 #include "Library/StravikListaLibreria.h"
 
 #include "Language/StravikIdioma.h"
+#include "Library/StravikCamposVenue.h"
 #include "Library/StravikJsonLibreria.h"
 #include "Library/StravikLibreriaServicio.h"
 
@@ -53,6 +54,7 @@ namespace
             Parecido.Pais = Venue.GetStringField("pais");
             Libreria.VenuesParecidos.push_back(std::move(Parecido));
         });
+        RefrescarParecidos(Libreria);
     }
 }
 
@@ -105,6 +107,7 @@ void PedirParecidos(UStravikLibreria& Libreria)
     if (Utf8::Decode(Libreria.CompartirNombre).size() <= 2)
     {
         Libreria.VenuesParecidos.clear();
+        RefrescarParecidos(Libreria);
         return;
     }
     const std::string Consulta = "accion=buscar_venue&q=" + FPlatformHttp::UrlEncode(Libreria.CompartirNombre) +

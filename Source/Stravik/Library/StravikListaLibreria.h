@@ -13,7 +13,8 @@
 // that is still the last one asked for, steps Pagina back so that the next
 // MORE asks that page again. PedirFiltros fills Tipos and OrdenTipos, in the
 // reply's order, from the object "tipos"; without one nothing changes.
-// PedirParecidos numbers its request (SecuenciaBusqueda): a reply to an
+// PedirParecidos numbers its request (SecuenciaBusqueda) and refills only the
+// matching venues (RefrescarParecidos, StravikCamposVenue.h): a reply to an
 // older number is dropped. Numbers from the service are truncated and
 // saturate; missing or mistyped values read as 0 or empty; elements that are
 // not objects are skipped.

@@ -1,17 +1,21 @@
 #include "Library/StravikMarcoLibreria.h"
 
 #include "Language/StravikIdioma.h"
+#include "Library/StravikCompartirLibreria.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikNombrePublico.h"
 #include "Library/StravikPantallaAutor.h"
 #include "Library/StravikPantallaLista.h"
 #include "Library/StravikPantallaVenue.h"
+#include "Library/StravikSubidaLibreria.h"
 
 #include "Core/StringUtil.h"
 #include "Core/Utf8.h"
 #include "Slate/Widgets/SBorder.h"
 #include "Slate/Widgets/SBoxPanel.h"
 #include "Slate/Widgets/SButton.h"
+#include "Slate/Widgets/SCheckBox.h"
 #include "Slate/Widgets/SEditableTextBox.h"
 #include "Slate/Widgets/SScrollBox.h"
 #include "Slate/Widgets/SSpacer.h"
@@ -44,6 +48,10 @@ namespace
         case EPantallaLibreria::Lista: return ConstruirLista(Libreria, Cuerpo);
         case EPantallaLibreria::Venue: return ConstruirVenue(Libreria, Cuerpo);
         case EPantallaLibreria::Autor: return ConstruirAutor(Libreria, Cuerpo);
+        case EPantallaLibreria::NombrePublico: return ConstruirNombrePublico(Libreria, Cuerpo);
+        case EPantallaLibreria::Compartir: return ConstruirCompartir(Libreria, Cuerpo);
+        case EPantallaLibreria::Subiendo:
+        case EPantallaLibreria::Subido: return ConstruirSubida(Libreria, Cuerpo);
         default: return;
         }
     }
@@ -162,6 +170,17 @@ std::shared_ptr<SWidget> CrearCajaTexto(UStravikLibreria& Libreria, std::string 
         .OnTextChanged_Lambda(GuardarCambio(Libreria, Campo, Limite, std::move(AlCambiar)));
 }
 
+std::shared_ptr<SWidget> CrearCajaTexto(const std::string& Texto, const std::string& Pista, int32_t Limite, std::function<void(std::string)> Guardar)
+{
+    return SNew(SEditableTextBox)
+        .Style(&EstiloLibreria().EstiloCaja)
+        .Text(Texto)
+        .HintText(Traducir(Pista))
+        .OnTextChanged_Lambda([Limite, Guardar = std::move(Guardar)](const FText& Nuevo) {
+            Guardar(std::string(Utf8::Left(Nuevo.ToString(), static_cast<size_t>(std::max(Limite, 0)))));
+        });
+}
+
 std::shared_ptr<SWidget> CrearCajaMultilinea(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite)
 {
     return SNew(SMultiLineEditableTextBox)
@@ -170,6 +189,19 @@ std::shared_ptr<SWidget> CrearCajaMultilinea(UStravikLibreria& Libreria, std::st
         .HintText(Traducir(Pista))
         .AutoWrapText(true)
         .OnTextChanged_Lambda(GuardarCambio(Libreria, Campo, Limite, {}));
+}
+
+std::shared_ptr<SWidget> CrearCasilla(UStravikLibreria& Libreria, bool UStravikLibreria::*Campo, const std::string& Texto)
+{
+    return SNew(SCheckBox)
+        .Style(&EstiloLibreria().EstiloCasilla)
+        .IsChecked(Libreria.*Campo ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
+        .OnCheckStateChanged_Lambda([Debil = TWeakObjectPtr<UStravikLibreria>(&Libreria), Campo](ECheckBoxState Estado) {
+            if (UStravikLibreria* Viva = Debil.Get()) Viva->*Campo = Estado == ECheckBoxState::Checked;
+        })
+    [
+        CrearTexto(Traducir(Texto), ColorTexto, false)
+    ];
 }
 
 std::shared_ptr<SWidget> CrearTexto(const std::string& Texto, const FLinearColor& Color, bool bChica)
@@ -190,6 +222,11 @@ std::shared_ptr<SWidget> CrearBotonLista(const std::string& Texto, std::function
     [
         SNew(STextBlock).Text(Texto).Font(EstiloLibreria().LetraChica).ColorAndOpacity(FSlateColor::UseForeground())
     ];
+}
+
+std::shared_ptr<SWidget> CrearBotonOpcion(const std::string& Etiqueta, bool bMarcado, std::function<void()> AlPulsar)
+{
+    return CrearBotonLista(Traducir(Etiqueta), std::move(AlPulsar), bMarcado ? FLinearColor::White : FLinearColor(0.45f, 0.45f, 0.5f, 1.0f));
 }
 
 std::shared_ptr<SWidget> ConstruirTituloSeccion(const std::string& Etiqueta)

@@ -43,13 +43,22 @@ std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::strin
 // runs AlCambiar when given; the box itself is not corrected while typing.
 std::shared_ptr<SWidget> CrearCajaTexto(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite,
                                         std::function<void()> AlCambiar = {});
+// A text box showing Texto that hands each change, cut to Limite code
+// points, to Guardar (a field outside the library's own record).
+std::shared_ptr<SWidget> CrearCajaTexto(const std::string& Texto, const std::string& Pista, int32_t Limite, std::function<void(std::string)> Guardar);
 // The same box over several lines.
 std::shared_ptr<SWidget> CrearCajaMultilinea(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite);
+// A check box of the style EstiloCasilla, ticked while Libreria.*Campo,
+// beside the wrapped Traducir(Texto); toggling only writes the field.
+std::shared_ptr<SWidget> CrearCasilla(UStravikLibreria& Libreria, bool UStravikLibreria::*Campo, const std::string& Texto);
 // A wrapped text shown as it is, small or not.
 std::shared_ptr<SWidget> CrearTexto(const std::string& Texto, const FLinearColor& Color, bool bChica);
 // A chip-styled button whose text is shown as it is (names, cities,
 // countries), its background tinted by Tinte.
 std::shared_ptr<SWidget> CrearBotonLista(const std::string& Texto, std::function<void()> AlPulsar, const FLinearColor& Tinte = FLinearColor::White);
+// An option chip with Traducir(Etiqueta): drawn white when marked, dimmed
+// (0.45, 0.45, 0.5) otherwise.
+std::shared_ptr<SWidget> CrearBotonOpcion(const std::string& Etiqueta, bool bMarcado, std::function<void()> AlPulsar);
 // A section heading: Traducir(Etiqueta) in the button font, spaced wider, in ColorSuave.
 std::shared_ptr<SWidget> ConstruirTituloSeccion(const std::string& Etiqueta);
 // "1 setup", "0 setups": the number and the word for it, translated.

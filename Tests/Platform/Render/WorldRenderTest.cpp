@@ -12,12 +12,17 @@
 
 #include <limits>
 #include "Core/Clock.h"
+#include "Core/FileHelper.h"
+#include "Core/FileManager.h"
+#include "Core/Paths.h"
+#include "Formats/ImageCodec.h"
 #include "Render/Materials/Material.h"
 #include "Render/RHI/RHIGPUFrameTime.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Scene/SceneGatherer.h"
 #include "Render/Textures/TextureCube.h"
+#include "Render/ScreenshotRequest.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
 #include "Render/Viewport.h"
 
@@ -197,6 +202,66 @@ TEST_F(FWorldRenderTest, ThePlayersViewLeavesOutItsHiddenActorsButCapturesDoNot)
     Capture->GetOwner()->SetActorRotation(View.Rotation);
     Capture->CaptureScene();
     EXPECT_TRUE(ColorNear(Centre(Capture), FColor(255, 0, 0, 255)));
+}
+
+TEST_F(FWorldRenderTest, AScreenshotRequestIsWrittenByTheNextFrameWithOrWithoutTheInterface)
+{
+    FMinimalViewInfo View;
+    ASSERT_TRUE(FGameViewRenderer::GetPlayerView(GetWorld(), View));
+    SpawnBox(View.Location + FRotationMatrix(View.Rotation).GetUnitAxis(EAxis::X) * 300.0, Material)->SetActorRotation(View.Rotation);
+    FViewport Viewport({48, 32});
+    // The interface of these frames: all green.
+    const FUIPaintFunction Green = [](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) {
+        RHICmdList.SetRenderTarget(&Target);
+        RHICmdList.Clear(FLinearColor(0, 1, 0, 1));
+    };
+    const auto Centre = [](const std::string& Path) {
+        std::vector<uint8_t> Bytes;
+        FImage Picture;
+        std::string Error;
+        if (!FFileHelper::LoadFileToArray(Bytes, Path) || !DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error) || Picture.Width != 48) return FColor::Transparent;
+        const size_t At = (16 * 48 + 24) * 4;
+        return FColor(Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2], Picture.Pixels[At + 3]);
+    };
+    const std::string Folder = FPaths::Combine(GetRootDir(), "Shots");
+
+    struct FCase
+    {
+        const char* Asked;
+        bool bShowUI;
+        bool bSuffix;
+        const char* Written;
+        FColor Centre;
+    };
+    const FCase Cases[] = {
+        {"view.png", false, false, "view.png", FColor(255, 0, 0, 255)},
+        {"all.png", true, false, "all.png", FColor(0, 255, 0, 255)},
+        {"bare", false, false, "bare.png", FColor(255, 0, 0, 255)},
+        {"shot.png", false, true, "shot00000.png", FColor(255, 0, 0, 255)},
+        {"shot.png", false, true, "shot00001.png", FColor(255, 0, 0, 255)},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FScreenshotRequest::RequestScreenshot(FPaths::Combine(Folder, Case.Asked), Case.bShowUI, Case.bSuffix);
+        EXPECT_TRUE(FScreenshotRequest::IsScreenshotRequested());
+        FGameViewRenderer::DrawFrame(GetWorld(), Viewport, Green);
+        FlushRenderingCommands();
+        EXPECT_FALSE(FScreenshotRequest::IsScreenshotRequested()) << Case.Asked;
+        EXPECT_TRUE(ColorNear(Centre(FPaths::Combine(Folder, Case.Written)), Case.Centre)) << Case.Written;
+    }
+
+    // A later request replaces one not taken yet; frames after it write nothing more.
+    FScreenshotRequest::RequestScreenshot(FPaths::Combine(Folder, "first.png"), false, false);
+    FScreenshotRequest::RequestScreenshot(FPaths::Combine(Folder, "second.png"), false, false);
+    FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+    FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+    FlushRenderingCommands();
+    EXPECT_FALSE(IFileManager::Get().FileExists(FPaths::Combine(Folder, "first.png")));
+    EXPECT_TRUE(IFileManager::Get().FileExists(FPaths::Combine(Folder, "second.png")));
+    ASSERT_TRUE(IFileManager::Get().Delete(FPaths::Combine(Folder, "second.png")));
+    FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+    FlushRenderingCommands();
+    EXPECT_FALSE(IFileManager::Get().FileExists(FPaths::Combine(Folder, "second.png")));
 }
 
 TEST_F(FWorldRenderTest, EachFrameOfTheGameViewIsTimedOnTheGPU)

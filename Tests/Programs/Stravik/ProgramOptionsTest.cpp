@@ -8,7 +8,7 @@
 TEST(ProgramOptions, ReadsEveryOption)
 {
     FCommandLine::Set({"--headless", "--frames", "12", "--seconds=2.5", "--screenshot", "out/shot.png", "--exec", "stat fps", "--exec",
-                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml", "--library", "--library-venue", "3",
+                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml", "--library", "--library-venue", "3", "--share",
                        "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=http://127.0.0.1:8080/api"});
     std::string Error;
     const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
@@ -20,6 +20,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(Options->ExecCommands, (std::vector<std::string>{"stat fps", "strv.Luz3D 0.5"}));
     EXPECT_EQ(Options->WindowSize, FIntPoint(1920, 1080));
     EXPECT_TRUE(Options->bLibrary);
+    EXPECT_TRUE(Options->bShare);
     EXPECT_FALSE(Options->Camera);
     EXPECT_EQ(Options->LibraryVenue, 3);
 }
@@ -110,7 +111,7 @@ TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
         EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
     }
     for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--camera", "--library",
-                             "--library-venue", "--help"})
+                             "--library-venue", "--share", "--help"})
     {
         EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)
             << Name;

@@ -311,6 +311,31 @@ TEST(ProgramScenery, TheSampleVenueStandsUnderTheNoonOrTheNightSky)
     EXPECT_GT(Ambient.Floor.B, Noon.Floor.B + 6) << Ambient.Floor.ToString() << " against " << Noon.Floor.ToString();
 }
 
+TEST(ProgramLibrary, ShareAsksForTheProfileAndTakesThePictureHeadless)
+{
+    FFakeLibraryService Service;
+    ASSERT_TRUE(Service.Start());
+    FTempDir Home;
+    const std::string Shot = Home / "share.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--venue", std::string(STRAVIK_FIXTURES) + "/Libreria/Compartir/Sala.json", "--share",
+                                    "--screenshot", Shot, "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    EXPECT_EQ(Service.RecordsOf("perfil").size(), 1u);
+    EXPECT_EQ(Service.RecordsOf("paises").size(), 1u);
+    // The share picture was read and deleted, and the public name screen stands over the view.
+    bool bFolder = false;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Home.Path()))
+    {
+        EXPECT_NE(Entry.path().filename(), "vista.png") << Entry.path();
+        bFolder = bFolder || Entry.path().filename() == "Libreria";
+    }
+    EXPECT_TRUE(bFolder) << "the picture's folder was made";
+    EXPECT_TRUE(std::filesystem::exists(Shot));
+}
+
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
 {
     FTempDir Home;

@@ -188,6 +188,8 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
         for (const FJson& Country : Root.value("paises", FJson::array()))
         {
             Catalogue.Countries.push_back({Country.at("codigo").get<std::string>(), TextOf(Country)});
+            const std::vector<std::string> Cities = Country.value("ciudades", std::vector<std::string>());
+            if (!Cities.empty()) Catalogue.Cities[Catalogue.Countries.back().Code] = Cities;
         }
         for (const FJson& Picture : Root.value("imagenes", FJson::array()))
         {
@@ -262,6 +264,7 @@ FFakeLibraryService::~FFakeLibraryService()
         bStopping = true;
     }
     Released.notify_all();
+    Desk.Stop();
     Server.Stop();
 }
 
@@ -486,6 +489,29 @@ void FFakeLibraryService::AnswerGet(const httplib::Request& Request, httplib::Re
         }
         return Answer(Response, FJson{{"ok", true}, {"total", Matching.size()}, {"venues", Venues}});
     }
+    if (Accion == "paises")
+    {
+        FJson Countries = FJson::array();
+        for (const FFakeCountry& Country : Catalogue.Countries) Countries.push_back({Country.Code, Country.Name.In(Lang)});
+        for (const std::string& Extra : Catalogue.ExtraCountries) Countries.push_back(FJson::parse(Extra, nullptr, false));
+        return Answer(Response, FJson{{"ok", true}, {"paises", Countries}});
+    }
+    if (Accion == "ciudades")
+    {
+        int32_t Max = 24;
+        if (!LexTryParseString(Max, Request.get_param_value("max")) || Max < 1 || Max > 300) Max = 24;
+        const std::string Q = Plain(Request.get_param_value("q"));
+        FJson Cities = FJson::array();
+        for (const auto& [Code, Names] : Catalogue.Cities)
+        {
+            if (!CaseBlind::Equals(Code, Request.get_param_value("pais"))) continue;
+            for (const std::string& Name : Names)
+            {
+                if (Plain(Name).starts_with(Q) && static_cast<int32_t>(Cities.size()) < Max) Cities.push_back(Name);
+            }
+        }
+        return Answer(Response, FJson{{"ok", true}, {"ciudades", Cities}});
+    }
     if (Accion == "buscar_venue")
     {
         const std::string Q = Request.get_param_value("q");
@@ -606,6 +632,12 @@ int64_t FFakeLibraryService::FileSize(const std::string& Name) const
 
 void FFakeLibraryService::AnswerPost(const httplib::Request& Request, httplib::Response& Response)
 {
+    // Parts carry raw bytes; the token in the query stands for the account.
+    if (Request.get_param_value("accion") == "subir_parte")
+    {
+        if (!Apply(TakeFault("subir_parte"), Response)) Desk.AnswerPart(Request, Response);
+        return;
+    }
     if (!CaseBlind::StartsWith(Request.get_header_value("Content-Type"), "application/json")) return Refuse(Response, "tipo_contenido", 415);
     const FJson Body = FJson::parse(Request.body, nullptr, false);
     if (!Body.is_object()) return Refuse(Response, "json", 400);
@@ -621,6 +653,7 @@ void FFakeLibraryService::AnswerPost(const httplib::Request& Request, httplib::R
         const std::lock_guard Lock(Mutex);
         Accounts.insert({Text("cuenta"), Text("clave")});
     }
+    if (Desk.AnswerPost(Accion, Body, Response)) return;
     if (Accion == "contactar") return AnswerContact(Text("cuenta"), Text("slug"), Text("mensaje"), Response);
     Refuse(Response, "accion");
 }

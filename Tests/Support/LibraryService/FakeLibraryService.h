@@ -27,6 +27,13 @@
 //   GET autor         the author slug: "autor" (nombre, slug, contacto,
 //                     "links" of txt and url) and "puestas", every setup of
 //                     the catalogue that credits that slug
+//   GET paises        "paises": [code, name] of every country in the language,
+//                     then the catalogue's ExtraCountries as they are
+//   GET ciudades      the cities of the country code pais whose folded name
+//                     starts with the folded q, at most max (24 unless a
+//                     number from 1 to 300): "ciudades"
+//   POST perfil, perfil_guardar, subir_inicio, subir_parte, subir_fin,
+//                     pedir_espacio: the sharing desk (FakeShareDesk.h)
 //   POST contactar    a message ("mensaje") to the author "slug": refused with
 //                     "no_existe" (no such author), "es_uno_mismo" (the
 //                     author's page is the caller's own, SetAuthorAccount),
@@ -59,6 +66,7 @@
 // Thread-safe: the server answers from its own threads.
 
 #include "HttpServer/TestHttpServer.h"
+#include "LibraryService/FakeShareDesk.h"
 #include "Math/Color.h"
 
 #include <nlohmann/json.hpp>
@@ -224,8 +232,12 @@ struct FFakeCatalogue
     std::vector<FFakePicture> Pictures;
     std::vector<FFakeAuthor> Authors;
     std::vector<FFakeFile> Files;
+    // City names by country code, in the service's order.
+    std::map<std::string, std::vector<std::string>> Cities;
+    // JSON texts added to "paises" after the countries, as they are (short or mistyped elements).
+    std::vector<std::string> ExtraCountries;
 
-    // "catalogo.json" of the folder (kinds, countries, pictures, venues with
+    // "catalogo.json" of the folder (kinds, countries with their "ciudades", pictures, venues with
     // their setups, authors and files, whose paths are taken from the
     // folder); false with the reason.
     static bool Load(const std::string& Folder, FFakeCatalogue& Out, std::string& Error);
@@ -276,6 +288,9 @@ public:
     // The author page Slug is the account Cuenta's own.
     void SetAuthorAccount(const std::string& Slug, const std::string& Cuenta);
 
+    // The accounts and the sharing desk (FakeShareDesk.h) with its controls.
+    FFakeShareDesk& Share() { return Desk; }
+
     std::vector<FTestHttpServer::FRecord> GetRecords() const { return Server.GetRecords(); }
     // The requests of one operation (GET and POST), in arrival order.
     std::vector<FTestHttpServer::FRecord> RecordsOf(const std::string& Accion) const;
@@ -307,6 +322,7 @@ private:
 
     FFakeCatalogue Catalogue;
     FPackageWriter PackageWriter;
+    FFakeShareDesk Desk;
     FTestHttpServer Server;
     mutable std::mutex Mutex;
     std::condition_variable Released;

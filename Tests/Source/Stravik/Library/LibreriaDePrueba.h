@@ -123,6 +123,18 @@ inline bool EscribirPaquete(const std::string& Venue, const std::string& Paquete
     return EmpaquetarVenue(Venue, Paquete, Error);
 }
 
+// Runs Cuadro until Listo, or Segundos of real time; false on time-out.
+inline bool EsperarCuadros(const std::function<bool()>& Listo, const std::function<void()>& Cuadro, int32_t Segundos)
+{
+    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(Segundos);
+    while (!Listo())
+    {
+        if (std::chrono::steady_clock::now() > Limite) return false;
+        Cuadro();
+    }
+    return true;
+}
+
 inline void FijarAjusteLibreria(const char* Clave, const std::string& Valor)
 {
     GConfig->SetString("/Script/Stravik.StravikLibreria", Clave, Valor, GGameIni);
@@ -163,14 +175,10 @@ protected:
     // Interface frames (the HTTP replies arrive in them) until Listo, or 10 s of real time.
     bool Esperar(const std::function<bool()>& Listo)
     {
-        const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Listo())
-        {
-            if (std::chrono::steady_clock::now() > Limite) return false;
+        return EsperarCuadros(Listo, [this] {
             UITick();
             FPlatformProcess::Sleep(0.002f);
-        }
-        return true;
+        }, 10);
     }
 
     // Open on venue 1's page, its reply in.

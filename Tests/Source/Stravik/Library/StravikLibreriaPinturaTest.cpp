@@ -34,13 +34,7 @@ namespace
         // Frames until Listo, or 20 s of real time.
         bool Esperar(const std::function<bool()>& Listo)
         {
-            const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!Listo())
-            {
-                if (std::chrono::steady_clock::now() > Limite) return false;
-                UITick();
-            }
-            return true;
+            return EsperarCuadros(Listo, [this] { UITick(); }, 20);
         }
 
         void SetUp() override

@@ -93,7 +93,7 @@ TEST_F(StravikLibreriaServicioTest, APostIsCondensedWithTheLanguageLastAndNeverL
     FijarIdioma(true, false);
     std::vector<std::string> Registro;
     const int Sumidero = Log::AddSink([&](const FLogCategory&, ELogVerbosity, const std::string& Linea) { Registro.push_back(Linea); });
-    const FJsonObjectPtr Cuerpo = ParseObject(R"({"lang": "xx", "accion": "perfil", "nota": "a b"})");
+    const FJsonObjectPtr Cuerpo = ParseObject(R"({"lang": "xx", "accion": "sin_operacion", "nota": "a b"})");
     AgregarIdentidad(*Cuerpo);
     std::optional<FRespuesta> Respuesta;
     PedirPost(Libreria(), Cuerpo, Guardar(Respuesta));
@@ -101,12 +101,12 @@ TEST_F(StravikLibreriaServicioTest, APostIsCondensedWithTheLanguageLastAndNeverL
     Log::RemoveSink(Sumidero);
 
     const FSTRVIdentidad Identidad = IdentidadLibreria();
-    const std::vector<FTestHttpServer::FRecord> Enviadas = Servicio.RecordsOf("perfil");
+    const std::vector<FTestHttpServer::FRecord> Enviadas = Servicio.RecordsOf("sin_operacion");
     ASSERT_EQ(Enviadas.size(), 1u);
     EXPECT_EQ(Enviadas[0].Method, "POST");
     EXPECT_EQ(Enviadas[0].Query, "");
     EXPECT_EQ(Enviadas[0].GetHeader("Content-Type"), "application/json");
-    EXPECT_EQ(Enviadas[0].Body, R"({"accion":"perfil","nota":"a b","cuenta":")" + Identidad.Cuenta + R"(","clave":")" + Identidad.Clave + R"(","lang":"es"})");
+    EXPECT_EQ(Enviadas[0].Body, R"({"accion":"sin_operacion","nota":"a b","cuenta":")" + Identidad.Cuenta + R"(","clave":")" + Identidad.Clave + R"(","lang":"es"})");
     EXPECT_EQ(Servicio.AccountCount(), 1u);
     EXPECT_EQ(Respuesta->Estado, 200);
     ASSERT_TRUE(Respuesta->Objeto);

@@ -1,0 +1,16 @@
+#pragma once
+// The open-file dialog for a Resolume Advanced Output XML, shared by the
+// Resolume import and the library's share form (they differ only in the
+// folder it starts in).
+//
+//   const std::string Ruta = ElegirXMLResolume(CarpetaXMLResolume());
+//   if (!Ruta.empty()) ...
+//
+// Title "Select Resolume XML" and the filter "XML Files (*.xml)" in the
+// current language; the chosen path comes back with "/" separators. A
+// cancelled or failed dialog gives empty text. Modal: it blocks the game
+// thread while it is open.
+
+#include <string>
+
+std::string ElegirXMLResolume(const std::string& CarpetaInicial);
