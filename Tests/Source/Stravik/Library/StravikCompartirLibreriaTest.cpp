@@ -511,10 +511,14 @@ TEST_F(StravikCompartirLibreriaTest, ASharedVenueReachesTheServiceWholeInAnyPart
     ASSERT_EQ(IFileManager::Get().Copy(Xml, std::string(STRAVIK_FIXTURES) + "/Libreria/Club.xml"), COPY_OK);
     std::vector<uint8_t> XmlBytes;
     ASSERT_TRUE(FFileHelper::LoadFileToArray(XmlBytes, Xml));
-    // The sample hall with its scenery model.
-    AjustesEscenografia().RutaVenueActual = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario3D.json";
+    // The sample hall with its scenery model in the venue's own scenery folder, the part a package carries.
+    const std::string Venue = FPaths::Combine(FPaths::ProjectSavedDir(), "Venues/Escenario3D.json");
+    ASSERT_TRUE(IFileManager::Get().MakeDirectory(CarpetaEscenografiaDeVenue(Venue), true));
+    ASSERT_EQ(IFileManager::Get().Copy(Venue, std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario3D.json"), COPY_OK);
+    ASSERT_EQ(IFileManager::Get().Copy(FPaths::Combine(CarpetaEscenografiaDeVenue(Venue), "sala.glb"), std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenografia/sala.glb"), COPY_OK);
+    AjustesEscenografia().RutaVenueActual = Venue;
     std::vector<uint8_t> Modelo;
-    ASSERT_TRUE(FFileHelper::LoadFileToArray(Modelo, std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenografia/Escenario3D/sala.glb"));
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Modelo, std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenografia/sala.glb"));
 
     // A new user: the public name first, then the form.
     AbrirCompartir(*Libreria());
