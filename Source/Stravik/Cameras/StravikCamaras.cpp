@@ -28,13 +28,12 @@ void UStravikCamaras::BindMembers(TClassBuilder<UStravikCamaras>& B)
     B.Function("AlternarPanelCamaras", &UStravikCamaras::AlternarPanelCamaras, {"WorldContextObject"});
     B.Function("AlternarPanelLuz", &UStravikCamaras::AlternarPanelLuz, {"WorldContextObject"});
     B.Function("AlternarPanelRec", &UStravikCamaras::AlternarPanelRec, {"WorldContextObject"});
-    B.Function("CerrarPanelCamaras", &UStravikCamaras::CerrarPanelCamaras, {"WorldContextObject"});
-    B.Function("PanelCamarasAbierto", &UStravikCamaras::PanelCamarasAbierto, {}, FUNC_BlueprintPure);
     B.Function("AutoSwitchActivo", &UStravikCamaras::AutoSwitchActivo, {"WorldContextObject"}, FUNC_BlueprintPure);
     B.Function("BorrarPresetCamaras", &UStravikCamaras::BorrarPresetCamaras, {"Nombre"});
     B.Function("CalcularCamaraFija", &UStravikCamaras::CalcularCamaraFija, {"WorldContextObject", "Indice", "Variante", "Tiempo", "Vista", "FOV"});
     B.Function("CamaraActual", &UStravikCamaras::CamaraActual, {"WorldContextObject"}, FUNC_BlueprintPure);
     B.Function("CargarPresetCamaras", &UStravikCamaras::CargarPresetCamaras, {"WorldContextObject", "Nombre"});
+    B.Function("CerrarPanelCamaras", &UStravikCamaras::CerrarPanelCamaras, {"WorldContextObject"});
     B.Function("DefinirSecuencia", &UStravikCamaras::DefinirSecuencia, {"WorldContextObject", "Pasos"});
     B.Function("DetenerAutoSwitch", &UStravikCamaras::DetenerAutoSwitch, {"WorldContextObject"});
     B.Function("ExportarConfigCamaras", &UStravikCamaras::ExportarConfigCamaras, {"WorldContextObject"}, FUNC_BlueprintPure);
@@ -48,6 +47,7 @@ void UStravikCamaras::BindMembers(TClassBuilder<UStravikCamaras>& B)
     B.Function("NombreVariante", &UStravikCamaras::NombreVariante, {"Indice", "Variante"}, FUNC_BlueprintPure);
     B.Function("NumVariantes", &UStravikCamaras::NumVariantes, {"Indice"}, FUNC_BlueprintPure);
     B.Function("ObtenerSecuencia", &UStravikCamaras::ObtenerSecuencia, {"WorldContextObject"}, FUNC_BlueprintPure);
+    B.Function("PanelCamarasAbierto", &UStravikCamaras::PanelCamarasAbierto, {}, FUNC_BlueprintPure);
     B.Function("VarianteDe", &UStravikCamaras::VarianteDe, {"WorldContextObject", "Indice"}, FUNC_BlueprintPure);
 }
 
