@@ -97,10 +97,13 @@ namespace
                    .Padding_Lambda([] { return FMargin(float(BarraLateral().AnclaX), float(BarraLateral().AnclaY + 12.0), 0.0f, 0.0f); })
                    .Visibility_Lambda([] { return BarraLateral().bDisponible ? EVisibility::SelfHitTestInvisible : EVisibility::Collapsed; })
                [
+                   // The box slid in still spans its width here: only the tabs and the box take the pointer.
                    SNew(SBox)
                        .Clipping(EWidgetClipping::ClipToBounds)
+                       .Visibility(EVisibility::SelfHitTestInvisible)
                    [
                        SNew(SHorizontalBox)
+                           .Visibility(EVisibility::SelfHitTestInvisible)
                            .RenderTransform_Lambda([] {
                                return std::optional<FSlateRenderTransform>(
                                    FSlateRenderTransform(FVector2D((DeslizamientoSuave() - 1.0f) * AnchoPanelBarra(), 0.0)));
@@ -116,6 +119,7 @@ namespace
                        + SHorizontalBox::Slot().AutoWidth()
                        [
                            SNew(SVerticalBox)
+                               .Visibility(EVisibility::SelfHitTestInvisible)
                            + SVerticalBox::Slot().AutoHeight()
                            [
                                PestanaPropia(LetraP, &ListaFuera, &PulsarListaPaneles, "Hide the list of panels", "Every panel and its key")

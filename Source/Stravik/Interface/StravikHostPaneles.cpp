@@ -190,7 +190,9 @@ namespace
                 + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 8.0f, 0.0f, 0.0f))[Estado.CajaRec]
                 + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 8.0f, 0.0f, 0.0f))[Estado.CajaLuz]
             ];
+        // Only the panels take the pointer; the rest of the view stays the game's.
         Estado.Raiz = SNew(SBox)
+                          .Visibility(EVisibility::SelfHitTestInvisible)
                           .HAlign(HAlign_Right)
                           .VAlign(VAlign_Top)
                           .Padding(FMargin(0.0f, 2.0f, 2.0f, 2.0f))
@@ -288,7 +290,7 @@ bool TextoDePanelConFoco()
 {
     for (const std::weak_ptr<SWidget>& Texto : TextosDePanel())
     {
-        if (const std::shared_ptr<SWidget> Vivo = Texto.lock(); Vivo && Vivo->HasKeyboardFocus()) return true;
+        if (const std::shared_ptr<SWidget> Vivo = Texto.lock(); Vivo && Vivo->HasAnyUserFocusOrFocusedDescendants()) return true;
     }
     return false;
 }
