@@ -1,6 +1,8 @@
 // The data manager: the actor of the content that holds the open venue's
-// screens, their slice records, the joints between them, and the room (Recinto.h).
+// screens, their slice records, the joints between them, the room (Recinto.h)
+// and the picture on the screens (CartaDePrueba.h).
 
+#include "CartaDePrueba.h"
 #include "ContentNames.h"
 #include "ContentRegistry.h"
 #include "Recinto.h"
@@ -26,6 +28,7 @@ namespace
             Members.push_back({"Imanes", RuntimeArrayType(RuntimeStructType(Union))});
         }
         Content::AgregarMiembrosRecinto(Members);
+        Content::AgregarMiembrosImagen(Members);
         UClass* Clase = Content::DefineBlueprintClass("/Game/Kestrune/Blueprints/BP_DataManager", AActor::StaticClass(), std::move(Members), [](AActor& Actor) {
             Actor.SetRootComponent(NewObject<USceneComponent>(&Actor, USceneComponent::StaticClass(), "DefaultSceneRoot"));
             Content::ConstruirRecinto(Actor);

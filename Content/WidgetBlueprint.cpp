@@ -3,6 +3,7 @@
 #include "ContentRegistry.h"
 
 #include "Core/Logging.h"
+#include "Object/PropertyKinds.h"
 #include "UMG/PanelWidget.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogWidgetBlueprint, Log, All);
@@ -20,6 +21,11 @@ UWidget* FWidgetTreeMaker::AddWidget(UClass* Class, FName Name, UPanelWidget* Pa
     auto* Made = Tree->ConstructWidget<UWidget>(Class, Name);
     if (Parent) Parent->AddChild(Made);
     else Tree->RootWidget = Made;
+    // The widget's variable, when the blueprint has one (named after the made widget: a repeated name was changed).
+    if (const auto* Variable = CastField<FObjectProperty>(Widget.GetClass()->FindPropertyByName(Made->GetFName())))
+    {
+        Variable->SetObjectPropertyValue(Variable->ContainerPtrToValuePtr<void>(&Widget), Made);
+    }
     return Made;
 }
 

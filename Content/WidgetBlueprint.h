@@ -15,7 +15,9 @@
 //   UUserWidget* Widget = CreateWidget<UUserWidget>(World, Class);
 //
 // The class is "<Asset>_C" in the asset's package, over Parent (UUserWidget
-// when none). Member values start from the class default object's. A
+// when none). Member values start from the class default object's. A member
+// named like a widget of the tree, an object reference of a class the widget
+// is, holds that widget (a designer's widget marked as a variable). A
 // subclass's tree is built after its parent's, so it may add to the parent's
 // panels. Defining fails (null and one log line) when Parent is not a
 // user-widget class or the class cannot be made.

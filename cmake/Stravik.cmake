@@ -31,12 +31,16 @@ function(stravik_link_items out)
   set(${out} ${items} PARENT_SCOPE)
 endfunction()
 
-# stravik_library(<name> [INCLUDE <dir>] [DEPENDS our libs...] [LIBS third-party...])
-# A static library of every .cpp under the current folder.
+# stravik_library(<name> [INCLUDE <dir>] [DEPENDS our libs...] [LIBS third-party...] [EXCLUDE sub-folders...])
+# A static library of every .cpp under the current folder, but for the
+# sub-folders named in EXCLUDE (libraries of their own).
 function(stravik_library name)
-  cmake_parse_arguments(A "" "INCLUDE" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "INCLUDE" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES STRAVIK_OWN TRUE)
   if(NOT A_INCLUDE)
@@ -53,11 +57,16 @@ function(stravik_library name)
   target_link_libraries(${name} PUBLIC ${deps} ${A_LIBS})
 endfunction()
 
-# stravik_test(<name> DEPENDS ... [LIBS ...]): one GoogleTest program of every
-# .cpp under the current folder, its cases registered with CTest.
+# stravik_test(<name> DEPENDS ... [LIBS ...] [EXCLUDE sub-folders...]): one
+# GoogleTest program of every .cpp under the current folder (but for the
+# sub-folders named in EXCLUDE, programs of their own), its cases registered
+# with CTest.
 function(stravik_test name)
-  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${STRAVIK_WARNINGS})
   stravik_link_items(deps ${A_DEPENDS})

@@ -137,3 +137,28 @@ TEST_F(FWidgetBlueprintTest, ASubclassBuildsAfterItsParentAndOnlyUserWidgetsAreW
     NotAWidget.Parent = AActor::StaticClass();
     EXPECT_EQ(Content::DefineWidgetBlueprint("/Game/Tests/UI/WBP_Actor", std::move(NotAWidget)), nullptr);
 }
+
+TEST_F(FWidgetBlueprintTest, AMemberNamedLikeAWidgetOfItsClassHoldsThatWidget)
+{
+    FWidgetBlueprint Blueprint;
+    Blueprint.Members.push_back({"BTN_Guardar", RuntimeObjectType(UButton::StaticClass())});
+    Blueprint.Members.push_back({"TXT_Nombre", RuntimeObjectType(UWidget::StaticClass())});
+    // A text block is no button: the member stays empty.
+    Blueprint.Members.push_back({"TXT_Titulo", RuntimeObjectType(UButton::StaticClass())});
+    Blueprint.Tree = [](FWidgetTreeMaker& Tree) {
+        auto* Panel = Tree.Add<UVerticalBox>("PNL_Menu");
+        Tree.Add<UButton>("BTN_Guardar", Panel);
+        Tree.Add<UEditableTextBox>("TXT_Nombre", Panel);
+        Tree.Add<UTextBlock>("TXT_Titulo", Panel);
+    };
+    UClass* Class = Content::DefineWidgetBlueprint("/Game/Tests/UI/WBP_Variables", std::move(Blueprint));
+    ASSERT_NE(Class, nullptr);
+    UUserWidget* Widget = CreateWidget<UUserWidget>(GetWorld(), Class);
+    ASSERT_NE(Widget, nullptr);
+    EXPECT_EQ(GetPropertyByName<UObject*>(Widget, "BTN_Guardar"), Widget->GetWidgetFromName("BTN_Guardar"));
+    EXPECT_EQ(GetPropertyByName<UObject*>(Widget, "TXT_Nombre"), Widget->GetWidgetFromName("TXT_Nombre"));
+    EXPECT_EQ(GetPropertyByName<UObject*>(Widget, "TXT_Titulo"), nullptr);
+    // Each widget holds its own.
+    UUserWidget* Other = CreateWidget<UUserWidget>(GetWorld(), Class);
+    EXPECT_EQ(GetPropertyByName<UObject*>(Other, "BTN_Guardar"), Other->GetWidgetFromName("BTN_Guardar"));
+}

@@ -358,6 +358,9 @@ FMaterialRenderProxy MakeMaterialRenderProxy(const UMaterialInterface* Material)
         switch (Base->GetParameterInput(Info.Name))
         {
         case EMaterialInput::BaseColor: Data.BaseColor = Value; break;
+        case EMaterialInput::BaseTextureRect:
+            if (std::isfinite(Value.R) && std::isfinite(Value.G) && std::isfinite(Value.B) && std::isfinite(Value.A)) Data.BaseTextureRect = Value;
+            break;
         case EMaterialInput::EmissiveColor: EmissiveColor = Value; break;
         case EMaterialInput::SkyZenith: Data.SkyZenith = Value; break;
         case EMaterialInput::SkyHorizon: Data.SkyHorizon = Value; break;

@@ -36,6 +36,7 @@ enum class EMaterialInput : uint8_t
     None,
     BaseColor,        // vector
     BaseTexture,      // texture (multiplies BaseColor)
+    BaseTextureRect,  // vector: the part of the base texture shown (R, G its corner, B, A its size), taken after the flips
     EmissiveColor,    // vector
     EmissiveStrength, // scalar (multiplies EmissiveColor)
     EmissiveTexture,  // texture (multiplies the emissive colour)

@@ -34,6 +34,10 @@ struct FMaterialRenderData
     EBlendMode BlendMode = BLEND_Opaque;
     FLinearColor BaseColor = FLinearColor::White;
     FRHITextureRef BaseTexture;
+    // The part of the base texture the surface shows (U, V of its corner, then
+    // its width and height), applied after the flips; the mask keeps the
+    // surface's own coordinates.
+    FLinearColor BaseTextureRect = FLinearColor(0.0f, 0.0f, 1.0f, 1.0f);
     FLinearColor Emissive = FLinearColor::Black;
     FRHITextureRef EmissiveTexture;
     float Opacity = 1.0f;

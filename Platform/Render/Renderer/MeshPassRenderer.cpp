@@ -121,6 +121,7 @@ namespace
         Program.SetVector4("BaseColor", Material.BaseColor);
         Program.SetInt("bBaseTexture", Material.BaseTexture != nullptr);
         Program.SetTexture("BaseTexture", 0, Material.BaseTexture.get());
+        Program.SetVector4("BaseTextureRect", Material.BaseTextureRect);
         Program.SetVector3("EmissiveColor", Material.Emissive.R, Material.Emissive.G, Material.Emissive.B);
         Program.SetInt("bEmissiveTexture", Material.EmissiveTexture != nullptr);
         Program.SetTexture("EmissiveTexture", 1, Material.EmissiveTexture.get());

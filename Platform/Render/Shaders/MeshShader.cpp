@@ -41,6 +41,7 @@ uniform int BlendMode;
 uniform vec4 BaseColor;
 uniform sampler2D BaseTexture;
 uniform int bBaseTexture;
+uniform vec4 BaseTextureRect;
 uniform vec3 EmissiveColor;
 uniform sampler2D EmissiveTexture;
 uniform int bEmissiveTexture;
@@ -91,7 +92,7 @@ void main()
         return;
     }
     vec4 Base = BaseColor;
-    if (bBaseTexture != 0) Base *= texture(BaseTexture, TexUV);
+    if (bBaseTexture != 0) Base *= texture(BaseTexture, BaseTextureRect.xy + TexUV * BaseTextureRect.zw);
     if (bVertexColor != 0) Base *= VertexColor;
     vec3 Emissive = EmissiveColor;
     if (bEmissiveTexture != 0) Emissive *= texture(EmissiveTexture, TexUV).rgb;

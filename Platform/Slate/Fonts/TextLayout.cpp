@@ -61,11 +61,11 @@ FTextLayoutResult LayoutText(std::string_view Text, const FSlateFontInfo& Font, 
     size_t Start = 0;
     while (true)
     {
-        const size_t End = All.find(U'\n', Start);
+        const size_t End = All.find_first_of(U"\r\n", Start);
         WrapParagraph(All.substr(Start, End == std::u32string_view::npos ? std::u32string_view::npos : End - Start), Font, WrapWidth,
                       Result.Lines);
         if (End == std::u32string_view::npos) break;
-        Start = End + 1;
+        Start = End + (All.substr(End, 2) == U"\r\n" ? 2 : 1);
     }
     float Widest = 0.0f;
     for (const FTextLine& Line : Result.Lines) Widest = std::max(Widest, Line.Width);

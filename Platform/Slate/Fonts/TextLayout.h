@@ -1,5 +1,6 @@
 #pragma once
-// Breaking a text into lines: at '\n', and between words where a line would
+// Breaking a text into lines: at each line end ("\n", "\r\n" or a lone
+// "\r", the three ends texts come with), and between words where a line would
 // grow wider than the wrap width. A word wider than the width stands alone
 // on its line. Spaces at a wrap point belong to no line.
 

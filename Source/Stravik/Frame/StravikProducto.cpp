@@ -66,7 +66,9 @@ bool UStravikProducto::LeerVenueArchivo(std::string Ruta, std::string& Json)
 
 void UStravikProducto::ExportarVenue(UObject* WorldContextObject)
 {
-    ExportarVenueActual(WorldContextObject ? WorldContextObject->GetWorld() : nullptr);
+    // The export reads the open venue, whichever world asks.
+    (void)WorldContextObject;
+    ExportarVenueActual();
 }
 
 void UStravikProducto::AbrirDocumentacion(std::string Tema)

@@ -81,7 +81,7 @@ void IniciarIdioma()
     std::string Guardado;
     if (GConfig && GConfig->GetString(SeccionAjustes, ClaveIdioma, Guardado, GGameUserSettingsIni) && !Guardado.empty())
     {
-        FijarIdioma(CaseBlind::Equals(Guardado, "es"), false);
+        FijarIdioma(CaseBlind::Ascii::Equals(Guardado, "es"), false);
     }
     else
     {

@@ -850,6 +850,15 @@ namespace
         {"The venue was saved, but some of its 3D models could not be copied into the venue's folder: an exported venue will not carry them.", "El venue se guardó, pero algunos de sus modelos 3D no se pudieron copiar a la carpeta del venue: un venue exportado no los va a llevar."},
         // The curve panel's text for more pieces than a screen can curve.
         {"At most 512 pieces can curve one screen.", "Se pueden curvar como máximo 512 piezas por pantalla."},
+        // The main menu's notices and dialogs.
+        {"Could not read the venue file:", "No se pudo leer el archivo del venue:"},
+        {"Enter a venue name", "Escribí un nombre para el venue"},
+        {"A venue name is a file name: no / \\ or .., no control characters, no leading dot, at most 120 bytes.",
+         "El nombre del venue es un nombre de archivo: sin / \\ ni .., sin caracteres de control, sin punto al principio, como máximo 120 bytes."},
+        {"OVERWRITE VENUE", "SOBRESCRIBIR VENUE"},
+        {"A venue with this name already exists.\r\nOverwrite?", "Ya existe un venue con este nombre.\r\n¿Sobrescribirlo?"},
+        {"OVERWRITE", "SOBRESCRIBIR"},
+        {"GO BACK", "VOLVER"},
     };
 }
 

@@ -10,7 +10,7 @@ namespace
         std::vector<bool> Traducido;
     };
 
-    // Splits a text at its "{}" and "{t}" placeholders ("{T}" too).
+    // Splits a text at its "{}" and "{t}" placeholders ("{T}" too: ASCII letters only).
     FPiezas Partir(std::string_view Texto)
     {
         FPiezas Resultado;
@@ -24,7 +24,7 @@ namespace
                 Actual.clear();
                 I += 2;
             }
-            else if (CaseBlind::Equals(Texto.substr(I, 3), "{t}"))
+            else if (CaseBlind::Ascii::Equals(Texto.substr(I, 3), "{t}"))
             {
                 Resultado.Piezas.push_back(std::move(Actual));
                 Resultado.Traducido.push_back(true);

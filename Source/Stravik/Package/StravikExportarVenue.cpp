@@ -4,8 +4,8 @@
 #include "Core/Paths.h"
 #include "Scenery/StravikEscenografiaEstado.h"
 #include "Language/StravikIdioma.h"
+#include "Library/StravikCompartirLibreria.h"
 #include "Package/StravikPaquete.h"
-#include "Interface/StravikToast.h"
 #include "Interface/StravikVentanas.h"
 #include "System/DesktopPlatform.h"
 
@@ -16,7 +16,7 @@ namespace
     constexpr const char* TituloAviso = "EXPORT VENUE";
 }
 
-bool ExportarVenueActual(UWorld* Mundo)
+bool ExportarVenueActual(const std::string& Destino)
 {
     const std::string Venue = AjustesEscenografia().RutaVenueActual;
     if (Venue.empty() || !IFileManager::Get().FileExists(Venue))
@@ -24,12 +24,20 @@ bool ExportarVenueActual(UWorld* Mundo)
         MostrarAviso(TituloAviso, Traducir("Save the venue first (SAVE VENUE): the exported file is the saved venue."));
         return false;
     }
+    if (HayCambiosSinGuardarEnMundo())
+    {
+        MostrarAviso(TituloAviso, Traducir("Save the venue first."));
+        return false;
+    }
 
     std::vector<std::string> Elegidos;
-    const bool bElegido = FDesktopPlatform::Get().SaveFileDialog(Traducir("Export venue"), FPaths::GetPath(Venue),
-                                                                 FPaths::GetBaseFilename(Venue) + ".strv", {{"Stravik (*.strv)", "*.strv"}},
-                                                                 EFileDialogFlags::None, Elegidos);
-    if (!bElegido || Elegidos.empty()) return false;
+    if (!Destino.empty()) Elegidos.push_back(Destino);
+    else if (!FDesktopPlatform::Get().SaveFileDialog(Traducir("Export venue"), FPaths::GetPath(Venue), FPaths::GetBaseFilename(Venue) + ".strv",
+                                                     {{"Stravik (*.strv)", "*.strv"}}, EFileDialogFlags::None, Elegidos))
+    {
+        return false;
+    }
+    if (Elegidos.empty()) return false;
 
     std::string Error;
     if (!EmpaquetarVenue(Venue, Elegidos.front(), Error))
@@ -37,6 +45,7 @@ bool ExportarVenueActual(UWorld* Mundo)
         MostrarAviso(TituloAviso, Error);
         return false;
     }
-    MostrarToastEnMundo(Mundo, Traducir(TituloAviso) + ": " + FPaths::GetCleanFilename(Elegidos.front()));
+    MostrarAviso(TituloAviso, Traducir("Done. Send this file: it has the venue and its 3D models. On the other PC, open it with IMPORT VENUE.") + "\n" +
+                                  FPaths::GetCleanFilename(Elegidos.front()));
     return true;
 }

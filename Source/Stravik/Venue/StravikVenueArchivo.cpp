@@ -1,6 +1,7 @@
 #include "Venue/StravikVenueArchivo.h"
 
 #include "Venue/AnclasSlices.h"
+#include "Venue/VenueDocumento.h"
 #include "Core/CaseBlind.h"
 #include "Core/FileHelper.h"
 #include "Core/Paths.h"
@@ -91,7 +92,7 @@ bool LeerVenueArchivo(const std::string& Ruta, std::string& Json)
     if (!FFileHelper::LoadFileToString(Texto, RutaDocumento)) return false;
     const FJsonObjectPtr Documento = ParseObject(Texto);
     std::string Escrito;
-    if (!Documento || !FJsonSerializer::Serialize(*Documento, Escrito, EJsonStyle::Pretty))
+    if (!Documento || !DefectoDeVenue(*Documento).empty() || !FJsonSerializer::Serialize(*Documento, Escrito, EJsonStyle::Pretty))
     {
         Json = std::move(Texto);
         return false;

@@ -6,9 +6,10 @@
 // the content's venues folder, else beside the package) or, for the
 // pseudo-path "::strv_actualizar_xml::", the pending text of an update from
 // Resolume XML, and hands it to the section readers: anchors, curves, shapes,
-// scenery (files only), Resolume origin. A text that is not a JSON object is
-// refused before any reader runs, so a failed load leaves the open venue as
-// it was; Json then holds the file's text, or nothing for pending text.
+// scenery (files only), Resolume origin. A file that is not a venue document
+// (no JSON object, or one DefectoDeVenue finds fault with) is refused before
+// any reader runs, so a failed load leaves the open venue as it was; Json
+// then holds the file's text, or nothing for pending text.
 //
 // GuardarVenueArchivo adds the native sections to the body the content
 // built. In capture mode (set by the update from XML around its call of the

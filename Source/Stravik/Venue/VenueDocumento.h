@@ -16,6 +16,14 @@
 // in document order; records without one are skipped.
 std::vector<std::string> NombresSlicesDeVenue(const FJsonObject& Documento);
 
+// Why a JSON object is no venue document the content can open, as an English
+// interface text (a key of the translation table); empty when it is one. Its
+// "slices", when there, must be a list, and the number members of a slice
+// record (sizes, rectangles, placement, rotation, room, "iD_Interno"),
+// when there, numbers: "Slice {} has no number in {}." names the first that
+// is not (the slice's name, else its place in the list, and the member).
+std::string DefectoDeVenue(const FJsonObject& Documento);
+
 // Sets the document's top-level member Clave to Seccion (in place when it is
 // there in any letter case), or removes it when Seccion is null, and writes
 // the document in the indented style. Texto comes back unchanged when there

@@ -54,6 +54,26 @@ namespace
         }
     };
 
+    // One square of 100 cm facing the camera 200 cm away, u running along +Y (to the right in the view), drawn alone.
+    std::vector<FColor> RenderSquare(const FMaterialRenderData& Material)
+    {
+        std::vector<FRHIVertex> Quad(4);
+        const float Corners[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+        for (size_t K = 0; K < 4; ++K)
+        {
+            Quad[K].Position[1] = Corners[K][0];
+            Quad[K].Position[2] = Corners[K][1];
+            Quad[K].UV[0] = Corners[K][0] > 0 ? 1.0f : 0.0f;
+            Quad[K].UV[1] = Corners[K][1] > 0 ? 0.0f : 1.0f;
+        }
+        const FRHIMeshBuffersRef Square = FRHIMeshBuffers::Create(Quad, {0, 1, 2, 0, 2, 3});
+        FScene Scene;
+        FMeshBatch& Batch = Scene.Add(FVector::ZeroVector, FVector(1.0), Material);
+        Batch.Buffers = Square;
+        Batch.NumIndices = Square->GetNumIndices();
+        return Scene.Render();
+    }
+
     FMaterialRenderData Lit(const FLinearColor& Color)
     {
         FMaterialRenderData Material;
@@ -298,29 +318,14 @@ TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)
     FRHITextureRef PictureTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Picture);
     FRHITextureRef MaskTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Mask);
     ASSERT_TRUE(PictureTexture && MaskTexture);
-    // One square facing the camera, u running along +Y (to the right in the view).
-    std::vector<FRHIVertex> Quad(4);
-    const float Corners[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
-    for (size_t K = 0; K < 4; ++K)
-    {
-        Quad[K].Position[1] = Corners[K][0];
-        Quad[K].Position[2] = Corners[K][1];
-        Quad[K].UV[0] = Corners[K][0] > 0 ? 1.0f : 0.0f;
-        Quad[K].UV[1] = Corners[K][1] > 0 ? 0.0f : 1.0f;
-    }
-    const FRHIMeshBuffersRef Square = FRHIMeshBuffers::Create(Quad, {0, 1, 2, 0, 2, 3});
     const auto Render = [&](bool bFlipU) {
-        FScene Scene;
         FMaterialRenderData Screen;
         Screen.ShadingModel = MSM_Unlit;
         Screen.BlendMode = BLEND_Masked;
         Screen.BaseTexture = PictureTexture;
         Screen.MaskTexture = MaskTexture;
         Screen.bFlipU = bFlipU;
-        FMeshBatch& Batch = Scene.Add(FVector::ZeroVector, FVector(1.0), Screen);
-        Batch.Buffers = Square;
-        Batch.NumIndices = Square->GetNumIndices();
-        return Scene.Render();
+        return RenderSquare(Screen);
     };
     // At 200 cm the square spans 16 pixels either side of the centre: columns 24 and 40 fall in its halves.
     const std::vector<FColor> Plain = Render(false);
@@ -330,4 +335,40 @@ TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)
     const std::vector<FColor> Flipped = Render(true);
     EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 24, 32), FColor(0, 255, 0, 255))) << "the mirrored picture shows where the surface stays";
     EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 40, 32), FColor::Black)) << "the cut stays where it was";
+}
+
+TEST_F(FRenderTest, ATextureRectangleShowsItsPartOfThePictureAfterTheFlip)
+{
+    // Picture: red, green, blue, white columns. Mask: the surface exists on its left half only.
+    const FColor Picture[4] = {FColor(255, 0, 0), FColor(0, 255, 0), FColor(0, 0, 255), FColor(255, 255, 255)};
+    const FColor Mask[2] = {FColor(255, 255, 0), FColor(0, 0, 0)};
+    FRHITextureRef PictureTexture = FRHITexture::Create({4, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Picture);
+    FRHITextureRef MaskTexture = FRHITexture::Create({2, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Mask);
+    ASSERT_TRUE(PictureTexture && MaskTexture);
+    struct FCase
+    {
+        FLinearColor Rect;
+        bool bFlipU;
+        FColor Left;
+    };
+    const FCase Cases[] = {
+        {FLinearColor(0.5f, 0.0f, 0.5f, 1.0f), false, FColor(0, 0, 255, 255)},
+        {FLinearColor(0.5f, 0.0f, 0.5f, 1.0f), true, FColor(255, 255, 255, 255)},
+        {FLinearColor(0.0f, 0.0f, 0.5f, 1.0f), true, FColor(0, 255, 0, 255)},
+        {FLinearColor(0.0f, 0.0f, 1.0f, 1.0f), false, FColor(255, 0, 0, 255)},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FMaterialRenderData Screen;
+        Screen.ShadingModel = MSM_Unlit;
+        Screen.BlendMode = BLEND_Masked;
+        Screen.BaseTexture = PictureTexture;
+        Screen.BaseTextureRect = Case.Rect;
+        Screen.MaskTexture = MaskTexture;
+        Screen.bFlipU = Case.bFlipU;
+        const std::vector<FColor> Pixels = RenderSquare(Screen);
+        // The square spans columns 24 to 40: column 26 lies in its left quarter, column 36 in its cut half.
+        EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 26, 32), Case.Left)) << Case.Rect.ToString() << (Case.bFlipU ? " flipped" : "");
+        EXPECT_TRUE(ColorNear(PixelAt(Pixels, Size, 36, 32), FColor::Black)) << "the mask keeps its place";
+    }
 }

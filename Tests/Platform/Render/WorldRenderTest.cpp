@@ -9,6 +9,8 @@
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "Math/Rotator.h"
+
+#include <limits>
 #include "Core/Clock.h"
 #include "Render/Materials/Material.h"
 #include "Render/RHI/RHIGPUFrameTime.h"
@@ -367,4 +369,17 @@ TEST_F(FWorldRenderTest, TheMaskClipIsAMaterialInput)
     EXPECT_FLOAT_EQ(MakeMaterialRenderProxy(Instance).Values.OpacityMaskClip, 0.8f);
     // A material without the parameter keeps its own clip value.
     EXPECT_FLOAT_EQ(MakeMaterialRenderProxy(Material).Values.OpacityMaskClip, Material->OpacityMaskClipValue);
+}
+
+TEST_F(FWorldRenderTest, TheTextureRectangleIsAMaterialInputThatRefusesNonFiniteValues)
+{
+    auto* Screen = NewObject<UMaterial>(nullptr, nullptr, "M_Parte");
+    Screen->AddVectorParameter("Parte", FLinearColor(0.0f, 0.0f, 1.0f, 1.0f), EMaterialInput::BaseTextureRect);
+    UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Screen, nullptr);
+    Instance->SetVectorParameterValue("Parte", FLinearColor(0.25f, 0.5f, 0.5f, 0.25f));
+    EXPECT_EQ(MakeMaterialRenderProxy(Instance).Values.BaseTextureRect, FLinearColor(0.25f, 0.5f, 0.5f, 0.25f));
+    Instance->SetVectorParameterValue("Parte", FLinearColor(0.25f, std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.25f));
+    EXPECT_EQ(MakeMaterialRenderProxy(Instance).Values.BaseTextureRect, FLinearColor(0.0f, 0.0f, 1.0f, 1.0f));
+    // Without the parameter the whole texture shows.
+    EXPECT_EQ(MakeMaterialRenderProxy(Material).Values.BaseTextureRect, FLinearColor(0.0f, 0.0f, 1.0f, 1.0f));
 }

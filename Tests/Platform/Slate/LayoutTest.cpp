@@ -1,7 +1,9 @@
 // Layout rules the interface relies on: measured text, visibility and space,
 // box overrides, fill shares, wrapping and scaling.
 
+#include "Slate/Fonts/TextLayout.h"
 #include "SlateTesting/SlateTestHarness.h"
+#include "Core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,30 @@ TEST(SlateLayoutTest, TextWrapsAtAWidthOrAtTheSpaceItIsGiven)
         }
     }
     EXPECT_GE(Lines, 3);
+}
+
+TEST(SlateLayoutTest, TextBreaksAtEveryKindOfLineEnd)
+{
+    const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle("Regular", 9.0f);
+    struct FCase
+    {
+        const char* Text;
+        std::vector<std::string> Lines;
+    };
+    const FCase Cases[] = {
+        {"Quit\nanyway?", {"Quit", "anyway?"}},
+        {"Quit\r\nanyway?", {"Quit", "anyway?"}},
+        {"Quit\ranyway?", {"Quit", "anyway?"}},
+        {"A\r\rB", {"A", "", "B"}},
+        {"A\n\r\nB\r", {"A", "", "B", ""}},
+        {"\r\n", {"", ""}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        std::vector<std::string> Lines;
+        for (const FTextLine& Line : LayoutText(Case.Text, Font, 0.0f).Lines) Lines.push_back(Utf8::Encode(Line.Text));
+        EXPECT_EQ(Lines, Case.Lines) << Case.Text;
+    }
 }
 
 TEST(SlateLayoutTest, WrapBoxStartsNewLinesWithinItsWidth)

@@ -315,7 +315,8 @@ TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
     };
     const FCase Cases[] = {
         {"Ctrl-C", [](FChildProcess& Run) { Run.Kill(SIGINT); }, "Exit requested: signal Interrupt"},
-        {"close", [this](FChildProcess&) { EXPECT_TRUE(Display.CloseWindow("Stravik")); }, "Exit requested: window closed"},
+        // The main menu guards the window: without unsaved changes it quits at once.
+        {"close", [this](FChildProcess&) { EXPECT_TRUE(Display.CloseWindow("Stravik")); }, "Exit requested: the user quit"},
     };
     for (const FCase& Case : Cases)
     {

@@ -81,6 +81,9 @@ TEST_F(StravikIdiomaTest, StartsFromTheSavedSettingElseFromTheOsLanguage)
         {"[Stravik]\nIdioma=ES\n", nullptr, "en_US.UTF-8", true},
         {"[Stravik]\nIdioma= es \n", nullptr, "en_US.UTF-8", true},
         {"[Stravik]\nIdioma=spanish\n", nullptr, "es_AR.UTF-8", false},
+        // "es" in ASCII letters of either case only.
+        {"[Stravik]\nIdioma=eS\n", nullptr, "en_US.UTF-8", true},
+        {"[Stravik]\nIdioma=\xC3\x89S\n", nullptr, "es_AR.UTF-8", false},
         {"[Stravik]\nIdioma=en\n", "es", "es_MX.UTF-8", false},
         // Empty or absent: the OS decides, LANGUAGE before the locale.
         {"[Stravik]\nIdioma=\n", nullptr, "es_AR.UTF-8", true},

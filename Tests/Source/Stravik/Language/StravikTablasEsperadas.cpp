@@ -850,6 +850,13 @@ namespace
         "OBS",
         "The venue was saved, but some of its 3D models could not be copied into the venue's folder: an exported venue will not carry them.",
         "At most 512 pieces can curve one screen.",
+        "Could not read the venue file:",
+        "Enter a venue name",
+        "A venue name is a file name: no / \\ or .., no control characters, no leading dot, at most 120 bytes.",
+        "OVERWRITE VENUE",
+        "A venue with this name already exists.\r\nOverwrite?",
+        "OVERWRITE",
+        "GO BACK",
     };
 
     constexpr std::string_view Contenido[] = {

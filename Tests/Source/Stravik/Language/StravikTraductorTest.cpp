@@ -62,6 +62,7 @@ TEST(StravikTraductor, SplitsRowsIntoPatternsOnlyWhenThePiecesPair)
         {"a{}b{}b", "1{}2{}3"},
         {"red", "rojo"},
         {"red", "colorado"},         // a repeated row replaces the earlier one
+        {"See {\xC5\xA2}", "Ver {}"}, // "{" + a non-ASCII T + "}" is no placeholder: exact entry only
     };
     const FSTRVTraductor Traductor(Filas);
 

@@ -177,6 +177,9 @@ TEST_F(StravikVenueArchivo, AFailedLoadLeavesTheOpenVenueAsItWas)
         {"an empty file", Temporal.Write("Venues/Vacio.json", ""), "", ""},
         {"not JSON", Temporal.Write("Venues/Roto.json", "{\"slices\":"), "{\"slices\":", ""},
         {"a missing file", Temporal / "Venues/Falta.json", "", ""},
+        {"slices that are no list", Temporal.Write("Venues/NoLista.json", R"({"slices":{"anclas_Slices":{}}})"), R"({"slices":{"anclas_Slices":{}}})", ""},
+        {"text for a number", Temporal.Write("Venues/Texto.json", R"({"slices":[{"nombre_Slice":"A","out_W":"ancho"}],"anclas_Slices":{}})"),
+         R"({"slices":[{"nombre_Slice":"A","out_W":"ancho"}],"anclas_Slices":{}})", ""},
         {"a damaged package", Temporal.Write("Venues/Roto.strv", "PK nada"), "", "IMPORT VENUE: This .strv file is damaged or was not made by Stravik."},
     };
     for (const auto& Caso : Casos)

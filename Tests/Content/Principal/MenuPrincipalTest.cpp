@@ -1,0 +1,329 @@
+#include "Principal/MenuFlujos.h"
+#include "Principal/MenuPrincipal.h"
+#include "Principal/MenuVenue.h"
+
+#include "Interface/StravikVentanas.h"
+#include "Resolume/StravikAccesoContenido.h"
+#include "Scenery/StravikEscenografiaEstado.h"
+
+#include "Core/FileManager.h"
+#include "Core/Paths.h"
+#include "Core/PlatformProcess.h"
+#include "Formats/Json.h"
+#include "Launch/EngineLoop.h"
+#include "Object/FunctionCall.h"
+#include "Support/TestFiles/TempDir.h"
+#include "System/DesktopPlatform.h"
+#include "System/ScriptedDialogBackend.h"
+#include "UITesting/UITest.h"
+#include "Viewport/GameViewportClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+    const std::string Fixtures = STRAVIK_FIXTURES;
+    const std::string Preset = Fixtures + "/Resolume/DosPantallas.xml";
+    const std::string PresetDanado = Fixtures + "/Resolume/Danado.xml";
+
+    std::string VenueDePrueba(const std::string& Nombre, int Slices)
+    {
+        std::string Lista;
+        for (int I = 0; I < Slices; ++I)
+        {
+            Lista += std::string(I ? "," : "") + R"({"nombre_Slice":")" + Nombre + std::to_string(I) +
+                     R"(","out_W":64,"out_H":32,"canvas_W":128,"canvas_H":64,"in_X":0,"in_Y":0,"in_W":64,"in_H":32})";
+        }
+        return R"({"venueName":")" + Nombre + R"(","recinto_Ancho":12,"slices":[)" + Lista + "]}";
+    }
+
+    class MenuPrincipal : public FUITest
+    {
+    protected:
+        void SetUp() override
+        {
+            FPlatformProcess::SetUserDir(Temporal / "Documentos");
+            Venues = Temporal / "Documentos/Stravik/Venues";
+            Temporal.Write("Documentos/Stravik/Venues/Alfa.json", VenueDePrueba("Alfa", 1));
+            Temporal.Write("Documentos/Stravik/Venues/beta.json", VenueDePrueba("Beta", 2));
+            Temporal.Write("Documentos/Stravik/Venues/Gamma.json", VenueDePrueba("Gamma", 3));
+            FUITest::SetUp();
+            FDesktopPlatform::Get().SetBackend(Dialogos);
+            Aviso = AlMostrarAviso().AddLambda([this](const std::string& Titulo, const std::string& Texto) { Avisos.push_back(Titulo + "|" + Texto); });
+            Menu = BuscarMenuPrincipal();
+            ASSERT_NE(Menu, nullptr);
+            Cuadros(2);
+        }
+        void TearDown() override
+        {
+            AlMostrarAviso().Remove(Aviso);
+            FDesktopPlatform::Get().SetBackend(nullptr);
+            AjustesEscenografia().RutaVenueActual.clear();
+            FUITest::TearDown();
+            FPlatformProcess::SetUserDir("");
+        }
+
+        void Cuadros(int N)
+        {
+            for (int I = 0; I < N; ++I) UITick();
+            UI().Layout();
+        }
+
+        // Clicks a widget of the menu (or of one of its list rows) by name, then lets the answers run.
+        void Pulsar(FName Nombre, const UUserWidget* Dueno = nullptr)
+        {
+            UWidget* Widget = FindWidget(Dueno ? Dueno : Menu, Nombre);
+            ASSERT_NE(Widget, nullptr) << Nombre.ToString();
+            UI().Layout();
+            ASSERT_TRUE(UI().Click(Widget->GetCachedWidget())) << Nombre.ToString();
+            Cuadros(2);
+        }
+        // Clicks a dialog's button by its label.
+        void Responder(const std::string& Etiqueta)
+        {
+            const std::shared_ptr<SWidget> Boton = UI().FindByText(Etiqueta);
+            ASSERT_NE(Boton, nullptr) << Etiqueta << "\n" << UI().DumpWindow();
+            ASSERT_TRUE(UI().Click(Boton)) << Etiqueta;
+            Cuadros(2);
+        }
+        void Elegir(const std::string& Venue)
+        {
+            for (UWidget* Fila : Cast<UPanelWidget>(FindWidget(Menu, "LST_Venues"))->GetAllChildren())
+            {
+                auto* Item = Cast<UUserWidget>(Fila);
+                if (GetPropertyByName<std::string>(Item, "Nombre_Venue") == Venue) return Pulsar("BTN_Item", Item);
+            }
+            FAIL() << "no row " << Venue;
+        }
+        bool Cambios() const { return LeerBoolContenido(Menu, "bCambiosSinGuardar"); }
+        void FijarCambios(bool bValor) { FijarBoolContenido(Menu, "bCambiosSinGuardar", bValor); }
+        size_t Pantallas() const { return ObtenerPantallasActivas(GetDataManager()).size(); }
+        std::vector<std::string> Lista() const
+        {
+            std::vector<std::string> Nombres;
+            for (UWidget* Fila : Cast<UPanelWidget>(FindWidget(Menu, "LST_Venues"))->GetAllChildren())
+            {
+                Nombres.push_back(GetPropertyByName<std::string>(Fila, "Nombre_Venue").value_or(""));
+            }
+            return Nombres;
+        }
+        void AbrirAlfa()
+        {
+            ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Venues + "/Alfa.json"));
+            ASSERT_EQ(NombreEnCaja(*Menu), "Alfa");
+        }
+
+        FTempDir Temporal;
+        std::string Venues;
+        std::shared_ptr<FScriptedDialogBackend> Dialogos = std::make_shared<FScriptedDialogBackend>();
+        std::vector<std::string> Avisos;
+        FDelegateHandle Aviso;
+        UUserWidget* Menu = nullptr;
+    };
+}
+
+TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgnoringCase)
+{
+    EXPECT_TRUE(Menu->IsInViewport());
+    EXPECT_NE(FindWidget(Menu, "PNL_Menu"), nullptr);
+    EXPECT_NE(FindWidget(Menu, "BTN_ExportarVenue"), nullptr);
+    EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Ruta_Carpeta_Venues"), Venues);
+    EXPECT_EQ(ObtenerPropiedadObjeto(Menu, "Ref_DataManager"), GetDataManager());
+    EXPECT_EQ(Lista(), (std::vector<std::string>{"Alfa", "beta", "Gamma"}));
+    EXPECT_FALSE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled()) << "nothing chosen";
+    EXPECT_FALSE(FindWidget(Menu, "BTN_Editor3D")->GetIsEnabled()) << "no 3D editor yet";
+    for (const char* Funcion : {"CargarVenue_DesdeRuta", "GuardarVenue_Ahora", "ProcesarVenueJSON", "CerrarEditorDesdePanel", "ToggleEditor3D"})
+    {
+        EXPECT_NE(Menu->FindFunction(Funcion), nullptr) << Funcion;
+    }
+    Elegir("beta");
+    EXPECT_TRUE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled());
+    EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Venue_Elegido"), "beta");
+}
+
+TEST_F(MenuPrincipal, ImportAndLoadAskFirstWithUnsavedChangesAndLeaveAllAsItWasOnFailure)
+{
+    const std::string Suelto = Temporal.Write("Otro/Suelto.json", VenueDePrueba("Suelto", 4));
+    const std::string Arreglo = Temporal.Write("Otro/Arreglo.json", "[1, 2]");
+    const std::string Textos = Temporal.Write("Otro/Textos.json", R"({"slices":[{"nombre_Slice":"A","in_W":"ancho"}]})");
+    const std::string Paquete = Temporal.Write("Otro/Roto.strv", "PK nada");
+    struct FCaso
+    {
+        const char* Caso;
+        const char* Boton;
+        bool bCambios;
+        // The answer to the question, empty when none is expected.
+        std::string Respuesta;
+        // The file the dialog answers; empty: cancelled; null: no dialog.
+        std::optional<std::string> Elegido;
+        std::string Nombre;
+        bool bCambiosDespues;
+        size_t Pantallas;
+        std::vector<std::string> Avisos;
+    };
+    const FCaso Casos[] = {
+        {"xml", "BTN_ImportarXML", false, "", Preset, "DosPantallas", true, 5, {}},
+        {"xml cancelled", "BTN_ImportarXML", false, "", "", "Alfa", false, 1, {}},
+        {"xml, go back", "BTN_ImportarXML", true, "GO BACK", std::nullopt, "Alfa", true, 1, {}},
+        {"xml after the question", "BTN_ImportarXML", true, "CONTINUE WITHOUT SAVING", Preset, "DosPantallas", true, 5, {}},
+        {"damaged xml", "BTN_ImportarXML", false, "", PresetDanado, "Alfa", false, 1,
+         {"IMPORT XML|Could not read the XML (or it has no slices).\n" + PresetDanado}},
+        {"venue", "BTN_ImportarVenue", false, "", Suelto, "Suelto", false, 4, {}},
+        {"venue, go back", "BTN_ImportarVenue", true, "GO BACK", std::nullopt, "Alfa", true, 1, {}},
+        {"venue after the question", "BTN_ImportarVenue", true, "CONTINUE WITHOUT SAVING", Suelto, "Suelto", false, 4, {}},
+        {"an array", "BTN_ImportarVenue", true, "CONTINUE WITHOUT SAVING", Arreglo, "Alfa", true, 1, {"VENUE|Could not read the venue file:\n" + Arreglo}},
+        {"text for a number", "BTN_ImportarVenue", false, "", Textos, "Alfa", false, 1, {"VENUE|Could not read the venue file:\n" + Textos}},
+        {"a folder", "BTN_ImportarVenue", false, "", Temporal / "Otro", "Alfa", false, 1, {"VENUE|Could not read the venue file:\n" + Temporal / "Otro"}},
+        {"a damaged package", "BTN_ImportarVenue", false, "", Paquete, "Alfa", false, 1,
+         {"IMPORT VENUE|This .strv file is damaged or was not made by Stravik."}},
+        {"load", "BTN_CargarVenue", false, "", std::nullopt, "Gamma", false, 3, {}},
+        {"load, go back", "BTN_CargarVenue", true, "GO BACK", std::nullopt, "Alfa", true, 1, {}},
+        {"load after the question", "BTN_CargarVenue", true, "CONTINUE WITHOUT SAVING", std::nullopt, "Gamma", false, 3, {}},
+    };
+    for (const FCaso& Caso : Casos)
+    {
+        SCOPED_TRACE(Caso.Caso);
+        AbrirAlfa();
+        Elegir("Gamma");
+        FijarCambios(Caso.bCambios);
+        Avisos.clear();
+        const size_t Pedidos = Dialogos->GetRequests().size();
+        if (Caso.Elegido) Dialogos->Enqueue(Caso.Elegido->empty() ? std::vector<std::string>{} : std::vector<std::string>{*Caso.Elegido});
+        Pulsar(Caso.Boton);
+        if (!Caso.Respuesta.empty()) Responder(Caso.Respuesta);
+        EXPECT_FALSE(HayVentanaAbierta() && Caso.Avisos.empty()) << "a question left open";
+        CerrarVentanaAyuda();
+        EXPECT_EQ(Dialogos->GetRequests().size(), Pedidos + (Caso.Elegido ? 1 : 0));
+        EXPECT_EQ(Dialogos->GetQueuedCount(), 0u);
+        EXPECT_EQ(NombreEnCaja(*Menu), Caso.Nombre);
+        EXPECT_EQ(Cambios(), Caso.bCambiosDespues);
+        EXPECT_EQ(Pantallas(), Caso.Pantallas);
+        EXPECT_EQ(Avisos, Caso.Avisos);
+        EXPECT_EQ(Lista(), (std::vector<std::string>{"Alfa", "beta", "Gamma"}));
+    }
+    const FFileDialogRequest& Xml = Dialogos->GetRequests().front();
+    EXPECT_EQ(Xml.Title, "Select Resolume XML");
+    ASSERT_EQ(Xml.Filters.size(), 1u);
+    EXPECT_EQ(Xml.Filters[0].Pattern, "*.xml");
+    const FFileDialogRequest& Venue = Dialogos->GetRequests().back();
+    EXPECT_EQ(Venue.Title, "Select Venue (.json)");
+    EXPECT_EQ(Venue.DefaultPath, Venues);
+    ASSERT_EQ(Venue.Filters.size(), 2u);
+    EXPECT_EQ(Venue.Filters[1].Pattern, "*.strv");
+}
+
+TEST_F(MenuPrincipal, SaveRefusesNamesThatAreNoFileNamesAndAsksBeforeOverwriting)
+{
+    const std::string Refusal = "SAVE VENUE|A venue name is a file name: no / \\ or .., no control characters, no leading dot, at most 120 bytes.";
+    const std::string Original = FTempDir::Read(Venues + "/Alfa.json");
+    struct FCaso
+    {
+        const char* Caso;
+        std::string Nombre;
+        std::string Respuesta;
+        std::vector<std::string> Avisos;
+        // The file that holds the venue afterwards; empty when nothing was written.
+        std::string Escrito;
+    };
+    const FCaso Casos[] = {
+        {"no name", "", "", {"SAVE VENUE|Enter a venue name"}, ""},
+        {"a folder", "../Fuera", "", {Refusal}, ""},
+        {"a backslash", "a\\b", "", {Refusal}, ""},
+        {"a leading dot", ".oculto", "", {Refusal}, ""},
+        {"a control character", "a\tb", "", {Refusal}, ""},
+        {"too long", std::string(121, 'x'), "", {Refusal}, ""},
+        {"cancelled", "Alfa", "CANCEL", {}, ""},
+        {"new", "Nuevo", "", {}, "Nuevo.json"},
+        {"the longest", std::string(115, 'x'), "", {}, std::string(115, 'x') + ".json"},
+        {"overwritten", "Alfa", "OVERWRITE", {}, "Alfa.json"},
+    };
+    for (const FCaso& Caso : Casos)
+    {
+        SCOPED_TRACE(Caso.Caso);
+        ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Venues + "/Gamma.json"));
+        FijarCambios(true);
+        FijarNombreEnCaja(*Menu, Caso.Nombre);
+        Avisos.clear();
+        CerrarVentanaAyuda();
+        Pulsar("BTN_ExportarVenue");
+        if (!Caso.Respuesta.empty()) Responder(Caso.Respuesta);
+        EXPECT_EQ(Avisos, Caso.Avisos);
+        EXPECT_EQ(Cambios(), Caso.Escrito.empty());
+        EXPECT_FALSE(std::filesystem::exists(Temporal / "Documentos/Stravik/Fuera.json"));
+        if (Caso.Escrito.empty()) continue;
+        const FJsonObjectPtr Guardado = ParseObject(FTempDir::Read(Venues + "/" + Caso.Escrito));
+        ASSERT_NE(Guardado, nullptr);
+        EXPECT_EQ(Guardado->GetStringField("venueName"), Caso.Nombre);
+        EXPECT_EQ(Guardado->GetNumberField("recinto_Ancho"), 12.0) << "the room goes with the venue";
+        EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Ruta_Venue_Actual"), Venues + "/" + Caso.Escrito);
+        const std::vector<std::string> Listados = Lista();
+        EXPECT_NE(std::find(Listados.begin(), Listados.end(), FPaths::GetBaseFilename(Caso.Escrito)), Listados.end());
+    }
+    EXPECT_NE(FTempDir::Read(Venues + "/Alfa.json"), Original) << "overwritten at last";
+}
+
+TEST_F(MenuPrincipal, AFailedSaveSaysSoAndKeepsTheFlag)
+{
+    ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Venues + "/Gamma.json"));
+    FijarCambios(true);
+    // The venues folder is a file.
+    std::filesystem::remove_all(Venues);
+    Temporal.Write("Documentos/Stravik/Venues", "no soy una carpeta");
+    FijarNombreEnCaja(*Menu, "Gamma");
+    Pulsar("BTN_ExportarVenue");
+    EXPECT_EQ(Avisos, std::vector<std::string>{"SAVE VENUE|The venue could not be saved.\n" + Venues + "/Gamma.json"});
+    EXPECT_TRUE(Cambios());
+    EXPECT_TRUE(Lista().empty() || Lista().size() == 3u);
+}
+
+TEST_F(MenuPrincipal, ExportTellsWhatToDoAndRefusesUnsavedChanges)
+{
+    AbrirAlfa();
+    FijarCambios(true);
+    Pulsar("BTN_ExportarPaquete");
+    EXPECT_EQ(Avisos, std::vector<std::string>{"EXPORT VENUE|Save the venue first."});
+    CerrarVentanaAyuda();
+    FijarCambios(false);
+    Avisos.clear();
+    Dialogos->Enqueue({Temporal / "Alfa.strv"});
+    Pulsar("BTN_ExportarPaquete");
+    EXPECT_EQ(Avisos, std::vector<std::string>{"EXPORT VENUE|Done. Send this file: it has the venue and its 3D models. On the other PC, open it with "
+                                               "IMPORT VENUE.\nAlfa.strv"});
+    EXPECT_TRUE(std::filesystem::exists(Temporal / "Alfa.strv"));
+}
+
+TEST_F(MenuPrincipal, QuitAndTheWindowsCloseAskWithUnsavedChangesAndGoBackKeepsTheProgram)
+{
+    FijarCambios(true);
+    Pulsar("BTN_Salir");
+    Responder("GO BACK");
+    GetViewport()->GetWindow()->RequestDestroyWindow();
+    Cuadros(2);
+    EXPECT_FALSE(GetViewport()->WindowCloseRequested()) << "the menu decides";
+    Responder("GO BACK");
+    EXPECT_FALSE(FEngineLoop::IsEngineExitRequested());
+    GetViewport()->GetWindow()->RequestDestroyWindow();
+    Cuadros(2);
+    Responder("QUIT WITHOUT SAVING");
+    EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+}
+
+TEST_F(MenuPrincipal, QuitWithoutUnsavedChangesAsksNothing)
+{
+    Pulsar("BTN_Salir");
+    EXPECT_FALSE(HayVentanaAbierta());
+    EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+}
+
+TEST_F(MenuPrincipal, QuitWithoutSavingQuits)
+{
+    FijarCambios(true);
+    Pulsar("BTN_Salir");
+    EXPECT_FALSE(FEngineLoop::IsEngineExitRequested()) << "asked first";
+    Responder("QUIT WITHOUT SAVING");
+    EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+}
