@@ -86,17 +86,21 @@ std::shared_ptr<SWidget> CrearPanelAcciones(UWorld*)
                                       ];
     if (bCompacta)
     {
-        return Enmarcar(SNew(SBox).HAlign(HAlign_Center)[Cambio], FMargin(8.0f));
+        return Enmarcar(SNew(SBox).HAlign(HAlign_Center).VAlign(VAlign_Top)[Cambio], FMargin(8.0f));
     }
-    return Enmarcar(SNew(SHorizontalBox)
-                        + SHorizontalBox::Slot().FillWidth(1.0f)[CrearCabeceraPanel("PANELS AND ACTIONS", "")]
-                        + SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center).Padding(FMargin(4.0f, 0.0f, 0.0f, 0.0f))[Cambio],
+    return Enmarcar(SNew(SVerticalBox)
+                        + SVerticalBox::Slot().AutoHeight()
+                        [
+                            SNew(SHorizontalBox)
+                            + SHorizontalBox::Slot().FillWidth(1.0f)[CrearCabeceraPanel("PANELS AND ACTIONS", "")]
+                            + SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center).Padding(FMargin(4.0f, 0.0f, 0.0f, 0.0f))[Cambio]
+                        ],
                     FMargin(12.0f, 10.0f, 12.0f, 12.0f));
 }
 
 std::shared_ptr<SWidget> CrearPanelAjustes()
 {
-    return Enmarcar(CrearCabeceraPanel("SETTINGS", ""), FMargin(12.0f, 10.0f, 12.0f, 12.0f));
+    return Enmarcar(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[CrearCabeceraPanel("SETTINGS", "")], FMargin(12.0f, 10.0f, 12.0f, 12.0f));
 }
 
 std::shared_ptr<SWidget> CrearSeparador()

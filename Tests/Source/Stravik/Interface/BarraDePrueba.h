@@ -54,6 +54,13 @@ namespace BarraDePrueba
         return Content::DefineWidgetBlueprint("/Game/Tests/UI/WBP_MenuBarra", std::move(Menu));
     }
 
+    // Content types persist for the process: defined by the first test that asks.
+    inline UClass* DefinirMenuSiFalta()
+    {
+        static UClass* Clase = DefinirMenu();
+        return Clase;
+    }
+
     inline UClass* DefinirEditor()
     {
         FWidgetBlueprint Editor;
@@ -97,11 +104,7 @@ protected:
         FInterfazTest::TearDown();
     }
 
-    static UClass* ClaseMenu()
-    {
-        static UClass* Clase = BarraDePrueba::DefinirMenu();
-        return Clase;
-    }
+    static UClass* ClaseMenu() { return BarraDePrueba::DefinirMenuSiFalta(); }
     static UClass* ClaseEditor()
     {
         static UClass* Clase = BarraDePrueba::DefinirEditor();
