@@ -143,6 +143,21 @@ namespace
                ];
     }
 
+    // The tab of a mode: its box out, or in again when it is the one out.
+    void PulsarPestanaDeModo(int32_t Modo)
+    {
+        FSTRVBarraLateral& Barra = BarraLateral();
+        if (Barra.bMostrada && Barra.Modo == Modo)
+        {
+            Barra.bMostrada = false;
+            return;
+        }
+        const bool bCambiaModo = Barra.Modo != Modo;
+        Barra.Modo = Modo;
+        Barra.bMostrada = true;
+        if (bCambiaModo) RefrescarBarra();
+    }
+
     void AlCambiarIdiomaBarra()
     {
         RefrescarBarra();
@@ -220,30 +235,12 @@ void RefrescarBarra()
 
 void PulsarListaPaneles()
 {
-    FSTRVBarraLateral& Barra = BarraLateral();
-    if (ListaFuera())
-    {
-        Barra.bMostrada = false;
-        return;
-    }
-    const bool bCambiaModo = Barra.Modo != 0;
-    Barra.Modo = 0;
-    Barra.bMostrada = true;
-    if (bCambiaModo) RefrescarBarra();
+    PulsarPestanaDeModo(0);
 }
 
 void PulsarAjustes()
 {
-    FSTRVBarraLateral& Barra = BarraLateral();
-    if (AjustesFuera())
-    {
-        Barra.bMostrada = false;
-        return;
-    }
-    const bool bCambiaModo = Barra.Modo != 1;
-    Barra.Modo = 1;
-    Barra.bMostrada = true;
-    if (bCambiaModo) RefrescarBarra();
+    PulsarPestanaDeModo(1);
 }
 
 void AlternarBarraCompacta()

@@ -87,12 +87,7 @@ void UStravikSeccion::FijarEnPestana(bool bATab)
 
 void UStravikSeccion::SacarAPestana(UUserWidget& Dueno)
 {
-    Movidos.clear();
-    Padres.clear();
-    SlotsViejos.clear();
-    IndicesViejos.clear();
-    VisibilidadesViejas.clear();
-    Ancla = nullptr;
+    OlvidarRegistros();
     for (const FName& Nombre : NombresMovibles())
     {
         UWidget* Widget = Dueno.GetWidgetFromName(Nombre);
@@ -170,14 +165,19 @@ void UStravikSeccion::DevolverAlPanel()
         if (IsValid(Movidos[I]) && I < VisibilidadesViejas.size()) Movidos[I]->SetVisibility(VisibilidadesViejas[I]);
     }
     if (IsValid(Ancla)) Ancla->SetVisibility(VisibilidadAncla);
+    OlvidarRegistros();
+    bEnPestana = false;
+    AplicarEstadoSeccion();
+}
+
+void UStravikSeccion::OlvidarRegistros()
+{
     Movidos.clear();
     Padres.clear();
     SlotsViejos.clear();
     IndicesViejos.clear();
     VisibilidadesViejas.clear();
     Ancla = nullptr;
-    bEnPestana = false;
-    AplicarEstadoSeccion();
 }
 
 void UStravikSeccion::RestaurarPestana()

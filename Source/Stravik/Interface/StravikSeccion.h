@@ -67,6 +67,7 @@ public:
 private:
     void SacarAPestana(UUserWidget& Dueno);
     void DevolverAlPanel();
+    void OlvidarRegistros();
 };
 
 // The sections moved to tabs, in the order they moved (each once).
