@@ -62,8 +62,13 @@ namespace
         auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
         Barra->SetHeightOverride(34.0f);
         Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-        Arbol.Add<UHorizontalBox>("HB_Barra", Barra);
+        Arbol.Add<UHorizontalBox>("HB_Barra", Barra)->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
         auto* Fila = Arbol.Add<UHorizontalBox>("HB_Cuerpo", Raiz);
+        // Outside its panels the editor leaves the pointer to the 3D view.
+        for (UWidget* Marco : {static_cast<UWidget*>(Raiz), static_cast<UWidget*>(Barra), static_cast<UWidget*>(Fila)})
+        {
+            Marco->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        }
         auto* Izq = Arbol.Add<USizeBox>("SZ_Izq", Fila);
         Izq->SetWidthOverride(260.0f);
         Cast<UHorizontalBoxSlot>(Izq->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));

@@ -77,6 +77,12 @@ TEST_F(Editor3D, ToggleEditor3DOpensAndClosesTheEditorAndItsActor)
     ASSERT_NE(Actor(), nullptr);
     for (const char* Nombre : {"SZ_Izq", "BO_SecRoom", "TXT_SecRoom", "BO_CardRoom", "BO_TitUsuario", "VB_DerGrp"}) EXPECT_NE(FindWidget(Abierto, Nombre), nullptr) << Nombre;
     EXPECT_EQ(BuscarMenuDeMundo(GetWorld()), Menu) << "the editor carries Ref_Menu: never taken for the menu";
+    int32_t Clics = 0;
+    GetViewport()->OnInputKey().AddLambda([&Clics](const FKey& Tecla, EInputEvent Evento, const FModifierKeysState&) {
+        if (Tecla == EKeys::LeftMouseButton && Evento == EInputEvent::Pressed) ++Clics;
+    });
+    UI().ClickAt(FVector2D(800.0, 400.0));
+    EXPECT_EQ(Clics, 1) << "a click beside the editor's panels reaches the 3D view";
 
     // The editor's actions, as the key legends fire them.
     DispararAccionEntrada(GetWorld(), "/Game/Kestrune/Editor/IA_Ed_ModoRotar.IA_Ed_ModoRotar");
