@@ -19,7 +19,8 @@
 // (UStravikUtils' PitchDeScreen, 3.9 mm when it has none). A placed slice
 // ("ubicada") stands at "ubicacion_UE" with "rot_P/Y/R"; the others hang on
 // the far wall (+Y, at "recinto_Largo" x 50 cm, 10 m when absent) as their
-// output rectangles lie, centred across, the lowest one on the floor. The
+// output rectangles lie, each Resolume screen's slices beside the screen's
+// before them (a metre apart), centred across, the lowest one on the floor. The
 // venue's "imanes" then go to the data manager's "ImanesRecibir" (Imanes.cpp),
 // which places the joined screens. A text that is not a venue document
 // changes nothing.
@@ -44,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 DEFINE_LOG_CATEGORY_STATIC(LogPantalla, Log, All);
 
@@ -141,10 +143,41 @@ namespace
         return Nueva;
     }
 
-    // The wall screens as their output rectangles lie: centred across the
-    // wall (the slice's left is the actor's +X), the lowest on the floor.
+    // Each Resolume screen's output starts at its own origin: the screens'
+    // blocks of wall slices stand side by side, in the order they first come,
+    // a metre apart.
+    void SepararScreens(std::vector<FPantallaNueva>& Pantallas)
+    {
+        constexpr double Separacion = 100.0;
+        std::vector<std::string> Orden;
+        std::map<std::string, std::pair<double, double>> Bordes;
+        for (const FPantallaNueva& P : Pantallas)
+        {
+            if (P.bUbicada) continue;
+            const auto [Borde, bNuevo] = Bordes.try_emplace(P.Screen, P.Izquierda, P.Izquierda + P.Ancho);
+            if (bNuevo) Orden.push_back(P.Screen);
+            Borde->second = {std::min(Borde->second.first, P.Izquierda), std::max(Borde->second.second, P.Izquierda + P.Ancho)};
+        }
+        std::map<std::string, double> Desplazamiento;
+        double Siguiente = 0.0;
+        for (const std::string& Screen : Orden)
+        {
+            const auto [Izquierda, Derecha] = Bordes[Screen];
+            Desplazamiento[Screen] = Siguiente - Izquierda;
+            Siguiente += Derecha - Izquierda + Separacion;
+        }
+        for (FPantallaNueva& P : Pantallas)
+        {
+            if (!P.bUbicada) P.Izquierda += Desplazamiento[P.Screen];
+        }
+    }
+
+    // The wall screens as their output rectangles lie, each Resolume
+    // screen's beside the one before: centred across the wall (the slice's
+    // left is the actor's +X), the lowest on the floor.
     void ColgarEnPared(std::vector<FPantallaNueva>& Pantallas, double Pared)
     {
+        SepararScreens(Pantallas);
         double Izquierda = std::numeric_limits<double>::max(), Derecha = std::numeric_limits<double>::lowest();
         double Abajo = std::numeric_limits<double>::lowest();
         for (const FPantallaNueva& P : Pantallas)

@@ -29,14 +29,9 @@ namespace
 {
     constexpr size_t LargoMaximoNombre = 120;
 
-    std::string Texto(const UObject& Objeto, FName Propiedad)
-    {
-        return GetPropertyByName<std::string>(&Objeto, Propiedad).value_or(std::string());
-    }
-
     std::string CarpetaVenues(const UUserWidget& Menu)
     {
-        return Texto(Menu, "Ruta_Carpeta_Venues");
+        return TextoDelMenu(Menu, "Ruta_Carpeta_Venues");
     }
 
     // Runs Seguir now, or once the user chose CONTINUE WITHOUT SAVING when the venue has unsaved changes.
@@ -179,7 +174,7 @@ bool ImportarVenue(UUserWidget& Menu, const std::string& Ruta)
 
 bool CargarVenueElegido(UUserWidget& Menu)
 {
-    const std::string Elegido = Texto(Menu, "Venue_Elegido");
+    const std::string Elegido = TextoDelMenu(Menu, "Venue_Elegido");
     if (Elegido.empty()) return false;
     SiNoHayCambiosOAceptados(Menu, "LOAD VENUE", "Load another venue anyway?", [Elegido](UUserWidget& Vivo) {
         AbrirVenue(Vivo, FPaths::Combine(CarpetaVenues(Vivo), Elegido + ".json"));
@@ -219,7 +214,7 @@ void PreguntarAntesDeSalir(UUserWidget& Menu)
 void ActualizarListaVenues(UUserWidget& Menu)
 {
     const std::vector<std::string> Nombres = VenuesDeCarpeta(CarpetaVenues(Menu));
-    std::string Elegido = Texto(Menu, "Venue_Elegido");
+    std::string Elegido = TextoDelMenu(Menu, "Venue_Elegido");
     if (std::find(Nombres.begin(), Nombres.end(), Elegido) == Nombres.end()) Elegido.clear();
     SetPropertyByName(&Menu, "Venue_Elegido", Elegido);
     MostrarListaVenues(Menu, Nombres);

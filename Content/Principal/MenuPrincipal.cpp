@@ -1,6 +1,7 @@
 #include "Principal/MenuPrincipal.h"
 
 #include "Principal/Editor3D.h"
+#include "Principal/MenuActualizacion.h"
 #include "Principal/MenuFlujos.h"
 #include "Principal/MenuVenue.h"
 
@@ -23,8 +24,8 @@
 
 namespace
 {
-    const FLinearColor FondoPanel(0.015f, 0.017f, 0.022f, 0.88f);
-    const FLinearColor FondoBoton(0.10f, 0.11f, 0.14f, 1.0f);
+    const FLinearColor FondoPanel(0.012f, 0.014f, 0.018f, 0.94f);
+    const FLinearColor FondoBoton(0.20f, 0.22f, 0.28f, 1.0f);
     const FLinearColor FondoElegido(0.05f, 0.35f, 0.55f, 1.0f);
     const FLinearColor Acento(0.0f, 0.75f, 0.95f, 1.0f);
 
@@ -94,13 +95,14 @@ namespace
         auto* Raiz = Arbol.Add<UCanvasPanel>("Raiz");
         auto* Panel = Arbol.Add<UBorder>("PNL_Menu", Raiz);
         Panel->SetBrushColor(FondoPanel);
-        Panel->SetPadding(FMargin(14.0f, 10.0f));
         if (auto* Ranura = Cast<UCanvasPanelSlot>(Panel->Slot))
         {
             Ranura->SetPosition(FVector2D(16.0, 16.0));
             Ranura->SetAutoSize(true);
         }
         auto* Columna = Arbol.Add<UVerticalBox>("Columna", Panel);
+        // Once the panel has its content: the padding is its slot's.
+        Panel->SetPadding(FMargin(14.0f, 10.0f));
         Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
         Titulo(Arbol, Columna, "TXT_SeccionVenue", FText::AsLocalizable("", "30F86EB5A27AE6FF2E7F4773FC6B658C", "VENUE"), 11.0f);
         Boton(Arbol, Columna, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
@@ -118,6 +120,8 @@ namespace
         Boton(Arbol, Columna, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
         Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
         Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D");
+        Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
+        Apilar(Texto(Arbol, Columna, "TXT_AcercaDe", FText::GetEmpty(), 9.0f), FMargin(10.0f, 0.0f, 0.0f, 4.0f));
         Boton(Arbol, Columna, "BTN_Idioma", "Menu_BotonIdioma", "ENGLISH", NAME_None, UStravikBotonIdioma::StaticClass(), "STRV");
         Boton(Arbol, Columna, "BTN_Salir", "2CAFE75F31C19787167C951A4E72A454", "QUIT", "PreguntarAntesDeSalir");
     }
@@ -183,6 +187,7 @@ namespace
         Menu.Functions.push_back(Funcion("PreguntarAntesDeSalir", [](UUserWidget& Self, const FParmsView&) { PreguntarAntesDeSalir(Self); }));
         Menu.Functions.push_back(Funcion("ToggleEditor3D", [](UUserWidget& Self, const FParmsView&) { AlternarEditor3D(Self); }));
         Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget& Self, const FParmsView&) { CerrarEditor3D(Self); }));
+        AgregarActualizacion(Menu);
         Menu.Tree = &ArmarMenu;
         Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_MenuPrincipal", std::move(Menu));
     }
@@ -207,6 +212,7 @@ namespace
         SetPropertyByName<UObject*>(Menu, "Ref_DataManager", DataManagerDelMundo(Mundo, Cache));
         SetPropertyByName(Menu, "Ruta_Carpeta_Venues", FPaths::Combine(FPlatformProcess::UserDir(), "Stravik/Venues"));
         ActualizarListaVenues(*Menu);
+        IniciarBusquedaActualizacion(*Menu);
         MenusSinMostrar.push_back({Mundo, Menu});
     }
 

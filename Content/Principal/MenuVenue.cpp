@@ -28,11 +28,6 @@ namespace
         return Cast<AActor>(ObtenerPropiedadObjeto(&Menu, "Ref_DataManager"));
     }
 
-    std::string Texto(const UObject& Objeto, FName Propiedad)
-    {
-        return GetPropertyByName<std::string>(&Objeto, Propiedad).value_or(std::string());
-    }
-
     void LlamarConVenue(AActor* DataManager, FName Funcion, const std::string& JsonVenue)
     {
         FFunctionCall Llamada(DataManager, Funcion);
@@ -75,6 +70,11 @@ namespace
         for (const AActor* Pantalla : Pantallas) Nombres.push_back(DatosSliceDePantalla(Pantalla));
         return UStravikIman::ImanSerializar(Uniones, Pantallas, Nombres);
     }
+}
+
+std::string TextoDelMenu(const UObject& Menu, FName Miembro)
+{
+    return GetPropertyByName<std::string>(&Menu, Miembro).value_or(std::string());
 }
 
 std::string NombreEnCaja(const UUserWidget& Menu)
@@ -127,7 +127,7 @@ bool CargarVenue_DesdeRuta(UUserWidget& Menu, const std::string& Ruta)
 
 std::string CuerpoVenue(const UUserWidget& Menu)
 {
-    const std::string Guardado = Texto(Menu, "Venue_JSON_Actual");
+    const std::string Guardado = TextoDelMenu(Menu, "Venue_JSON_Actual");
     FJsonObjectPtr Venue = ParseObject(Guardado);
     if (!Venue) Venue = std::make_shared<FJsonObject>();
     Venue->SetStringField("venueName", NombreEnCaja(Menu));
@@ -156,12 +156,12 @@ std::string CuerpoVenue(const UUserWidget& Menu)
         Registro->SetNumberField("rot_Y", Giro.Yaw);
         Registro->SetNumberField("rot_R", Giro.Roll);
     }
-    Venue->SetStringField("grupos_JSON", Texto(Menu, "Grupos_JSON_Actual"));
+    Venue->SetStringField("grupos_JSON", TextoDelMenu(Menu, "Grupos_JSON_Actual"));
     Venue->SetStringField("imanes", ImanesDe(DataManager));
     return UStravikUtils::VenueAgregarPitch(ToPrettyString(*Venue), UStravikUtils::PitchDeVenue(Guardado));
 }
 
 bool GuardarVenue_Ahora(UUserWidget& Menu)
 {
-    return GuardarVenueArchivo(Texto(Menu, "Ruta_Venue_Actual"), CuerpoVenue(Menu));
+    return GuardarVenueArchivo(TextoDelMenu(Menu, "Ruta_Venue_Actual"), CuerpoVenue(Menu));
 }

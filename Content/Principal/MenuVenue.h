@@ -27,8 +27,11 @@
 // GuardarVenueArchivo for "Ruta_Venue_Actual" and shows nothing: in the
 // update's capture mode that call answers false on purpose.
 
+#include "Core/Name.h"
+
 #include <string>
 
+class UObject;
 class UUserWidget;
 
 bool CargarVenue_DesdeRuta(UUserWidget& Menu, const std::string& Ruta);
@@ -36,6 +39,8 @@ void ProcesarVenueJSON(UUserWidget& Menu, const std::string& JsonVenue);
 std::string CuerpoVenue(const UUserWidget& Menu);
 bool GuardarVenue_Ahora(UUserWidget& Menu);
 
+// A text member of the menu ("Ruta_Carpeta_Venues"), empty without one.
+std::string TextoDelMenu(const UObject& Menu, FName Miembro);
 // The name box's text.
 std::string NombreEnCaja(const UUserWidget& Menu);
 void FijarNombreEnCaja(UUserWidget& Menu, const std::string& Nombre);

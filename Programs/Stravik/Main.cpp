@@ -3,7 +3,10 @@
 // (ProgramOptions.h; "Stravik --help" lists it).
 //
 // The loop ends when its frames or seconds are done, when the window
-// closes, or on SIGINT/SIGTERM; the game thread stays at most two frames
+// closes, or on SIGINT/SIGTERM (the main menu's close guard asks only about
+// the window's close button); --screenshot is written once the venue and
+// camera jobs are done, at the end, or, in a window left open (no --frames,
+// no --seconds), after 10 frames; the game thread stays at most two frames
 // ahead of the rendering thread (FFrameEndSync), so it ends within a frame
 // or two and its memory stays flat.
 
@@ -36,12 +39,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStravik, Log, All);
 
 namespace
 {
     constexpr int64_t DefaultHeadlessFrames = 3;
+    constexpr uint64_t ScreenshotFramesWhileOpen = 10;
     // Without a window nothing paces the loop: a run of seconds would spin.
     constexpr float HeadlessMaxFPS = 60.0f;
 
@@ -217,7 +222,7 @@ int main(int Argc, char** Argv)
     {
         if (IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS")) MaxFPS->Set(HeadlessMaxFPS, ECVF_SetByCommandline);
     }
-    bool bJobsDone = RunVenueJob(GameWorld());
+    bool bJobsDone = RunVenueJob();
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
     if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
@@ -243,6 +248,9 @@ int main(int Argc, char** Argv)
     // Frames to run; 0 runs until the window closes (or the seconds pass).
     int64_t Frames = Options->Frames.value_or(0);
     if (Frames == 0 && !Native && !Options->Seconds) Frames = DefaultHeadlessFrames;
+    // A window left open for the user takes its picture once the view has settled.
+    const bool bShotWhileOpen = Native && !Options->ScreenshotPath.empty() && !Options->Frames && !Options->Seconds;
+    std::optional<bool> ShotWritten;
     FFrameEndSync FrameEndSync;
     const double Start = FPlatformTime::Seconds();
     while (!FEngineLoop::IsEngineExitRequested())
@@ -254,13 +262,19 @@ int main(int Argc, char** Argv)
         FGameViewRenderer::DrawFrame(GameWorld(), Viewport, UI.Paint());
         if (Native && FSlateApplication::IsInitialized()) Native->SetCursor(FSlateApplication::Get().GetCurrentCursor());
         FrameEndSync.Sync();
+        if (bShotWhileOpen && !ShotWritten && Loop.GetFrameCount() >= ScreenshotFramesWhileOpen)
+        {
+            FlushRenderingCommands();
+            ShotWritten = Viewport.SaveScreenshot(Options->ScreenshotPath, true);
+        }
     }
     FlushRenderingCommands();
     UE_LOG(LogStravik, Log, "Ran %llu frames in %.2f s", static_cast<unsigned long long>(Loop.GetFrameCount()),
            FPlatformTime::Seconds() - Start);
 
     int ExitCode = bJobsDone ? 0 : 1;
-    if (!Options->ScreenshotPath.empty() && !Viewport.SaveScreenshot(Options->ScreenshotPath, true)) ExitCode = 1;
+    if (!Options->ScreenshotPath.empty() && !ShotWritten) ShotWritten = Viewport.SaveScreenshot(Options->ScreenshotPath, true);
+    if (ShotWritten == false) ExitCode = 1;
     UGameUserSettings::OnApplyResolution().Remove(ResolutionHandle);
     UI.HideGame();
     Loop.Exit();

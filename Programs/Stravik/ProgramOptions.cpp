@@ -19,6 +19,7 @@ namespace
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
+        {"--export", "FILE", "export the saved venue with its 3D models as one .strv package"},
         {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},
         {"--library", nullptr, "open the online venue library once the world is up"},
         {"--library-venue", "ID", "open the online venue library on the page of venue ID (ID >= 1)"},

@@ -6,12 +6,15 @@
 #include "Curves/StravikCurvas.h"
 #include "Formats/Json.h"
 #include "Engine/Actor.h"
-#include "Frame/StravikUtils.h"
 #include "Magnets/StravikIman.h"
 #include "Scenery/StravikEscenografiaEstado.h"
 #include "Object/FunctionCall.h"
 #include "Shapes/StravikFormas.h"
 #include "Shapes/StravikPantallas.h"
+#include "Interface/StravikVentanas.h"
+#include "Resolume/StravikAccesoContenido.h"
+#include "Core/FileHelper.h"
+#include "UMG/UserWidget.h"
 #include "Venue/StravikVenueArchivo.h"
 #include "Venue/VenueDocumento.h"
 
@@ -69,38 +72,61 @@ namespace
         std::fprintf(stderr, "Stravik: could not %s %s: %s\n", What, Path.c_str(), Reason.c_str());
     }
 
-    bool Import(const std::string& Preset, std::string& Json)
+    // Runs one of the main menu's flows with a path in place of its dialog; whether it did its job.
+    bool RunFlow(UUserWidget* Menu, FName Flow, const std::string& Path)
+    {
+        FFunctionCall Call(Menu, Flow);
+        if (!Call.IsValid() || !Call.Parms().Set("Ruta", Path) || !Call.Invoke()) return false;
+        return Call.Parms().Get<bool>("bHecho").value_or(false);
+    }
+
+    // The venue document the menu holds now.
+    FJsonObjectPtr OpenVenue(const UUserWidget* Menu)
+    {
+        return ParseObject(GetPropertyByName<std::string>(Menu, "Venue_JSON_Actual").value_or(""));
+    }
+
+    bool Import(UUserWidget* Menu, const std::string& Preset)
     {
         if (const std::string Reason = WhyUnreadable(Preset); !Reason.empty())
         {
             PrintFailure("import the Resolume preset", Preset, Reason);
             return false;
         }
-        std::string Name;
-        int32_t Slices = 0;
-        if (!UStravikUtils::LeerXMLResolume(Preset, Json, Name, Slices))
+        if (!RunFlow(Menu, "ImportarXML", Preset))
         {
             PrintFailure("import the Resolume preset", Preset, "it is not an Advanced Output preset with a usable slice");
             return false;
         }
-        std::printf("Stravik: imported \"%s\" from %s: %d slices\n", Name.c_str(), Preset.c_str(), Slices);
+        const FJsonObjectPtr Document = OpenVenue(Menu);
+        std::printf("Stravik: imported \"%s\" from %s: %zu slices\n", Document ? Document->GetStringField("venueName").c_str() : "", Preset.c_str(),
+                    Document ? NombresSlicesDeVenue(*Document).size() : 0);
         return true;
     }
 
-    bool Open(const std::string& Venue, std::string& Json)
+    // Why a file that reads is no venue the menu opens.
+    std::string WhyNoVenue(const std::string& Venue)
+    {
+        if (CaseBlind::Equals(FPaths::GetExtension(Venue), "strv")) return "the package could not be unpacked";
+        std::string Text;
+        const FJsonObjectPtr Document = FFileHelper::LoadFileToString(Text, Venue) ? ParseObject(Text) : nullptr;
+        const std::string Defect = Document ? DefectoDeVenue(*Document) : std::string();
+        return Defect.empty() ? "it is not a venue document (a JSON object)" : "it is not a venue document: " + Defect;
+    }
+
+    bool Open(UUserWidget* Menu, const std::string& Venue)
     {
         if (const std::string Reason = WhyUnreadable(Venue); !Reason.empty())
         {
             PrintFailure("open the venue", Venue, Reason);
             return false;
         }
-        if (!LeerVenueArchivo(Venue, Json))
+        if (!RunFlow(Menu, "ImportarVenue", Venue))
         {
-            const bool bPackage = CaseBlind::Equals(FPaths::GetExtension(Venue), "strv");
-            PrintFailure("open the venue", Venue, bPackage ? "the package could not be unpacked" : "it is not a venue document (a JSON object)");
+            PrintFailure("open the venue", Venue, WhyNoVenue(Venue));
             return false;
         }
-        const FJsonObjectPtr Document = ParseObject(Json);
+        const FJsonObjectPtr Document = OpenVenue(Menu);
         const FJsonArray* SliceList = nullptr;
         if (!Document || !Document->TryGetArrayField("slices", SliceList))
         {
@@ -120,21 +146,21 @@ namespace
         return static_cast<int>(std::count_if(Joints.begin(), Joints.end(), [&](const FSTRVUnionIman& Joint) { return UStravikIman::ImanPose(Joint, Location, Rotation); }));
     }
 
-    // The room's screens of the venue, as the content builds them when a venue opens.
-    void BuildScreens(UWorld* World, const std::string& Json)
+    // What the menu built in the room: the screens, as a line.
+    void ReportScreens(const UUserWidget* Menu)
     {
-        TWeakObjectPtr<AActor> Cache;
-        AActor* DataManager = DataManagerDelMundo(World, Cache);
-        FFunctionCall Build(DataManager, "ConstruirPantallas");
-        if (!DataManager || !Build.IsValid() || !Build.Parms().Set("JsonVenue", Json) || !Build.Invoke())
+        const AActor* DataManager = Cast<AActor>(ObtenerPropiedadObjeto(Menu, "Ref_DataManager"));
+        if (!DataManager)
         {
             std::fprintf(stderr, "Stravik: warning: the room has no data manager that builds screens: the venue is not shown\n");
             return;
         }
         const std::vector<AActor*> Screens = PantallasActivas(DataManager);
-        int Cut = 0, Flipped = 0, Curved = 0;
+        int Cut = 0, Flipped = 0, Curved = 0, Disabled = 0;
         for (const AActor* Screen : Screens)
         {
+            // The menu hides the screens of disabled slices.
+            if (Screen->IsHidden()) ++Disabled;
             const std::string Slice = DatosSliceDePantalla(Screen);
             // The curves subsystem bends these on the next frame.
             if (CurvaDeSlice(Slice).Modo != ESTRVModoCurva::Plana) ++Curved;
@@ -143,12 +169,13 @@ namespace
             if (FormaTieneRecorte(*Shape)) ++Cut;
             if (Shape->FlipH || Shape->FlipV) ++Flipped;
         }
-        std::printf("Stravik: built %zu screens (%d cut, %d flipped, %d curved), %d joints applied\n", Screens.size(), Cut, Flipped, Curved, JointsApplied(DataManager));
+        std::printf("Stravik: built %zu screens (%d cut, %d flipped, %d curved, %d disabled), %d joints applied\n", Screens.size(), Cut, Flipped, Curved,
+                    Disabled, JointsApplied(DataManager));
     }
 
-    bool Save(const std::string& SavePath, const std::string& Json)
+    bool Save(UUserWidget* Menu, const std::string& SavePath)
     {
-        if (Json.empty())
+        if (!OpenVenue(Menu))
         {
             std::fprintf(stderr, "Stravik: --save needs a venue: give --xml or --venue\n");
             return false;
@@ -158,7 +185,7 @@ namespace
             PrintFailure("save the venue to", SavePath, Reason);
             return false;
         }
-        if (!GuardarVenueArchivo(SavePath, Json))
+        if (!RunFlow(Menu, "GuardarVenue", FPaths::ConvertRelativePathToFull(SavePath)))
         {
             PrintFailure("save the venue to", SavePath, "the file could not be written");
             return false;
@@ -166,17 +193,52 @@ namespace
         std::printf("Stravik: saved the venue to %s\n", SavePath.c_str());
         return true;
     }
+
+    bool Export(UUserWidget* Menu, const std::string& Package)
+    {
+        // The flow tells why in a notice.
+        if (!RunFlow(Menu, "ExportarVenue", FPaths::ConvertRelativePathToFull(Package))) return false;
+        std::printf("Stravik: exported the venue to %s\n", Package.c_str());
+        return true;
+    }
+
+    // The menu's notices, which nobody sees without a window, go to stderr on one line each.
+    void PrintNotice(const std::string& Title, const std::string& Text)
+    {
+        std::string Line = Text;
+        std::replace(Line.begin(), Line.end(), '\n', ' ');
+        std::erase(Line, '\r');
+        std::fprintf(stderr, "Stravik: %s: %s\n", Title.c_str(), Line.c_str());
+    }
 }
 
-bool RunVenueJob(UWorld* World)
+bool RunVenueJob()
 {
     const std::optional<std::string> Preset = FCommandLine::GetValue("--xml");
     const std::optional<std::string> Venue = FCommandLine::GetValue("--venue");
     const std::optional<std::string> SavePath = FCommandLine::GetValue("--save");
-    std::string Json;
-    if (Preset && !Import(*Preset, Json)) return false;
-    if (Venue && !Open(*Venue, Json)) return false;
-    if (!Json.empty()) BuildScreens(World, Json);
-    if (SavePath && !Save(*SavePath, Json)) return false;
-    return true;
+    const std::optional<std::string> ExportPath = FCommandLine::GetValue("--export");
+    if (!Preset && !Venue && !SavePath && !ExportPath) return true;
+    if (Preset && Venue)
+    {
+        std::fprintf(stderr, "Stravik: give --xml or --venue, not both\n");
+        return false;
+    }
+    UUserWidget* Menu = BuscarMenuPrincipal();
+    if (!Menu)
+    {
+        std::fprintf(stderr, "Stravik: the room has no main menu: the venue job cannot run\n");
+        return false;
+    }
+    const FDelegateHandle Notices = AlMostrarAviso().AddStatic(&PrintNotice);
+    bool bDone = true;
+    if (Preset) bDone = Import(Menu, *Preset);
+    if (bDone && Venue) bDone = Open(Menu, *Venue);
+    if (bDone && (Preset || Venue)) ReportScreens(Menu);
+    if (bDone && SavePath) bDone = Save(Menu, *SavePath);
+    if (bDone && ExportPath) bDone = Export(Menu, *ExportPath);
+    AlMostrarAviso().Remove(Notices);
+    // The jobs that follow (the camera's) see the room, not the 3D editor.
+    if (LeerBoolContenido(Menu, "bEditorAbierto")) LlamarFuncionContenido(Menu, "CerrarEditorDesdePanel");
+    return bDone;
 }

@@ -16,8 +16,8 @@
 // in document order; records without one are skipped.
 std::vector<std::string> NombresSlicesDeVenue(const FJsonObject& Documento);
 
-// Why a JSON object is no venue document the content can open, as an English
-// interface text (a key of the translation table); empty when it is one. Its
+// Why a JSON object is no venue document the content can open, in English
+// (the program prints it); empty when it is one. Its
 // "slices", when there, must be a list, and the number members of a slice
 // record (sizes, rectangles, placement, rotation, room, "iD_Interno"),
 // when there, numbers: "Slice {} has no number in {}." names the first that

@@ -6,6 +6,11 @@
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
 #include "Scenery/StravikEscenografiaEstado.h"
+#include "Venue/StravikVenueArchivo.h"
+#include "Resolume/StravikOrigenXML.h"
+#include "UMG/EditableTextBox.h"
+
+#include "Engine/Actor.h"
 
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
@@ -146,6 +151,32 @@ TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgno
     Elegir("beta");
     EXPECT_TRUE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled());
     EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Venue_Elegido"), "beta");
+}
+
+TEST_F(MenuPrincipal, TheMenuAndItsDataManagerOfferEveryNameTheModuleReaches)
+{
+    // Each of the names the update from Resolume and the import reach, of its kind.
+    EXPECT_TRUE(FijarBoolContenido(Menu, "bCambiosSinGuardar", false));
+    EXPECT_TRUE(FijarBoolContenido(Menu, "bEditorAbierto", false));
+    EXPECT_TRUE(FijarTextoContenido(Menu, "Grupos_JSON_Actual", "[]"));
+    EXPECT_NE(Cast<UEditableTextBox>(ObtenerPropiedadObjeto(Menu, "TXT_VenueName")), nullptr);
+    AActor* DataManager = Cast<AActor>(ObtenerPropiedadObjeto(Menu, "Ref_DataManager"));
+    ASSERT_EQ(DataManager, GetDataManager());
+    for (const char* Funcion : {"GuardarVenue_Ahora", "CerrarEditorDesdePanel", "ToggleEditor3D"})
+    {
+        EXPECT_TRUE(LlamarFuncionContenido(Menu, Funcion)) << Funcion;
+    }
+    EXPECT_TRUE(LlamarFuncionContenido(DataManager, "ImanesRecibir", std::string()));
+    EXPECT_TRUE(ObtenerPantallasActivas(DataManager).empty()) << "no venue open";
+
+    // The update's apply: the pending text through the menu's load, with its candidates.
+    FijarTextoPendiente(VenueDePrueba("Pendiente", 3));
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "CargarVenue_DesdeRuta", std::string(RutaActualizacionXML),
+                                       {ObtenerPropiedadObjeto(Menu, "TXT_VenueName"), DataManager}));
+    EXPECT_EQ(ObtenerPantallasActivas(DataManager).size(), 3u) << "one screen per slice";
+    EXPECT_EQ(NombreEnCaja(*Menu), "Pendiente");
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "ProcesarVenueJSON", VenueDePrueba("Nuevo", 2)));
+    EXPECT_EQ(ObtenerPantallasActivas(DataManager).size(), 2u);
 }
 
 TEST_F(MenuPrincipal, ImportAndLoadAskFirstWithUnsavedChangesAndLeaveAllAsItWasOnFailure)
@@ -329,4 +360,91 @@ TEST_F(MenuPrincipal, QuitWithoutSavingQuits)
     EXPECT_FALSE(FEngineLoop::IsEngineExitRequested()) << "asked first";
     Responder("QUIT WITHOUT SAVING");
     EXPECT_TRUE(FEngineLoop::IsEngineExitRequested());
+}
+
+TEST_F(MenuPrincipal, AVenueKeepsEveryMemberHidesItsDisabledScreensAndSavesWhereThePlacedOnesStand)
+{
+    const std::string Venue = R"({"venueName":"Gira","recinto_Largo":16,"propio":{"a":1},"grupos_JSON":"[{\"name\":\"G\",\"members\":[\"A\"]}]",
+        "slices":[
+          {"nombre_Slice":"A","out_W":100,"out_H":50,"ubicada":true,"ubicacion_UE":{"x":10,"y":20,"z":30},"rot_Y":0,"marca":"sí"},
+          {"nombre_Slice":"B","out_W":100,"out_H":50,"deshabilitada":true},
+          {"nombre_Slice":"C","out_W":100,"out_H":50}]})";
+    ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Temporal.Write("Gira.json", Venue)));
+    const std::vector<AActor*> Vistas = ObtenerPantallasActivas(GetDataManager());
+    ASSERT_EQ(Vistas.size(), 3u);
+    EXPECT_FALSE(Vistas[0]->IsHidden());
+    EXPECT_TRUE(Vistas[1]->IsHidden()) << "disabled";
+    EXPECT_FALSE(Vistas[2]->IsHidden());
+    EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Grupos_JSON_Actual"), R"([{"name":"G","members":["A"]}])");
+
+    Vistas[0]->SetActorLocation(FVector(110.0, 220.0, 330.0));
+    FijarNombreEnCaja(*Menu, "Gira 2");
+    // The update from XML saves in capture mode, where the save answers false on purpose: no notice.
+    IniciarCapturaGuardado();
+    ASSERT_TRUE(LlamarFuncionContenido(Menu, "GuardarVenue_Ahora"));
+    const FJsonObjectPtr Cuerpo = ParseObject(TerminarCapturaGuardado());
+    EXPECT_TRUE(Avisos.empty());
+    ASSERT_NE(Cuerpo, nullptr);
+    EXPECT_EQ(Cuerpo->GetStringField("venueName"), "Gira 2");
+    EXPECT_EQ(Cuerpo->GetNumberField("recinto_Largo"), 16.0);
+    EXPECT_TRUE(Cuerpo->HasField("propio"));
+    EXPECT_TRUE(Cuerpo->HasField("imanes"));
+    EXPECT_EQ(Cuerpo->GetStringField("grupos_JSON"), R"([{"name":"G","members":["A"]}])");
+    const FJsonArray* Slices = nullptr;
+    ASSERT_TRUE(Cuerpo->TryGetArrayField("slices", Slices));
+    ASSERT_EQ(Slices->size(), 3u);
+    FJsonObjectPtr A, B;
+    ASSERT_TRUE((*Slices)[0]->TryGetObject(A));
+    ASSERT_TRUE((*Slices)[1]->TryGetObject(B));
+    EXPECT_EQ(A->GetStringField("marca"), "sí");
+    FJsonObjectPtr Ubicacion;
+    ASSERT_TRUE(A->TryGetObjectField("ubicacion_UE", Ubicacion));
+    EXPECT_EQ(Ubicacion->GetNumberField("x"), 110.0);
+    EXPECT_EQ(Ubicacion->GetNumberField("z"), 330.0);
+    EXPECT_FALSE(B->HasField("ubicacion_UE")) << "only placed screens";
+    EXPECT_TRUE(B->GetBoolField("deshabilitada"));
+}
+
+TEST_F(MenuPrincipal, TheUpdateButtonShowsTheChecksAnswerAndTellsItWhenPressed)
+{
+    const auto Etiqueta = [&] { return Cast<UTextBlock>(FindWidget(Menu, "BTN_Update_Texto"))->GetText().ToString(); };
+    EXPECT_EQ(Cast<UTextBlock>(FindWidget(Menu, "TXT_AcercaDe"))->GetText().ToString().rfind("Stravik v", 0), 0u);
+    // Without an address the check fails at once.
+    EXPECT_EQ(Etiqueta(), "UPDATE");
+    Pulsar("BTN_Update");
+    EXPECT_EQ(Avisos, std::vector<std::string>{"UPDATE|Could not check for updates.\nnot configured"});
+    CerrarVentanaAyuda();
+
+    struct FCaso
+    {
+        const char* Evento;
+        std::string Version;
+        std::string Etiqueta;
+        std::vector<std::string> Avisos;
+    };
+    const FCaso Casos[] = {
+        {"AlEstarAlDia", "1.0.0", "UP TO DATE", {"UPDATE|Stravik v1.0.0 is the latest version."}},
+        {"AlFallarBusqueda", "", "UP TO DATE", {"UPDATE|Could not check for updates.\nno connection"}},
+        {"AlHaberVersion", "2.1.0", "UPDATE  v2.1.0", {}},
+    };
+    for (const FCaso& Caso : Casos)
+    {
+        SCOPED_TRACE(Caso.Evento);
+        FFunctionCall Respuesta(Menu, Caso.Evento);
+        ASSERT_TRUE(Respuesta.IsValid());
+        Respuesta.Parms().Set("Version", Caso.Version);
+        Respuesta.Parms().Set("Notas", std::string(Caso.Version.empty() ? "no connection" : "- faster"));
+        Respuesta.Parms().Set("UrlDescarga", std::string("https://example.invalid/stravik"));
+        Respuesta.Invoke();
+        EXPECT_EQ(Etiqueta(), Caso.Etiqueta);
+        Avisos.clear();
+        Pulsar("BTN_Update");
+        EXPECT_EQ(Avisos, Caso.Avisos);
+        CerrarVentanaAyuda();
+    }
+    // A newer version asks before opening its page.
+    Pulsar("BTN_Update");
+    EXPECT_TRUE(HayVentanaAbierta());
+    Responder("CANCEL");
+    EXPECT_FALSE(HayVentanaAbierta());
 }

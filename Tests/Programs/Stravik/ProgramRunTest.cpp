@@ -150,25 +150,45 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string NoSlices = Home.Write("sin-slices.json", R"({"recinto_Ancho": 1200})");
     const std::string AFile = Home.Write("un-archivo.txt", "text");
+    const std::string TextForNumber = Home.Write("texto.json", R"({"slices":[{"nombre_Slice":"A","out_W":"ancho"}]})");
     const std::string Nested = Home / "run/2024-05-01_10-00-00/Escenario.json";
     const FRunCase Cases[] = {
         {{"--venue", Home / "missing.json"}, 1, "could not open the venue " + Home / "missing.json" + ": the file was not found"},
         {{"--venue", Home / "missing.strv"}, 1, "could not open the venue " + Home / "missing.strv" + ": the file was not found"},
         {{"--venue", Home.Path()}, 1, "could not open the venue " + Home.Path() + ": Is a directory"},
         {{"--venue", AFile}, 1, "could not open the venue " + AFile + ": it is not a venue document"},
+        {{"--venue", TextForNumber}, 1, "could not open the venue " + TextForNumber + ": it is not a venue document: Slice \"A\" has no number in out_W."},
         {{"--xml", Home / "missing.xml"}, 1, "could not import the Resolume preset " + Home / "missing.xml" + ": the file was not found"},
         {{"--xml", Preset, "--save", AFile + "/venue.json"}, 1, "could not save the venue to " + AFile + "/venue.json: Not a directory"},
         {{"--xml", Preset, "--save", Home.Path()}, 1, "could not save the venue to " + Home.Path() + ": Is a directory"},
         {{"--venue", NoSlices}, 0, "Stravik: warning: " + NoSlices + " has no \"slices\" list"},
         {{"--xml", Preset, "--save", Nested}, 0, "saved the venue to " + Nested},
-        {{"--xml", Preset}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved), 0 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Imanes.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 0 curved), 2 joints applied\n"},
-        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved), 0 joints applied\n"},
-        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\n"},
+        {{"--xml", Preset}, 0, "Stravik: built 36 screens (4 cut, 1 flipped, 0 curved, 6 disabled), 0 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Formas.json"}, 0, "Stravik: built 2 screens (1 cut, 1 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Imanes.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 2 joints applied\n"},
+        {{"--venue", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Curvas.json"}, 0, "Stravik: built 3 screens (0 cut, 0 flipped, 3 curved, 0 disabled), 0 joints applied\n"},
+        {{"--venue", NoSlices}, 0, "Stravik: built 0 screens (0 cut, 0 flipped, 0 curved, 0 disabled), 0 joints applied\n"},
+        {{"--xml", Preset, "--venue", NoSlices}, 1, "Stravik: give --xml or --venue, not both\n"},
+        {{"--xml", Preset, "--export", Home / "Escenario.strv"}, 1,
+         "Stravik: EXPORT VENUE: Save the venue first (SAVE VENUE): the exported file is the saved venue.\n"},
+        {{"--xml", Preset, "--save", Home / "Guardado.json", "--export", Home / "Guardado.strv"}, 0, "exported the venue to " + Home / "Guardado.strv"},
     };
     for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Home / "Guardado.strv"));
+    EXPECT_FALSE(std::filesystem::exists(Home / "Escenario.strv"));
+}
+
+TEST(ProgramVenueJob, ADamagedPackageEndsTheRunWithItsNotice)
+{
+    FTempDir Home;
+    const std::string Package = Home.Write("roto.strv", "PK nada");
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "1", "--venue", Package}, Environment(Home))) << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 1) << Run.GetErrorOutput();
+    EXPECT_NE(Run.GetErrorOutput().find("Stravik: IMPORT VENUE: This .strv file is damaged or was not made by Stravik.\n"), std::string::npos)
+        << Run.GetErrorOutput();
+    EXPECT_NE(Run.GetErrorOutput().find("could not open the venue " + Package + ": the package could not be unpacked"), std::string::npos);
 }
 
 TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
@@ -177,7 +197,7 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     const std::string Preset = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml";
     const std::string Punto = "  \xC2\xB7  ";
     const FRunCase Cases[] = {
-        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 5 screens (0 cut, 0 flipped, 0 curved), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
+        {{"--xml", Preset, "--camera", "1"}, 0, "Stravik: built 36 screens (4 cut, 1 flipped, 0 curved, 6 disabled), 0 joints applied\nStravik: CAM 1" + Punto + "FOH" + Punto + "MID\n"},
         {{"--camera", "5:1"}, 0, "Stravik: CAM 5" + Punto + "STAGE" + Punto + "SCREENS\n"},
         {{"--camera", "6:9"}, 0, "Stravik: CAM 6" + Punto + "ORBIT" + Punto + "FAST\n"},
         {{"--camera", "0"}, 0, "Stravik: TECH VIEW\n"},
@@ -330,4 +350,46 @@ TEST_F(FProgramWindowTest, AnInterruptOrClosingTheWindowEndsTheLoopAtOnce)
         EXPECT_LT(Now() - Asked, EndTimeout);
         EXPECT_NE(Run->GetErrorOutput().find(Case.Logged), std::string::npos) << Run->GetErrorOutput();
     }
+}
+
+TEST_F(FProgramWindowTest, AWindowLeftOpenTakesItsPictureAfterTenFramesAndASignalEndsItDespiteUnsavedChanges)
+{
+    const std::string Shot = Home / "foh.png";
+    // The import leaves unsaved changes: the close guard would ask, a signal does not.
+    // Wide enough for the menu panel and the stage beside it.
+    auto Run = std::make_unique<FChildProcess>();
+    ASSERT_TRUE(Run->Start(Program, {"--window", "1280x720", "--xml", STRAVIK_SOURCE_DIR "/Tests/Fixtures/Resolume/Aplicacion.xml", "--camera", "1", "--screenshot", Shot},
+                           Environment(Home, {Display.Variable()})))
+        << Run->GetError();
+    const double Asked = Now();
+    while (!std::filesystem::exists(Shot) && Now() - Asked < StartTimeout) Sleep(0.1);
+    Sleep(0.5);
+    EXPECT_TRUE(Run->IsRunning()) << "the window stays open";
+    Run->Kill(SIGTERM);
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
+
+    std::vector<uint8_t> Bytes;
+    FImage Picture;
+    std::string Error;
+    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot)) << Run->GetErrorOutput();
+    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
+    ASSERT_EQ(Picture.Width, 1280);
+    const auto Pixel = [&](int32_t X, int32_t Y) {
+        const size_t At = (static_cast<size_t>(Y) * Picture.Width + X) * 4;
+        return FColor(Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2]);
+    };
+    // The menu panel's dark ground (darker than the room anywhere) and the screens' strong hues.
+    int32_t Dark = 0, Hues = 0;
+    for (int32_t Y = 0; Y < Picture.Height; ++Y)
+    {
+        for (int32_t X = 0; X < Picture.Width; ++X)
+        {
+            const FColor C = Pixel(X, Y);
+            const int32_t Highest = std::max({C.R, C.G, C.B}), Lowest = std::min({C.R, C.G, C.B});
+            if (Highest < 60) ++Dark;
+            if (Highest - Lowest > 120) ++Hues;
+        }
+    }
+    EXPECT_GT(Dark, 50000) << "a panel of about 300 x 470";
+    EXPECT_GT(Hues, 5000) << "three screens";
 }

@@ -206,11 +206,12 @@ TEST_F(StravikPantallas, ConstruirPantallasBuildsOneScreenPerSliceRecord)
         FVector Ubicacion;
         FVector Tamano;
     };
-    // A: 5 mm, 960 x 540 cm; B: 3.9 mm, 960 x 540 px from (1920, 540) px. Across the wall
-    // they span 0 .. 1123.2 cm, centred at 561.6; the lowest edge (A's, 540 cm) on the floor.
+    // A: 5 mm, 960 x 540 cm; B: 3.9 mm, 960 x 540 px from (1920, 540) px of its own screen,
+    // whose block stands a metre right of A's. Across the wall they span 0 .. 1434.4 cm,
+    // centred at 717.2; the lowest edge (A's, 540 cm) on the floor.
     const FEsperada Esperadas[] = {
-        {"A", 1920, 1080, "LED", {561.6 - 480.0, 998.0, 540.0 - 270.0}, {960.0, 540.0, 0.0}},
-        {"B", 960, 540, "", {561.6 - (748.8 + 187.2), 998.0, 540.0 - (210.6 + 105.3)}, {374.4, 210.6, 0.0}},
+        {"A", 1920, 1080, "LED", {717.2 - 480.0, 998.0, 540.0 - 270.0}, {960.0, 540.0, 0.0}},
+        {"B", 960, 540, "", {717.2 - (1060.0 + 187.2), 998.0, 540.0 - (210.6 + 105.3)}, {374.4, 210.6, 0.0}},
         {"C", 1000, 1, "led", {100.0, 200.0, 300.0}, {500.0, 0.5, 0.0}},
     };
     for (size_t K = 0; K < 3; ++K)
