@@ -1,6 +1,6 @@
 // The interface's font assets, drawn with the bundled DejaVu faces in place
-// of the content's own typefaces. The UI materials and the settings icon are
-// left out on purpose: the interface draws its fallbacks without them.
+// of the content's own typefaces. The UI materials are left out on purpose:
+// the interface draws its fallbacks without them.
 
 #include "ContentRegistry.h"
 

@@ -1,5 +1,6 @@
 #include "Principal/MenuPrincipal.h"
 
+#include "Principal/Editor3D.h"
 #include "Principal/MenuActualizacion.h"
 #include "Principal/MenuFlujos.h"
 #include "Principal/MenuVenue.h"
@@ -118,8 +119,7 @@ namespace
         Boton(Arbol, Columna, "BTN_ExportarVenue", "67D4CD8F95506BDE87660B2C7CD29AD8", "SAVE VENUE", "AlGuardarVenue");
         Boton(Arbol, Columna, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
         Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
-        // Enabled by the 3D editor once it exists.
-        Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D")->SetIsEnabled(false);
+        Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D");
         Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
         Apilar(Texto(Arbol, Columna, "TXT_AcercaDe", FText::GetEmpty(), 9.0f), FMargin(10.0f, 0.0f, 0.0f, 4.0f));
         Boton(Arbol, Columna, "BTN_Idioma", "Menu_BotonIdioma", "ENGLISH", NAME_None, UStravikBotonIdioma::StaticClass(), "STRV");
@@ -157,6 +157,7 @@ namespace
         Menu.Members.push_back({"TXT_VenueName", RuntimeObjectType(UEditableTextBox::StaticClass())});
         Menu.Members.push_back({"LST_Venues", RuntimeObjectType(UScrollBox::StaticClass())});
         Menu.Members.push_back({"BTN_CargarVenue", RuntimeObjectType(UButton::StaticClass())});
+        Menu.Members.push_back({"Ref_Editor3D", RuntimeObjectType(UUserWidget::StaticClass())});
 
         std::vector<FRuntimeParam> Carga;
         Carga.push_back({"Ruta", MakePropertyFor<std::string>()});
@@ -184,9 +185,8 @@ namespace
         Menu.Functions.push_back(Funcion("AbrirCarpetaVenues", [](UUserWidget& Self, const FParmsView&) { AbrirCarpetaVenues(Self); }));
         Menu.Functions.push_back(Funcion("ActualizarListaVenues", [](UUserWidget& Self, const FParmsView&) { ActualizarListaVenues(Self); }));
         Menu.Functions.push_back(Funcion("PreguntarAntesDeSalir", [](UUserWidget& Self, const FParmsView&) { PreguntarAntesDeSalir(Self); }));
-        // The 3D editor's: they do nothing until the editor widget fills them.
-        Menu.Functions.push_back(Funcion("ToggleEditor3D", [](UUserWidget&, const FParmsView&) {}));
-        Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget&, const FParmsView&) {}));
+        Menu.Functions.push_back(Funcion("ToggleEditor3D", [](UUserWidget& Self, const FParmsView&) { AlternarEditor3D(Self); }));
+        Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget& Self, const FParmsView&) { CerrarEditor3D(Self); }));
         AgregarActualizacion(Menu);
         Menu.Tree = &ArmarMenu;
         Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_MenuPrincipal", std::move(Menu));
@@ -223,6 +223,7 @@ namespace
             if (!Menu || !Pendiente.Mundo.Get()) return true;
             if (Pendiente.Mundo.Get() != Mundo || !Mundo->GetGameViewport()) return false;
             Menu->AddToViewport(10);
+            PrepararEntradasMenu(*Menu);
             UStravikVentana::ActivarAvisoCierre(Menu, "PreguntarAntesDeSalir");
             return true;
         });

@@ -19,8 +19,7 @@
 // "ImportarVenue", "GuardarVenue", "ExportarVenue" (each with "Ruta" and the
 // result "bHecho"), "ActualizarListaVenues", "PreguntarAntesDeSalir"
 // (MenuFlujos.h), and the 3D editor's "ToggleEditor3D" and
-// "CerrarEditorDesdePanel". OPEN 3D EDITOR stays disabled, and those two do
-// nothing, until the editor widget fills them.
+// "CerrarEditorDesdePanel" with "Ref_Editor3D" (Editor3D.h).
 
 #include <string>
 #include <vector>

@@ -14,7 +14,6 @@
 #include "Engine/Pawn.h"
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
-#include "Slate/Application/SlateApplication.h"
 
 IMPLEMENT_STRUCT(FSTRVPasoCamara, "/Script/Stravik")
 IMPLEMENT_CLASS(AStravikCamaraRig, "/Script/Stravik", CLASS_NotPlaceable)
@@ -97,11 +96,6 @@ const AStravikCamaraRig& RigPorDefecto()
 
 namespace
 {
-    bool BotonDerechoPulsado()
-    {
-        return FSlateApplication::IsInitialized() && FSlateApplication::Get().GetPressedMouseButtons().count(EKeys::RightMouseButton) > 0;
-    }
-
     void MostrarTecnico(AStravikCamaraRig& Rig, APlayerController& Controlador)
     {
         const int32_t Anterior = Rig.CamaraActual;

@@ -7,6 +7,7 @@
 #include "Cameras/StravikPoseCamara.h"
 #include "Cameras/StravikPresetsCamaras.h"
 #include "Interface/StravikAyuda.h"
+#include "Interface/StravikBarraLateral.h"
 #include "Interface/StravikBotones.h"
 #include "Interface/StravikHostPaneles.h"
 #include "Interface/StravikMundoJuego.h"
@@ -23,11 +24,16 @@ void UStravikCamaras::BindMembers(TClassBuilder<UStravikCamaras>& B)
 {
     B.Function("AbrirAyuda", &UStravikCamaras::AbrirAyuda, {"WorldContextObject", "Tema"});
     B.Function("AbrirCarpetaGuias", &UStravikCamaras::AbrirCarpetaGuias);
+    B.Function("AlternarListaPaneles", &UStravikCamaras::AlternarListaPaneles, {"WorldContextObject"});
+    B.Function("AlternarPanelCamaras", &UStravikCamaras::AlternarPanelCamaras, {"WorldContextObject"});
+    B.Function("AlternarPanelLuz", &UStravikCamaras::AlternarPanelLuz, {"WorldContextObject"});
+    B.Function("AlternarPanelRec", &UStravikCamaras::AlternarPanelRec, {"WorldContextObject"});
     B.Function("AutoSwitchActivo", &UStravikCamaras::AutoSwitchActivo, {"WorldContextObject"}, FUNC_BlueprintPure);
     B.Function("BorrarPresetCamaras", &UStravikCamaras::BorrarPresetCamaras, {"Nombre"});
     B.Function("CalcularCamaraFija", &UStravikCamaras::CalcularCamaraFija, {"WorldContextObject", "Indice", "Variante", "Tiempo", "Vista", "FOV"});
     B.Function("CamaraActual", &UStravikCamaras::CamaraActual, {"WorldContextObject"}, FUNC_BlueprintPure);
     B.Function("CargarPresetCamaras", &UStravikCamaras::CargarPresetCamaras, {"WorldContextObject", "Nombre"});
+    B.Function("CerrarPanelCamaras", &UStravikCamaras::CerrarPanelCamaras, {"WorldContextObject"});
     B.Function("DefinirSecuencia", &UStravikCamaras::DefinirSecuencia, {"WorldContextObject", "Pasos"});
     B.Function("DetenerAutoSwitch", &UStravikCamaras::DetenerAutoSwitch, {"WorldContextObject"});
     B.Function("ExportarConfigCamaras", &UStravikCamaras::ExportarConfigCamaras, {"WorldContextObject"}, FUNC_BlueprintPure);
@@ -41,6 +47,7 @@ void UStravikCamaras::BindMembers(TClassBuilder<UStravikCamaras>& B)
     B.Function("NombreVariante", &UStravikCamaras::NombreVariante, {"Indice", "Variante"}, FUNC_BlueprintPure);
     B.Function("NumVariantes", &UStravikCamaras::NumVariantes, {"Indice"}, FUNC_BlueprintPure);
     B.Function("ObtenerSecuencia", &UStravikCamaras::ObtenerSecuencia, {"WorldContextObject"}, FUNC_BlueprintPure);
+    B.Function("PanelCamarasAbierto", &UStravikCamaras::PanelCamarasAbierto, {}, FUNC_BlueprintPure);
     B.Function("VarianteDe", &UStravikCamaras::VarianteDe, {"WorldContextObject", "Indice"}, FUNC_BlueprintPure);
 }
 
@@ -226,6 +233,36 @@ int32_t UStravikCamaras::VarianteDe(UObject* WorldContextObject, int32_t Indice)
     if (!EsCamaraColocada(Indice)) return 0;
     const AStravikCamaraRig* Rig = ObtenerRig(WorldContextObject, false);
     return (Rig ? *Rig : RigPorDefecto()).Variantes[Indice];
+}
+
+void UStravikCamaras::AlternarListaPaneles(UObject* WorldContextObject)
+{
+    ::AlternarListaPaneles(WorldContextObject);
+}
+
+void UStravikCamaras::AlternarPanelCamaras(UObject* WorldContextObject)
+{
+    AlternarPanel(WorldContextObject, ESTRVPanelLateral::Camaras);
+}
+
+void UStravikCamaras::AlternarPanelLuz(UObject* WorldContextObject)
+{
+    AlternarPanel(WorldContextObject, ESTRVPanelLateral::Luz);
+}
+
+void UStravikCamaras::AlternarPanelRec(UObject* WorldContextObject)
+{
+    AlternarPanel(WorldContextObject, ESTRVPanelLateral::Rec);
+}
+
+void UStravikCamaras::CerrarPanelCamaras(UObject* WorldContextObject)
+{
+    CerrarPanelesLaterales(WorldContextObject);
+}
+
+bool UStravikCamaras::PanelCamarasAbierto()
+{
+    return PanelAbierto(ESTRVPanelLateral::Camaras);
 }
 
 IMPLEMENT_CLASS(UStravikBotonInfo, "/Script/Stravik", CLASS_None)

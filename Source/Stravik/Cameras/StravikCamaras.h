@@ -34,6 +34,14 @@ public:
     static void AbrirAyuda(UObject* WorldContextObject, std::string Tema);
     static void AbrirCarpetaGuias();
 
+    // The side toolbar and its panels (StravikBarraLateral.h, StravikHostPaneles.h).
+    static void AlternarListaPaneles(UObject* WorldContextObject);
+    static void AlternarPanelCamaras(UObject* WorldContextObject);
+    static void AlternarPanelLuz(UObject* WorldContextObject);
+    static void AlternarPanelRec(UObject* WorldContextObject);
+    static void CerrarPanelCamaras(UObject* WorldContextObject);
+    static bool PanelCamarasAbierto();
+
     static bool AutoSwitchActivo(UObject* WorldContextObject);
     // Deletes a preset by the name rules of StravikPresetsCamaras.h.
     static bool BorrarPresetCamaras(std::string Nombre);

@@ -24,6 +24,9 @@ namespace
         });
     }
 
+    // The tint of a side toolbar tab while its panel is out.
+    const FLinearColor ColorPestanaActiva(0.55f, 0.85f, 1.0f, 1.0f);
+
     std::shared_ptr<STextBlock> TextoBoton(const std::string& Texto, const FSlateFontInfo& Fuente)
     {
         return SNew(STextBlock).Text(Texto).Font(Fuente).ColorAndOpacity(FSlateColor::UseForeground());
@@ -113,4 +116,70 @@ std::shared_ptr<SWidget> CrearBotonInfo(const std::string& Tema)
                    TextoBoton("i", Estilo.FuenteInfo)
                ]
            ];
+}
+
+std::shared_ptr<SWidget> CrearBotonLateral(TAttribute<std::string> Etiqueta, std::function<bool()> Activo, FSTRVAccionClic AlPulsar,
+                                           std::function<std::string()> Tooltip, std::function<bool()> Visible, bool bPequena)
+{
+    const FSTRVEstiloUI& Estilo = EstiloUI();
+    return SNew(SBox)
+               .Padding(FMargin(0.0f, 4.0f, 0.0f, 0.0f))
+               .Visibility_Lambda([Visible = std::move(Visible)] { return !Visible || Visible() ? EVisibility::Visible : EVisibility::Collapsed; })
+           [
+               SNew(SBox)
+                   .WidthOverride(24.0f)
+                   .HeightOverride(30.0f)
+               [
+                   SNew(SButton)
+                       .ButtonStyle(&Estilo.BtnBarra)
+                       .ContentPadding(FMargin(0.0f))
+                       .HAlign(HAlign_Center)
+                       .VAlign(VAlign_Center)
+                       .IsFocusable(false)
+                       .ColorAndOpacity_Lambda([Activo = std::move(Activo)] { return Activo && Activo() ? ColorPestanaActiva : FLinearColor::White; })
+                       .ToolTipText_Lambda([Tooltip = std::move(Tooltip)] { return Tooltip ? Tooltip() : std::string(); })
+                       .OnClicked(AlClic(std::move(AlPulsar)))
+                   [
+                       SNew(STextBlock)
+                           .Text(std::move(Etiqueta))
+                           .Font(bPequena ? Estilo.FuentePequena : Estilo.FuenteCabecera)
+                           .ColorAndOpacity(FSlateColor::UseForeground())
+                   ]
+               ]
+           ];
+}
+
+std::shared_ptr<SWidget> CrearBotonCabecera(const std::string& Etiqueta, const std::string& Ayuda, FSTRVAccionClic Accion)
+{
+    const FSTRVEstiloUI& Estilo = EstiloUI();
+    return SNew(SBox)
+               .HeightOverride(20.0f)
+           [
+               SNew(SButton)
+                   .ButtonStyle(&Estilo.BtnBarra)
+                   .ContentPadding(FMargin(6.0f, 0.0f, 6.0f, 0.0f))
+                   .HAlign(HAlign_Center)
+                   .VAlign(VAlign_Center)
+                   .IsFocusable(false)
+                   .ToolTipText_Lambda([Ayuda] { return Traducir(Ayuda); })
+                   .OnClicked(AlClic([Accion = std::move(Accion)] { EnSiguienteTick(Accion); }))
+               [
+                   TextoBoton(Etiqueta, Estilo.FuentePequena)
+               ]
+           ];
+}
+
+const FButtonStyle& EstiloBotonSeccion()
+{
+    static const FButtonStyle Estilo = [] {
+        FButtonStyle Plano;
+        const FSlateBrush Nada = FSlateNoResource();
+        Plano.SetNormal(Nada).SetHovered(Nada).SetPressed(Nada).SetDisabled(Nada);
+        Plano.SetNormalForeground(FLinearColor(0.9f, 0.96f, 1.0f, 1.0f))
+            .SetHoveredForeground(FLinearColor(0.55f, 0.88f, 1.0f, 1.0f))
+            .SetPressedForeground(FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+        Plano.SetNormalPadding(FMargin(0.0f)).SetPressedPadding(FMargin(0.0f));
+        return Plano;
+    }();
+    return Estilo;
 }

@@ -19,8 +19,18 @@
 // language never moves the widgets around it.
 // CrearBotonInfo: the small "i" that opens the help window of a topic on the
 // next tick; its tool tip follows the language without a rebuild.
+// CrearBotonLateral: a 24 x 30 tab of the side toolbar (style BtnBarra) with
+// 4 above it; label, tint (light blue while active), tool tip and visibility
+// are read every frame; the click runs at once. The label is in
+// FuenteCabecera, or FuentePequena when bPequena.
+// CrearBotonCabecera: a 20-high button of a floating panel's header; the
+// label is not translated, the tool tip is (every frame); the action runs on
+// the next tick.
+// EstiloBotonSeccion: the flat style of section headers and ">>": no
+// brushes, a text that lights up blue under the pointer.
 
 #include "Slate/Styling/SlateTypes.h"
+#include "Slate/Types/Attribute.h"
 
 #include <functional>
 #include <memory>
@@ -36,3 +46,7 @@ std::shared_ptr<SWidget> CrearBotonPanel(const std::string& Etiqueta, bool bEnce
 std::shared_ptr<SWidget> CrearBotonEstilo(const FButtonStyle& Estilo, const std::string& Etiqueta, float Gris, FSTRVAccionClic Accion,
                                           const std::string& Ayuda, const std::vector<std::string>& Alternativas = {});
 std::shared_ptr<SWidget> CrearBotonInfo(const std::string& Tema);
+std::shared_ptr<SWidget> CrearBotonLateral(TAttribute<std::string> Etiqueta, std::function<bool()> Activo, FSTRVAccionClic AlPulsar,
+                                           std::function<std::string()> Tooltip, std::function<bool()> Visible, bool bPequena);
+std::shared_ptr<SWidget> CrearBotonCabecera(const std::string& Etiqueta, const std::string& Ayuda, FSTRVAccionClic Accion);
+const FButtonStyle& EstiloBotonSeccion();

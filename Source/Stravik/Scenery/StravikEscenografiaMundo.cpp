@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "Frame/StravikTipoDeMundo.h"
 #include "GltfRuntime/glTFRuntimeParseTask.h"
+#include "Interface/StravikInterfazMundo.h"
 #include "Scenery/StravikCargaModelo.h"
 #include "Scenery/StravikCielo.h"
 #include "Scenery/StravikColisionModelo.h"
@@ -59,9 +60,10 @@ bool USTRVEscenografiaMundo::DoesSupportWorldType(EWorldType::Type WorldType) co
 void USTRVEscenografiaMundo::Tick(float DeltaTime)
 {
     Super::Tick(DeltaTime);
-    const UWorld* World = GetWorld();
+    UWorld* World = GetWorld();
     if (!World || !World->AreActorsInitialized()) return;
     // The cameras' interface (keys, start-up overlay, side toolbar) starts here, before the models.
+    AvanzarInterfazNativa(World);
     OlvidarActoresSinRegistro();
     std::erase_if(CargasHuerfanas(), [](const std::shared_ptr<FSTRVCargaModelo>& Carga) { return !Carga->Tarea || Carga->Tarea->IsFinished(); });
     AvanzarModelos();

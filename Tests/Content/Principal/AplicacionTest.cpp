@@ -141,6 +141,8 @@ TEST_F(Aplicacion, TheMenuPanelIsDrawnAtTheLeftOverTheStage)
 {
     SetViewSize({1280, 720});
     ASSERT_TRUE(Flujo("ImportarXML", Fixtures + "/Resolume/Aplicacion.xml"));
+    // The import opens the 3D editor over the menu; leaving it shows the menu again.
+    ASSERT_TRUE(FFunctionCall(Menu, "CerrarEditorDesdePanel").Invoke());
     for (int I = 0; I < 3; ++I) UITick();
     const FPicture Imagen = ReadPicture(true);
     SavePNG(PicturePath("Aplicacion_Menu"));

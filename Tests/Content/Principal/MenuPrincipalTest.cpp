@@ -3,6 +3,7 @@
 #include "Principal/MenuVenue.h"
 
 #include "Interface/StravikVentanas.h"
+#include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
 #include "Scenery/StravikEscenografiaEstado.h"
 #include "Venue/StravikVenueArchivo.h"
@@ -118,6 +119,8 @@ namespace
         }
         void AbrirAlfa()
         {
+            // An XML import opens the 3D editor over the menu: each case starts from the menu.
+            ASSERT_TRUE(FFunctionCall(Menu, "CerrarEditorDesdePanel").Invoke());
             ASSERT_TRUE(CargarVenue_DesdeRuta(*Menu, Venues + "/Alfa.json"));
             ASSERT_EQ(NombreEnCaja(*Menu), "Alfa");
         }
@@ -140,7 +143,7 @@ TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgno
     EXPECT_EQ(ObtenerPropiedadObjeto(Menu, "Ref_DataManager"), GetDataManager());
     EXPECT_EQ(Lista(), (std::vector<std::string>{"Alfa", "beta", "Gamma"}));
     EXPECT_FALSE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled()) << "nothing chosen";
-    EXPECT_FALSE(FindWidget(Menu, "BTN_Editor3D")->GetIsEnabled()) << "no 3D editor yet";
+    EXPECT_TRUE(FindWidget(Menu, "BTN_Editor3D")->GetIsEnabled()) << "it opens the 3D editor";
     for (const char* Funcion : {"CargarVenue_DesdeRuta", "GuardarVenue_Ahora", "ProcesarVenueJSON", "CerrarEditorDesdePanel", "ToggleEditor3D"})
     {
         EXPECT_NE(Menu->FindFunction(Funcion), nullptr) << Funcion;

@@ -4,6 +4,7 @@
 
 #include "Language/StravikIdioma.h"
 #include "Interface/StravikSeccionFlotante.h"
+#include "InterfazNativa/SinInterfazNativa.h"
 #include "Interface/StravikVentanas.h"
 
 #include "UITesting/UITest.h"

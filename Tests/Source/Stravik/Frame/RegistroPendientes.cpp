@@ -7,21 +7,11 @@
 // function of a registered class.
 std::span<const FPendiente> Pendientes()
 {
-    constexpr const char* Paneles = "issue 21, side toolbar, panel host and sections";
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
     constexpr const char* PanelCurva = "issue 26, curve panel";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
-        {"UStravikSeccion", Paneles},
-        {"UStravikPlegable", Paneles},
-        {"UStravikBotonPestana", Paneles},
-        {"UStravikCamaras.AlternarListaPaneles", Paneles},
-        {"UStravikCamaras.AlternarPanelCamaras", Paneles},
-        {"UStravikCamaras.AlternarPanelLuz", Paneles},
-        {"UStravikCamaras.AlternarPanelRec", Paneles},
-        {"UStravikCamaras.CerrarPanelCamaras", Paneles},
-        {"UStravikCamaras.PanelCamarasAbierto", Paneles},
         {"UStravikBotonXML", ActualizacionXML},
         {"UStravikSelectorAncla", SelectorYEtiquetas},
         {"UStravikEtiquetas", SelectorYEtiquetas},

@@ -1,0 +1,211 @@
+#include "Principal/Editor3D.h"
+
+#include "ContentRegistry.h"
+#include "WidgetBlueprint.h"
+
+#include "EnhancedInput/EnhancedInputSubsystem.h"
+#include "Engine/Engine.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
+#include "Object/AssetRegistry.h"
+#include "Object/PropertyValue.h"
+#include "Slate/Styling/CoreStyle.h"
+#include "UMG/UMG.h"
+
+#include <string>
+
+namespace
+{
+    constexpr const char* CarpetaEditor = "/Game/Kestrune/Editor/";
+    constexpr const char* CarpetaPersonaje = "/Game/Global_Assets/Character/";
+    const FLinearColor FondoPanel(0.015f, 0.017f, 0.022f, 0.88f);
+    const FLinearColor FondoCabecera(0.05f, 0.1f, 0.25f, 1.0f);
+
+    struct FSeccion
+    {
+        const char* Cabecera;
+        const char* Titulo;
+        const char* Tarjeta;
+        const char* Texto;
+        const char* Contenido;
+    };
+
+    // The left panel, top to bottom; the last three cards are boxes.
+    constexpr FSeccion Secciones[] = {
+        {"BO_SecRoom", "TXT_SecRoom", "BO_CardRoom", "v  ROOM", "The room around the screens"},
+        {"BO_SecInsp", "TXT_SecInsp", "BO_CardInsp", "v  INSPECTOR", "The selected screen"},
+        {"BO_SecGizmo", "TXT_SecGizmo", "BO_CardGizmo", "v  MOVE AND ROTATE", "W move, E rotate"},
+        {"BO_SecMagnet", "TXT_SecMagnet", "BO_CardIman", "v  MAGNETS", "Joins screens edge to edge"},
+        {"BO_SecPitch", "TXT_SecPitch", "BO_CardPitch", "v  PIXEL PITCH", "Millimetres per pixel"},
+        {"BO_TitSel", "TXT_TitSel", "BO_CardSel", "v  HELP", "Click a screen to select it"},
+        {"BO_TitSeleccion", "TXT_TitSeleccion", "VB_DerSel", "v  SELECTION", "Nothing selected"},
+        {"BO_TitGrupos", "TXT_TitGrupos", "VB_DerScr", "v  BY SCREEN", "Every screen of the venue"},
+        {"BO_TitUsuario", "TXT_TitUsuario", "VB_DerGrp", "v  BY GROUP", "The venue's groups"},
+    };
+
+    std::string RutaAccion(const char* Carpeta, const char* Nombre)
+    {
+        return std::string(Carpeta) + Nombre + "." + Nombre;
+    }
+
+    UTextBlock* Texto(FWidgetTreeMaker& Arbol, UPanelWidget* Padre, FName Nombre, const char* Contenido, float Tamano)
+    {
+        auto* Hecho = Arbol.Add<UTextBlock>(Nombre, Padre);
+        Hecho->SetText(FText::FromString(Contenido));
+        Hecho->SetFont(FCoreStyle::GetDefaultFontStyle("Regular", Tamano));
+        return Hecho;
+    }
+
+    void ArmarEditor(FWidgetTreeMaker& Arbol)
+    {
+        auto* Raiz = Arbol.Add<UVerticalBox>("Raiz");
+        auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
+        Barra->SetHeightOverride(34.0f);
+        Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+        Arbol.Add<UHorizontalBox>("HB_Barra", Barra)->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        auto* Fila = Arbol.Add<UHorizontalBox>("HB_Cuerpo", Raiz);
+        // Outside its panels the editor leaves the pointer to the 3D view.
+        for (UWidget* Marco : {static_cast<UWidget*>(Raiz), static_cast<UWidget*>(Barra), static_cast<UWidget*>(Fila)})
+        {
+            Marco->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        }
+        auto* Izq = Arbol.Add<USizeBox>("SZ_Izq", Fila);
+        Izq->SetWidthOverride(260.0f);
+        Cast<UHorizontalBoxSlot>(Izq->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+        auto* Fondo = Arbol.Add<UBorder>("BO_Izq", Izq);
+        Fondo->SetBrushColor(FondoPanel);
+        Fondo->SetPadding(FMargin(10.0f, 8.0f));
+        auto* Columna = Arbol.Add<UVerticalBox>("VB_Izq", Arbol.Add<UScrollBox>("SB_Izq", Fondo));
+        for (const FSeccion& Seccion : Secciones)
+        {
+            auto* Cabecera = Arbol.Add<UBorder>(Seccion.Cabecera, Columna);
+            Cabecera->SetBrushColor(FondoCabecera);
+            Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
+            Texto(Arbol, Cabecera, Seccion.Titulo, Seccion.Texto, 10.0f);
+            const bool bCaja = std::string(Seccion.Tarjeta).starts_with("VB_");
+            UPanelWidget* Tarjeta = bCaja ? static_cast<UPanelWidget*>(Arbol.Add<UVerticalBox>(Seccion.Tarjeta, Columna))
+                                          : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
+            Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
+        }
+    }
+
+    UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)
+    {
+        UWorld* Mundo = Objeto ? Objeto->GetWorld() : nullptr;
+        ULocalPlayer* Jugador = GEngine && Mundo ? GEngine->GetFirstGamePlayer(Mundo) : nullptr;
+        return Jugador ? Jugador->GetSubsystem<UEnhancedInputLocalPlayerSubsystem>() : nullptr;
+    }
+
+    UUserWidget* EditorDe(const UUserWidget& Menu)
+    {
+        return Cast<UUserWidget>(GetPropertyByName<UObject*>(&Menu, "Ref_Editor3D").value_or(nullptr));
+    }
+
+    void MostrarPanelMenu(UUserWidget& Menu, bool bMostrar)
+    {
+        if (UWidget* Panel = Menu.GetWidgetFromName("PNL_Menu")) Panel->SetVisibility(bMostrar ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
+    }
+
+    void FijarModo(UObject* Editor, int32_t Modo)
+    {
+        SetPropertyByName(Editor, "ModoGizmo", Modo);
+    }
+
+    void DefinirEditor()
+    {
+        FWidgetBlueprint Editor;
+        Editor.Members.push_back({"Ref_Menu", RuntimeObjectType(UUserWidget::StaticClass())});
+        Editor.Members.push_back({"Ref_Actor", RuntimeObjectType(AActor::StaticClass())});
+        for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
+        Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
+        Editor.Tree = &ArmarEditor;
+        UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));
+        if (UObject* Inicial = Clase ? Clase->GetDefaultObject() : nullptr)
+        {
+            SetPropertyByName(Inicial, "bGrid", true);
+            SetPropertyByName(Inicial, "bFantasma", true);
+            SetPropertyByName(Inicial, "PasoSnap", 0.5f);
+        }
+
+        std::vector<FRuntimeMember> Miembros;
+        Miembros.push_back({"Seleccionadas", MakePropertyFor<std::vector<AActor*>>()});
+        Miembros.push_back({"ModoGizmo", MakePropertyFor<int32_t>()});
+        UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros));
+        if (Actor)
+        {
+            DefineRuntimeFunction(Actor, "AlModoMover", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 0); });
+            DefineRuntimeFunction(Actor, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
+        }
+
+        FAssetRegistry& Registro = FAssetRegistry::Get();
+        for (const auto& [Carpeta, Nombre] : {std::pair{CarpetaEditor, "IA_Ed_ModoMover"}, {CarpetaEditor, "IA_Ed_ModoRotar"}, {CarpetaPersonaje, "IA_ToggleMenu"}})
+        {
+            Registro.RegisterAsset(std::string(Carpeta) + Nombre,
+                                   [](UObject* Paquete, FName Asset) -> UObject* { return NewObject<UInputAction>(Paquete, nullptr, Asset, RF_Standalone); });
+        }
+        Registro.RegisterAsset(std::string(CarpetaPersonaje) + "IMC_Menu", [](UObject* Paquete, FName Asset) -> UObject* {
+            auto* Mapa = NewObject<UInputMappingContext>(Paquete, nullptr, Asset, RF_Standalone);
+            Mapa->MapKey(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaPersonaje, "IA_ToggleMenu")), EKeys::Escape);
+            return Mapa;
+        });
+    }
+
+    const FContentRegistrant Registrant("WBP_Editor3D", &DefinirEditor);
+}
+
+void AlternarEditor3D(UUserWidget& Menu)
+{
+    if (EditorDe(Menu))
+    {
+        CerrarEditor3D(Menu);
+        return;
+    }
+    UWorld* Mundo = Menu.GetWorld();
+    UClass* Clase = FindObject<UClass>(nullptr, EditorNames::WidgetClass);
+    UUserWidget* Editor = Mundo && Clase ? CreateWidgetOfClass(Mundo->PersistentLevel, Clase) : nullptr;
+    if (!Editor) return;
+    SetPropertyByName<UObject*>(Editor, "Ref_Menu", &Menu);
+    AActor* Actor = Mundo->SpawnActor(FindObject<UClass>(nullptr, EditorNames::ActorClass));
+    SetPropertyByName<UObject*>(Editor, "Ref_Actor", Actor);
+    if (UEnhancedInputLocalPlayerSubsystem* Entrada = Actor ? EntradaDe(Actor) : nullptr)
+    {
+        Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaEditor, "IA_Ed_ModoMover")), ETriggerEvent::Started, Actor, "AlModoMover");
+        Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaEditor, "IA_Ed_ModoRotar")), ETriggerEvent::Started, Actor, "AlModoRotar");
+    }
+    Editor->AddToViewport(12);
+    SetPropertyByName<UObject*>(&Menu, "Ref_Editor3D", Editor);
+    SetPropertyByName(&Menu, "bEditorAbierto", true);
+    MostrarPanelMenu(Menu, false);
+}
+
+void CerrarEditor3D(UUserWidget& Menu)
+{
+    UUserWidget* Editor = EditorDe(Menu);
+    if (!Editor) return;
+    if (auto* Actor = Cast<AActor>(GetPropertyByName<UObject*>(Editor, "Ref_Actor").value_or(nullptr))) Actor->Destroy();
+    Editor->RemoveFromParent();
+    Editor->MarkAsGarbage();
+    SetPropertyByName<UObject*>(&Menu, "Ref_Editor3D", nullptr);
+    SetPropertyByName(&Menu, "bEditorAbierto", false);
+    MostrarPanelMenu(Menu, true);
+}
+
+void PrepararEntradasMenu(UUserWidget& Menu)
+{
+    UEnhancedInputLocalPlayerSubsystem* Entrada = EntradaDe(&Menu);
+    if (!Entrada) return;
+    Entrada->AddMappingContext(LoadObject<UInputMappingContext>(nullptr, RutaAccion(CarpetaPersonaje, "IMC_Menu")), 1);
+    TWeakObjectPtr<UUserWidget> Debil(&Menu);
+    Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaPersonaje, "IA_ToggleMenu")), ETriggerEvent::Started,
+                        [Debil](const FInputActionValue&) {
+                            UUserWidget* Vivo = Debil.Get();
+                            if (!Vivo) return;
+                            if (EditorDe(*Vivo))
+                            {
+                                CerrarEditor3D(*Vivo);
+                                return;
+                            }
+                            UWidget* Panel = Vivo->GetWidgetFromName("PNL_Menu");
+                            MostrarPanelMenu(*Vivo, Panel && !Panel->IsVisible());
+                        });
+}
