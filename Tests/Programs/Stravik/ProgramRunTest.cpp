@@ -74,6 +74,19 @@ namespace
         return std::make_pair(Frames, Seconds);
     }
 
+    // The 1280-wide screenshot holds Colour, within 6 steps, at (X, Y).
+    testing::AssertionResult ShowsColourAt(const std::string& Shot, int X, int Y, const FColor& Colour)
+    {
+        std::vector<uint8_t> Bytes;
+        FImage Picture;
+        std::string Error;
+        if (!FFileHelper::LoadFileToArray(Bytes, Shot) || !DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) return testing::AssertionFailure() << Shot << " " << Error;
+        if (Picture.Width != 1280 || Y >= Picture.Height) return testing::AssertionFailure() << Picture.Width << " x " << Picture.Height;
+        const uint8_t* Seen = &Picture.Pixels[(static_cast<size_t>(Y) * Picture.Width + X) * 4];
+        if (std::abs(Seen[0] - Colour.R) <= 6 && std::abs(Seen[1] - Colour.G) <= 6 && std::abs(Seen[2] - Colour.B) <= 6) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "(" << int(Seen[0]) << ", " << int(Seen[1]) << ", " << int(Seen[2]) << ") is not " << Colour.ToString();
+    }
+
     size_t Count(const std::string& Text, const std::string& Part)
     {
         size_t Found = 0;
@@ -197,7 +210,7 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
 TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
 {
     FFakeCatalogue Catalogue;
-    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true});
+    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true, {}, {}});
     Catalogue.Pictures.push_back({"colon.jpg", FColor(200, 40, 60), 200, 112, EFakePicture::Jpeg});
     FFakeLibraryService Service(Catalogue);
     ASSERT_TRUE(Service.Start());
@@ -213,16 +226,37 @@ TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
     EXPECT_EQ(Service.CountPictureRequests("colon.jpg"), 1);
 
     // The first card's picture, where the list puts it at 1280 x 720.
-    std::vector<uint8_t> Bytes;
-    FImage Picture;
-    std::string Error;
-    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot));
-    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
-    ASSERT_EQ(Picture.Width, 1280);
-    const size_t At = (static_cast<size_t>(220) * Picture.Width + 320) * 4;
-    EXPECT_NEAR(Picture.Pixels[At], 200, 6);
-    EXPECT_NEAR(Picture.Pixels[At + 1], 40, 6);
-    EXPECT_NEAR(Picture.Pixels[At + 2], 60, 6);
+    EXPECT_TRUE(ShowsColourAt(Shot, 320, 220, FColor(200, 40, 60)));
+}
+
+TEST(ProgramLibrary, TheLibraryOpensOnAVenuePageWithItsSetupCards)
+{
+    FFakeCatalogue Catalogue;
+    FFakeVenue Venue;
+    Venue.Id = 3;
+    Venue.Nombre = "Sala Apolo";
+    FFakeSetup Setup;
+    Setup.Id = 30;
+    Setup.ImagenChica = "apolo.jpg";
+    Venue.Setups.push_back(Setup);
+    Catalogue.Venues.push_back(Venue);
+    Catalogue.Pictures.push_back({"apolo.jpg", FColor(40, 180, 90), 240, 135, EFakePicture::Jpeg});
+    FFakeLibraryService Service(Catalogue);
+    ASSERT_TRUE(Service.Start());
+    FTempDir Home;
+    const std::string Shot = Home / "venue.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--library-venue", "3", "--screenshot", Shot,
+                                    "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    ASSERT_EQ(Service.RecordsOf("venue").size(), 1u);
+    EXPECT_EQ(Service.RecordsOf("venue")[0].Query, "lang=en&accion=venue&id=3");
+    EXPECT_EQ(Service.CountPictureRequests("apolo.jpg"), 1);
+
+    // The first setup card's picture, where the venue page puts it at 1280 x 720.
+    EXPECT_TRUE(ShowsColourAt(Shot, 348, 232, FColor(40, 180, 90)));
 }
 
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)
