@@ -1,6 +1,7 @@
 #include "Principal/MenuPrincipal.h"
 
 #include "Principal/MenuActualizacion.h"
+#include "Principal/MenuEntradas.h"
 #include "Principal/MenuFlujos.h"
 #include "Principal/MenuVenue.h"
 
@@ -118,6 +119,7 @@ namespace
         Boton(Arbol, Columna, "BTN_ExportarVenue", "67D4CD8F95506BDE87660B2C7CD29AD8", "SAVE VENUE", "AlGuardarVenue");
         Boton(Arbol, Columna, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
         Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
+        ArmarEntradas(Arbol, Columna);
         // Enabled by the 3D editor once it exists.
         Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D")->SetIsEnabled(false);
         Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
@@ -188,6 +190,7 @@ namespace
         Menu.Functions.push_back(Funcion("ToggleEditor3D", [](UUserWidget&, const FParmsView&) {}));
         Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget&, const FParmsView&) {}));
         AgregarActualizacion(Menu);
+        AgregarEntradas(Menu);
         Menu.Tree = &ArmarMenu;
         Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_MenuPrincipal", std::move(Menu));
     }

@@ -21,6 +21,8 @@
 #include "Render/Textures/TextureRenderTarget2D.h"
 #include "RenderTesting/RenderingTest.h"
 #include "STRVSpout.h"
+#include "UMG/UMG.h"
+#include "Video/NDI/NDILib.h"
 #include "Support/TestFiles/TempDir.h"
 #include "TestFiles/SharedNamespace.h"
 
@@ -71,6 +73,31 @@ namespace
             return false;
         }
         UCanalesEntrada* Canales() const { return UCanalesEntrada::DelDataManager(GetDataManager()); }
+        bool Importar(const std::string& Preset)
+        {
+            FFunctionCall Llamada(Menu, "ImportarXML");
+            return Llamada.IsValid() && Llamada.Parms().Set("Ruta", Preset) && Llamada.Invoke();
+        }
+        // Clicks a widget of the menu (or of one of its rows) by name, then lets a frame run.
+        void Pulsar(FName Nombre, const UUserWidget* Dueno = nullptr)
+        {
+            UWidget* Widget = FindWidget(Dueno ? Dueno : Menu, Nombre);
+            ASSERT_NE(Widget, nullptr) << Nombre.ToString();
+            UI().Layout();
+            ASSERT_TRUE(UI().Click(Widget->GetCachedWidget())) << Nombre.ToString();
+            UITick();
+        }
+        std::string TextoDe(FName Nombre, const UUserWidget* Dueno = nullptr) const
+        {
+            const auto* Texto = Cast<UTextBlock>(FindWidget(Dueno ? Dueno : Menu, Nombre));
+            return Texto ? Texto->GetText().ToString() : "(none)";
+        }
+        std::vector<UUserWidget*> Filas(FName Lista) const
+        {
+            std::vector<UUserWidget*> Hechas;
+            for (UWidget* Fila : Cast<UPanelWidget>(FindWidget(Menu, Lista))->GetAllChildren()) Hechas.push_back(Cast<UUserWidget>(Fila));
+            return Hechas;
+        }
 
         // Made before the engine boots, so that every shared name lands in it.
         FSharedNamespace Espacio;
@@ -139,8 +166,7 @@ TEST_F(Entradas, ChannelsAndTheScreensChoicesRefuseWhatIsNotThere)
 TEST_F(Entradas, TheScreensShowTheProbesPatternWhileItIsConnectedAndTheCardOtherwise)
 {
     SetViewSize({960, 540});
-    FFunctionCall Importar(Menu, "ImportarXML");
-    ASSERT_TRUE(Importar.IsValid() && Importar.Parms().Set("Ruta", Fixtures + "/Resolume/Aplicacion.xml") && Importar.Invoke());
+    ASSERT_TRUE(Importar(Fixtures + "/Resolume/Aplicacion.xml"));
     UStravikCamaras::IrACamaraFija(GetWorld(), 1);
     for (int I = 0; I < 4; ++I) UITick();
     FMinimalViewInfo Vista;
@@ -209,4 +235,75 @@ TEST_F(Entradas, TheScreensShowTheProbesPatternWhileItIsConnectedAndTheCardOther
         EXPECT_TRUE(Mientras(10.0, [&] { return TodasMuestran(false); })) << "the card once the sender is gone";
         EXPECT_EQ(Consola("strv.Entrada off"), "CH 01: OFF");
     }
+}
+
+TEST_F(Entradas, TheMenuChoosesEachChannelsSourceAndEachScreensChannel)
+{
+    SetViewSize({1280, 720});
+    UITick();
+    EXPECT_EQ(FindWidget(Menu, "TXT_SinScreens")->GetVisibility(), ESlateVisibility::Visible) << "no venue yet";
+    ASSERT_TRUE(Importar(Fixtures + "/Resolume/Aplicacion.xml"));
+    UITick();
+    EXPECT_EQ(FindWidget(Menu, "TXT_SinScreens")->GetVisibility(), ESlateVisibility::Collapsed);
+    std::vector<std::string> Screens;
+    for (UUserWidget* Fila : Filas("LST_Screens")) Screens.push_back(TextoDe("TXT_Screen", Fila) + " " + TextoDe("BTN_Canal_Texto", Fila));
+    EXPECT_EQ(Screens, (std::vector<std::string>{"Frente CH 01", "Lateral CH 01"}));
+    EXPECT_EQ(TextoDe("BTN_FuenteCH2_Texto"), "OFF");
+
+    NDIlib_send_create_t Ajustes;
+    Ajustes.p_ndi_name = "Sala";
+    NDIlib_send_instance_t Emisor = NDIlib_send_create(&Ajustes);
+    ASSERT_NE(Emisor, nullptr);
+    const std::string Fuente = NDIlib_send_get_source_name(Emisor)->p_ndi_name;
+    std::vector<uint8_t> Pixeles(64 * 32 * 4, 200);
+    const auto Enviar = [&] {
+        NDIlib_video_frame_v2_t Cuadro;
+        Cuadro.xres = 64;
+        Cuadro.yres = 32;
+        Cuadro.p_data = Pixeles.data();
+        Cuadro.line_stride_in_bytes = 64 * 4;
+        NDIlib_send_send_video_v2(Emisor, &Cuadro);
+    };
+
+    Pulsar("BTN_FuenteCH2");
+    ASSERT_EQ(FindWidget(Menu, "LST_FuentesCH2")->GetVisibility(), ESlateVisibility::Visible);
+    std::vector<std::string> Opciones;
+    for (UUserWidget* Fila : Filas("LST_FuentesCH2")) Opciones.push_back(TextoDe("TXT_Fuente", Fila));
+    EXPECT_EQ(Opciones, (std::vector<std::string>{"OFF", "SPOUT · ACTIVE SENDER", "NDI · " + Fuente}));
+    Pulsar("BTN_Item", Filas("LST_FuentesCH2").back());
+    EXPECT_EQ(FindWidget(Menu, "LST_FuentesCH2")->GetVisibility(), ESlateVisibility::Collapsed) << "chosen, the list closes";
+    EXPECT_EQ(Canales()->GetEntrada(2).Tipo, EFuenteEntrada::NDI);
+    EXPECT_EQ(Canales()->GetEntrada(2).Nombre, Fuente);
+    EXPECT_EQ(TextoDe("BTN_FuenteCH2_Texto"), "NDI · " + Fuente);
+
+    Pulsar("BTN_Canal", Filas("LST_Screens").front());
+    EXPECT_EQ(Canales()->CanalDeScreen("Frente"), 2);
+    EXPECT_EQ(TextoDe("BTN_Canal_Texto", Filas("LST_Screens").front()), "CH 02");
+    EXPECT_TRUE(Mientras(20.0, [&] {
+        Enviar();
+        return TextoDe("TXT_EstadoCH2") == "64 x 32";
+    })) << TextoDe("TXT_EstadoCH2");
+    UITick();
+    const FPicture Imagen = ReadPicture(true);
+    SavePNG(PicturePath("Entradas_Menu"));
+    // Frente's screens show the source's grey; the rows stand where layout put them, on the panel.
+    FMinimalViewInfo Vista;
+    ASSERT_TRUE(FGameViewRenderer::GetPlayerView(GetWorld(), Vista));
+    FVector2D En;
+    ASSERT_TRUE(Vista.ProjectWorldToScreen(ObtenerPantallasActivas(GetDataManager()).front()->GetActorLocation(), GetViewSize(), En));
+    const FColor Visto = Imagen.At(static_cast<int32_t>(En.X), static_cast<int32_t>(En.Y));
+    EXPECT_TRUE(ColorsNear(Visto, FColor(200, 200, 200), 12)) << Visto.ToString();
+    const std::shared_ptr<SWidget> Boton = FindWidget(Menu, "BTN_FuenteCH2")->GetCachedWidget();
+    const std::shared_ptr<SWidget> Panel = FindWidget(Menu, "PNL_Menu")->GetCachedWidget();
+    const FVector2D Esquina = FSlateTestHarness::PositionOf(Boton);
+    EXPECT_GT(Esquina.X, FSlateTestHarness::PositionOf(Panel).X + 40.0) << "after its CH 02";
+    EXPECT_LT(Esquina.X + FSlateTestHarness::SizeOf(Boton).X, FSlateTestHarness::PositionOf(Panel).X + FSlateTestHarness::SizeOf(Panel).X);
+    const FColor Fondo = Imagen.At(static_cast<int32_t>(FSlateTestHarness::PositionOf(Panel).X) + 5, static_cast<int32_t>(Esquina.Y + 4.0));
+    const FColor EnBoton = Imagen.At(static_cast<int32_t>(Esquina.X) + 3, static_cast<int32_t>(Esquina.Y + 3.0));
+    EXPECT_FALSE(ColorsNear(EnBoton, Fondo, 4)) << "the button's ground on the panel's";
+
+    NDIlib_send_destroy(Emisor);
+    EXPECT_TRUE(Mientras(10.0, [&] { return TextoDe("TXT_EstadoCH2") == "NO SIGNAL"; })) << TextoDe("TXT_EstadoCH2");
+    for (int I = 0; I < 3; ++I) Pulsar("BTN_Canal", Filas("LST_Screens").front());
+    EXPECT_EQ(Canales()->CanalDeScreen("Frente"), 1) << "CH 04 steps back to CH 01";
 }
