@@ -231,13 +231,15 @@ FLinearColor Content::RectanguloDeParte(const FComposicion& Composicion, const F
     return FLinearColor(U, V, Ancho, Alto);
 }
 
-void Content::PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen)
+void Content::PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen, bool bValoresSRGB)
 {
     UObject* Puesta = Imagen;
     if (!IsValid(Puesta)) Puesta = GetPropertyByName<UObject*>(&DataManager, "Imagen_Pantallas").value_or(nullptr);
     if (!IsValid(Puesta)) Puesta = GetPropertyByName<UObject*>(&DataManager, "Carta_Composicion").value_or(nullptr);
     UMaterialInstanceDynamic* Material = MaterialDePantalla(Pantalla);
-    if (Material && Material->K2_GetTextureParameterValue("Textura") != Puesta) Material->SetTextureParameterValue("Textura", Cast<UTexture>(Puesta));
+    if (!Material) return;
+    if (Material->K2_GetTextureParameterValue("Textura") != Puesta) Material->SetTextureParameterValue("Textura", Cast<UTexture>(Puesta));
+    Material->SetScalarParameterValue("DecodificarSRGB", IsValid(Imagen) && bValoresSRGB ? 1.0f : 0.0f);
 }
 
 void Content::AgregarMiembrosImagen(std::vector<FRuntimeMember>& Members)

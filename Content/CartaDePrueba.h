@@ -61,7 +61,8 @@ namespace Content
     FLinearColor RectanguloDeParte(const FComposicion& Composicion, const FParteComposicion& Parte);
 
     // Imagen on one screen of the data manager (a video input in place of the
-    // picture); null puts back "Imagen_Pantallas", or the card.
-    void PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen);
+    // picture); null puts back "Imagen_Pantallas", or the card. bValoresSRGB:
+    // Imagen holds sRGB-encoded values stored raw, decoded when drawn.
+    void PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen, bool bValoresSRGB = false);
     void AgregarMiembrosImagen(std::vector<FRuntimeMember>& Members);
 }

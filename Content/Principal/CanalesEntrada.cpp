@@ -125,11 +125,18 @@ void UCanalesEntrada::TickComponent(float DeltaTime, ELevelTick TickType, FActor
     const AActor* DataManager = GetOwner();
     if (!DataManager) return;
     UTextureRenderTarget2D* Imagenes[NumCanales];
-    for (int32_t Canal = 1; Canal <= NumCanales; ++Canal) Imagenes[Canal - 1] = ImagenConectada(Canal);
+    bool bValoresSRGB[NumCanales];
+    for (int32_t Canal = 1; Canal <= NumCanales; ++Canal)
+    {
+        UTextureRenderTarget2D* Imagen = ImagenConectada(Canal);
+        Imagenes[Canal - 1] = Imagen;
+        // Eight-bit video kept raw (a Spout sender's BGRA or RGBA) still holds sRGB values.
+        bValoresSRGB[Canal - 1] = Imagen && !Imagen->IsSRGB() && (Imagen->GetFormat() == PF_B8G8R8A8 || Imagen->GetFormat() == PF_R8G8B8A8);
+    }
     for (AActor* Pantalla : PantallasActivas(DataManager))
     {
-        const std::string Screen = GetPropertyValueByName(Pantalla, "Screen_Padre").TryGet<std::string>().value_or("");
-        Content::PonerImagenEnPantalla(*DataManager, Pantalla, Imagenes[CanalDeScreen(Screen) - 1]);
+        const int32_t Canal = CanalDeScreen(GetPropertyValueByName(Pantalla, "Screen_Padre").TryGet<std::string>().value_or(""));
+        Content::PonerImagenEnPantalla(*DataManager, Pantalla, Imagenes[Canal - 1], bValoresSRGB[Canal - 1]);
     }
 }
 

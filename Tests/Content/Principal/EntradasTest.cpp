@@ -16,6 +16,7 @@
 #include "Core/PlatformProcess.h"
 #include "Engine/Actor.h"
 #include "Engine/CameraTypes.h"
+#include "Formats/Json.h"
 #include "Object/FunctionCall.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
@@ -25,9 +26,11 @@
 #include "Video/NDI/NDILib.h"
 #include "Support/TestFiles/TempDir.h"
 #include "TestFiles/SharedNamespace.h"
+#include "TestPattern.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -35,6 +38,7 @@ namespace
 {
     const std::string Fixtures = STRAVIK_FIXTURES;
     constexpr int32_t AnchoSonda = 320;
+    constexpr int32_t AltoSonda = 180;
 
     class Entradas : public FRenderingTest
     {
@@ -105,11 +109,12 @@ namespace
         UUserWidget* Menu = nullptr;
     };
 
-    // A screen's centre as the front of house sees it, and its card hue.
+    // A screen's centre as the front of house sees it, its card hue and the pattern's colour there.
     struct FMuestra
     {
         FIntPoint Pixel;
         FColor Carta;
+        FColor Patron;
     };
 }
 
@@ -172,6 +177,10 @@ TEST_F(Entradas, TheScreensShowTheProbesPatternWhileItIsConnectedAndTheCardOther
     FMinimalViewInfo Vista;
     ASSERT_TRUE(FGameViewRenderer::GetPlayerView(GetWorld(), Vista));
 
+    const FJsonObjectPtr Venue = ParseObject(GetPropertyByName<std::string>(Menu, "Venue_JSON_Actual").value_or(""));
+    ASSERT_NE(Venue, nullptr);
+    const Content::FComposicion Composicion = Content::ComposicionDeVenue(*Venue);
+    const std::vector<FColor> Patron = TestPatternToBGRA8(MakeTestPattern(AnchoSonda, AltoSonda, 87, 1), AnchoSonda, AltoSonda, 87);
     const std::vector<AActor*> Pantallas = ObtenerPantallasActivas(GetDataManager());
     ASSERT_EQ(Pantallas.size(), 4u);
     std::vector<FMuestra> Muestras;
@@ -179,25 +188,21 @@ TEST_F(Entradas, TheScreensShowTheProbesPatternWhileItIsConnectedAndTheCardOther
     {
         FVector2D En;
         ASSERT_TRUE(Vista.ProjectWorldToScreen(Pantallas[I]->GetActorLocation(), GetViewSize(), En));
-        Muestras.push_back({FIntPoint(static_cast<int32_t>(En.X), static_cast<int32_t>(En.Y)), Content::TonoDeParte(I).ToFColor(true)});
+        // The middle of the slice's part of the composition, in the pattern.
+        const FLinearColor Parte = Content::RectanguloDeParte(Composicion, Composicion.Partes[I]);
+        const auto X = static_cast<size_t>((Parte.R + Parte.B / 2.0f) * AnchoSonda);
+        const auto Y = static_cast<size_t>((Parte.G + Parte.A / 2.0f) * AltoSonda);
+        Muestras.push_back({FIntPoint(static_cast<int32_t>(En.X), static_cast<int32_t>(En.Y)), Content::TonoDeParte(I).ToFColor(true),
+                            Patron[Y * AnchoSonda + X]});
     }
-    // The pattern there: its red rises across the three parts as the
-    // pattern's does, its green is the same row's (its blue counts the
-    // frames), and no part shows its card hue.
+    // Every part shows the pattern's red and green there (its blue counts the frames), or every part its card hue.
     const auto TodasMuestran = [&](bool bPatron) {
         const FPicture Imagen = ReadPicture(false);
-        bool bCarta = true;
-        bool bGradiente = true;
-        for (size_t I = 0; I < Muestras.size(); ++I)
-        {
-            const FColor Visto = Imagen.At(Muestras[I].Pixel.X, Muestras[I].Pixel.Y);
-            bCarta = bCarta && ColorsNear(Visto, Muestras[I].Carta, 12);
-            bGradiente = bGradiente && !ColorsNear(Visto, Muestras[I].Carta, 30);
-            if (I == 0) continue;
-            const FColor Antes = Imagen.At(Muestras[I - 1].Pixel.X, Muestras[I - 1].Pixel.Y);
-            bGradiente = bGradiente && Visto.R > Antes.R + 20 && std::abs(Visto.G - Antes.G) <= 6;
-        }
-        return bPatron ? bGradiente : bCarta;
+        return std::all_of(Muestras.begin(), Muestras.end(), [&](const FMuestra& M) {
+            const FColor Visto = Imagen.At(M.Pixel.X, M.Pixel.Y);
+            if (!bPatron) return ColorsNear(Visto, M.Carta, 12);
+            return std::abs(Visto.R - M.Patron.R) <= 12 && std::abs(Visto.G - M.Patron.G) <= 12;
+        });
     };
 
     struct FCaso
