@@ -31,8 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace
 {
@@ -62,19 +60,6 @@ namespace
             FStringOutputDevice Salida;
             IConsoleManager::Get().ProcessUserConsoleInput(Linea.c_str(), Salida, GetWorld());
             return Salida.GetText();
-        }
-        // Frames drawn while real time passes, until Hecho or the time-out.
-        template <class F>
-        bool Mientras(double Segundos, F&& Hecho)
-        {
-            const auto Inicio = std::chrono::steady_clock::now();
-            while (std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count() < Segundos)
-            {
-                UITick(1.0 / 60.0);
-                if (Hecho()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            }
-            return false;
         }
         UCanalesEntrada* Canales() const { return UCanalesEntrada::DelDataManager(GetDataManager()); }
         bool Importar(const std::string& Preset)
@@ -224,20 +209,20 @@ TEST_F(Entradas, TheScreensShowTheProbesPatternWhileItIsConnectedAndTheCardOther
         ASSERT_TRUE(Sonda.Start(STRAVIK_VIDEO_PROBE, Caso.Sonda));
         ASSERT_TRUE(Sonda.WaitForLine("sending", 30.0)) << Sonda.GetErrorOutput();
         EXPECT_EQ(Consola(Caso.Comando), Caso.Respuesta);
-        ASSERT_TRUE(Mientras(30.0, [&] { return TodasMuestran(true); })) << "the pattern on the screens";
+        ASSERT_TRUE(DrawUntil(30.0, [&] { return TodasMuestran(true); })) << "the pattern on the screens";
         SavePNG(PicturePath(std::string("Entradas_") + Caso.Nombre), false);
         EXPECT_EQ(Canales()->ImagenConectada(1)->SizeX, AnchoSonda) << "the picture takes the sender's size";
 
         // Its screen on another channel, which has no source: the card.
         Canales()->FijarCanalDeScreen("Frente", 2);
-        EXPECT_TRUE(Mientras(5.0, [&] { return TodasMuestran(false); }));
+        EXPECT_TRUE(DrawUntil(5.0, [&] { return TodasMuestran(false); }));
         Canales()->FijarCanalDeScreen("frente", 1);
-        EXPECT_TRUE(Mientras(5.0, [&] { return TodasMuestran(true); }));
+        EXPECT_TRUE(DrawUntil(5.0, [&] { return TodasMuestran(true); }));
 
         // The sender dies: the card comes back.
         Sonda.Kill(SIGKILL);
         ASSERT_TRUE(Sonda.Wait(10.0));
-        EXPECT_TRUE(Mientras(10.0, [&] { return TodasMuestran(false); })) << "the card once the sender is gone";
+        EXPECT_TRUE(DrawUntil(10.0, [&] { return TodasMuestran(false); })) << "the card once the sender is gone";
         EXPECT_EQ(Consola("strv.Entrada off"), "CH 01: OFF");
     }
 }
@@ -284,7 +269,7 @@ TEST_F(Entradas, TheMenuChoosesEachChannelsSourceAndEachScreensChannel)
     Pulsar("BTN_Canal", Filas("LST_Screens").front());
     EXPECT_EQ(Canales()->CanalDeScreen("Frente"), 2);
     EXPECT_EQ(TextoDe("BTN_Canal_Texto", Filas("LST_Screens").front()), "CH 02");
-    EXPECT_TRUE(Mientras(20.0, [&] {
+    EXPECT_TRUE(DrawUntil(20.0, [&] {
         Enviar();
         return TextoDe("TXT_EstadoCH2") == "64 x 32";
     })) << TextoDe("TXT_EstadoCH2");
@@ -308,7 +293,7 @@ TEST_F(Entradas, TheMenuChoosesEachChannelsSourceAndEachScreensChannel)
     EXPECT_FALSE(ColorsNear(EnBoton, Fondo, 4)) << "the button's ground on the panel's";
 
     NDIlib_send_destroy(Emisor);
-    EXPECT_TRUE(Mientras(10.0, [&] { return TextoDe("TXT_EstadoCH2") == "NO SIGNAL"; })) << TextoDe("TXT_EstadoCH2");
+    EXPECT_TRUE(DrawUntil(10.0, [&] { return TextoDe("TXT_EstadoCH2") == "NO SIGNAL"; })) << TextoDe("TXT_EstadoCH2");
     for (int I = 0; I < 3; ++I) Pulsar("BTN_Canal", Filas("LST_Screens").front());
     EXPECT_EQ(Canales()->CanalDeScreen("Frente"), 1) << "CH 04 steps back to CH 01";
 }
