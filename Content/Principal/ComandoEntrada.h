@@ -8,7 +8,9 @@
 //
 // It prints the channel as it now is ("CH 01: SPOUT \"Test\""). The words
 // after the kind are the name, joined by single spaces; the kind is read
-// ignoring case. Bad arguments print the usage and change nothing.
+// ignoring case. Bad arguments print the usage and change nothing; a world
+// without the content's data manager prints "No venue room: the video
+// inputs are not available.".
 
 #include "Principal/CanalesEntrada.h"
 
