@@ -121,12 +121,7 @@ namespace
 
     void PonerImagen(AActor& DataManager)
     {
-        UObject* Imagen = GetPropertyByName<UObject*>(&DataManager, "Imagen_Pantallas").value_or(nullptr);
-        if (!IsValid(Imagen)) Imagen = GetPropertyByName<UObject*>(&DataManager, "Carta_Composicion").value_or(nullptr);
-        for (const auto& [Pantalla, Slice] : PantallasConSlice(&DataManager))
-        {
-            if (UMaterialInstanceDynamic* Material = MaterialDePantalla(Pantalla)) Material->SetTextureParameterValue("Textura", Cast<UTexture>(Imagen));
-        }
+        for (const auto& [Pantalla, Slice] : PantallasConSlice(&DataManager)) Content::PonerImagenEnPantalla(DataManager, Pantalla, nullptr);
     }
 
     void DibujarCarta(UObject* Self, const FParmsView& Parms)
@@ -234,6 +229,17 @@ FLinearColor Content::RectanguloDeParte(const FComposicion& Composicion, const F
     const auto [U, Ancho] = Eje(Parte.X, Parte.Ancho, Composicion.Ancho, Carta.X);
     const auto [V, Alto] = Eje(Parte.Y, Parte.Alto, Composicion.Alto, Carta.Y);
     return FLinearColor(U, V, Ancho, Alto);
+}
+
+void Content::PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen, bool bValoresSRGB)
+{
+    UObject* Puesta = Imagen;
+    if (!IsValid(Puesta)) Puesta = GetPropertyByName<UObject*>(&DataManager, "Imagen_Pantallas").value_or(nullptr);
+    if (!IsValid(Puesta)) Puesta = GetPropertyByName<UObject*>(&DataManager, "Carta_Composicion").value_or(nullptr);
+    UMaterialInstanceDynamic* Material = MaterialDePantalla(Pantalla);
+    if (!Material) return;
+    if (Material->K2_GetTextureParameterValue("Textura") != Puesta) Material->SetTextureParameterValue("Textura", Cast<UTexture>(Puesta));
+    Material->SetScalarParameterValue("DecodificarSRGB", IsValid(Imagen) && bValoresSRGB ? 1.0f : 0.0f);
 }
 
 void Content::AgregarMiembrosImagen(std::vector<FRuntimeMember>& Members)

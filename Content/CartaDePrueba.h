@@ -7,6 +7,7 @@
 //   Content::AgregarMiembrosImagen(Members);     // the data manager's definition
 //   DataManager "DibujarCarta"(JsonVenue)        // after "ConstruirPantallas", once per load
 //   DataManager "MostrarImagen"(Imagen)          // another picture on the screens; null: the card again
+//   Content::PonerImagenEnPantalla(*DataManager, Pantalla, Entrada);   // one screen, until the next load; null: back
 //
 // The data manager keeps the card in "Carta_Composicion" (a render target of
 // the composition's "canvas_W" x "canvas_H", at most 2048 pixels on its long
@@ -27,7 +28,9 @@
 #include <string>
 #include <vector>
 
+class AActor;
 class FJsonObject;
+class UTexture;
 
 namespace Content
 {
@@ -57,5 +60,9 @@ namespace Content
     // The part as a share of the composition: U, V of its corner, its width and height.
     FLinearColor RectanguloDeParte(const FComposicion& Composicion, const FParteComposicion& Parte);
 
+    // Imagen on one screen of the data manager (a video input in place of the
+    // picture); null puts back "Imagen_Pantallas", or the card. bValoresSRGB:
+    // Imagen holds sRGB-encoded values stored raw, decoded when drawn.
+    void PonerImagenEnPantalla(const AActor& DataManager, AActor* Pantalla, UTexture* Imagen, bool bValoresSRGB = false);
     void AgregarMiembrosImagen(std::vector<FRuntimeMember>& Members);
 }

@@ -8,8 +8,9 @@
 // points away from the audience; the material shows both sides. Slot 0 holds
 // a dynamic instance of the unlit, masked screen material: "Textura" (the
 // picture, white when unset), "FlipH" and "FlipV", "Mascara" (red below the
-// clip hides, green 0 is black), "InvertirCara" and "Parte", the part of the
-// picture shown (CartaDePrueba.h). "Screen_Padre" holds the
+// clip hides, green 0 is black), "InvertirCara", "Parte", the part of the
+// picture shown (CartaDePrueba.h), and "DecodificarSRGB" (the picture holds
+// sRGB values stored raw). "Screen_Padre" holds the
 // slice's "screen".
 //
 // ConstruirPantallas(JsonVenue) spawns one screen per record of "slices", in
@@ -67,6 +68,7 @@ namespace
         Material->BaseColor = FLinearColor::White;
         Material->AddTextureParameter("Textura", nullptr, EMaterialInput::BaseTexture);
         Material->AddVectorParameter("Parte", FLinearColor(0.0f, 0.0f, 1.0f, 1.0f), EMaterialInput::BaseTextureRect);
+        Material->AddScalarParameter("DecodificarSRGB", 0.0f, EMaterialInput::BaseTextureSRGB);
         Material->AddScalarParameter("FlipH", 0.0f, EMaterialInput::FlipU);
         Material->AddScalarParameter("FlipV", 0.0f, EMaterialInput::FlipV);
         Material->AddTextureParameter("Mascara", nullptr, EMaterialInput::MaskTexture);

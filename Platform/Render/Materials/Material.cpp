@@ -344,6 +344,7 @@ FMaterialRenderProxy MakeMaterialRenderProxy(const UMaterialInterface* Material)
         case EMaterialInput::Opacity: Data.Opacity = Value; break;
         case EMaterialInput::OpacityMaskClip: Data.OpacityMaskClip = std::isfinite(Value) ? Value : Base->OpacityMaskClipValue; break;
         case EMaterialInput::FlipU: Data.bFlipU = Value > 0.5f; break;
+        case EMaterialInput::BaseTextureSRGB: Data.bBaseTextureSRGB = Value > 0.5f; break;
         case EMaterialInput::FlipV: Data.bFlipV = Value > 0.5f; break;
         case EMaterialInput::GridStep: Data.GridStep = Value > 0.0f && std::isfinite(Value) ? Value : 0.0f; break;
         case EMaterialInput::GridOffsetY: Data.GridOffsetY = std::isfinite(Value) ? Value : 0.0f; break;

@@ -37,6 +37,7 @@ enum class EMaterialInput : uint8_t
     BaseColor,        // vector
     BaseTexture,      // texture (multiplies BaseColor)
     BaseTextureRect,  // vector: the part of the base texture shown (R, G its corner, B, A its size), taken after the flips
+    BaseTextureSRGB,  // scalar, on above 0.5: the base texture's values are sRGB-encoded, decoded when sampled (a picture stored raw)
     EmissiveColor,    // vector
     EmissiveStrength, // scalar (multiplies EmissiveColor)
     EmissiveTexture,  // texture (multiplies the emissive colour)

@@ -39,6 +39,8 @@ struct FMaterialRenderData
     // its width and height), applied after the flips; the mask keeps the
     // surface's own coordinates.
     FLinearColor BaseTextureRect = FLinearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    // The base texture holds sRGB-encoded values read as linear (a picture stored raw): decode them.
+    bool bBaseTextureSRGB = false;
     FLinearColor Emissive = FLinearColor::Black;
     FRHITextureRef EmissiveTexture;
     float Opacity = 1.0f;

@@ -122,6 +122,7 @@ namespace
         Program.SetInt("bBaseTexture", Material.BaseTexture != nullptr);
         Program.SetTexture("BaseTexture", 0, Material.BaseTexture.get());
         Program.SetVector4("BaseTextureRect", Material.BaseTextureRect);
+        Program.SetInt("bBaseTextureSRGB", Material.bBaseTextureSRGB);
         Program.SetVector3("EmissiveColor", Material.Emissive.R, Material.Emissive.G, Material.Emissive.B);
         Program.SetInt("bEmissiveTexture", Material.EmissiveTexture != nullptr);
         Program.SetTexture("EmissiveTexture", 1, Material.EmissiveTexture.get());

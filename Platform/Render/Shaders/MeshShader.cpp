@@ -43,6 +43,7 @@ uniform vec4 BaseColor;
 uniform sampler2D BaseTexture;
 uniform int bBaseTexture;
 uniform vec4 BaseTextureRect;
+uniform int bBaseTextureSRGB;
 uniform vec3 EmissiveColor;
 uniform sampler2D EmissiveTexture;
 uniform int bEmissiveTexture;
@@ -102,7 +103,16 @@ void main()
         return;
     }
     vec4 Base = BaseColor;
-    if (bBaseTexture != 0) Base *= texture(BaseTexture, BaseTextureRect.xy + TexUV * BaseTextureRect.zw);
+    if (bBaseTexture != 0)
+    {
+        vec4 Texel = texture(BaseTexture, BaseTextureRect.xy + TexUV * BaseTextureRect.zw);
+        if (bBaseTextureSRGB != 0)
+        {
+            vec3 C = clamp(Texel.rgb, 0.0, 1.0);
+            Texel.rgb = mix(C / 12.92, pow((C + 0.055) / 1.055, vec3(2.4)), step(0.04045, C));
+        }
+        Base *= Texel;
+    }
     if (bVertexColor != 0) Base *= VertexColor;
     vec3 Emissive = EmissiveColor;
     if (bEmissiveTexture != 0) Emissive *= texture(EmissiveTexture, TexUV).rgb;

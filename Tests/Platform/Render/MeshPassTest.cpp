@@ -341,6 +341,23 @@ TEST_F(FRenderTest, AFlipMirrorsThePictureButNotItsMask)
     EXPECT_TRUE(ColorNear(PixelAt(Flipped, Size, 40, 32), FColor::Black)) << "the cut stays where it was";
 }
 
+TEST_F(FRenderTest, ARawPictureOfSRGBValuesIsDecodedWhenAsked)
+{
+    // Mid grey stored raw: read as linear it shows lighter, decoded it shows as stored.
+    const FColor Grey[1] = {FColor(128, 128, 128)};
+    FRHITextureRef Raw = FRHITexture::Create({1, 1, PF_B8G8R8A8, false, TF_Nearest, TA_Clamp, TA_Clamp}, Grey);
+    ASSERT_TRUE(Raw);
+    for (const bool bDecode : {false, true})
+    {
+        FMaterialRenderData Screen;
+        Screen.ShadingModel = MSM_Unlit;
+        Screen.BaseTexture = Raw;
+        Screen.bBaseTextureSRGB = bDecode;
+        const FColor Seen = PixelAt(RenderSquare(Screen), Size, 32, 32);
+        EXPECT_TRUE(ColorNear(Seen, bDecode ? FColor(128, 128, 128) : FColor(188, 188, 188))) << Seen.ToString() << (bDecode ? " decoded" : " raw");
+    }
+}
+
 TEST_F(FRenderTest, ATextureRectangleShowsItsPartOfThePictureAfterTheFlip)
 {
     // Picture: red, green, blue, white columns. Mask: the surface exists on its left half only.

@@ -22,8 +22,10 @@
 #include "Math/Color.h"
 #include "Math/IntPoint.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FViewport;
@@ -61,6 +63,22 @@ protected:
     void SetViewSize(FIntPoint Size);
     FIntPoint GetViewSize() const;
     int32_t GetFramesDrawn() const { return FramesDrawn; }
+
+    // Interface frames drawn while real time passes, a few milliseconds apart,
+    // until Done (true) or Seconds have passed (false): for what other threads
+    // or processes bring.
+    template <class F>
+    bool DrawUntil(double Seconds, F&& Done)
+    {
+        const auto Start = std::chrono::steady_clock::now();
+        while (std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() < Seconds)
+        {
+            UITick(1.0 / 60.0);
+            if (Done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return false;
+    }
 
     FPicture ReadPicture(bool bWithUI = true) const;
     // The last frame as a PNG file; false when there is none or it could not be written.

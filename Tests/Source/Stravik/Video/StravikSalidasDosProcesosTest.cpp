@@ -19,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 namespace
 {
@@ -40,25 +38,12 @@ namespace
                                           {FVector(600.0, 900.0, 300.0), FVector2D(390.0, 312.0), FLinearColor::Blue}});
         }
 
-        // Frames drawn while real time passes, until Done or the time-out.
-        template <class F>
-        bool Mientras(double Segundos, F&& Hecho)
-        {
-            const auto Inicio = std::chrono::steady_clock::now();
-            while (std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count() < Segundos)
-            {
-                UITick(1.0 / 60.0);
-                if (Hecho()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            }
-            return false;
-        }
         // The probe run to its end while frames go on; its exit code.
         std::optional<int> Sonda(FChildProcess& Sonda, const std::vector<std::string>& Argumentos)
         {
             if (!Sonda.Start(STRAVIK_VIDEO_PROBE, Argumentos)) return std::nullopt;
             std::optional<int> Codigo;
-            Mientras(30.0, [&] { return (Codigo = Sonda.Wait(0.0)).has_value(); });
+            DrawUntil(30.0, [&] { return (Codigo = Sonda.Wait(0.0)).has_value(); });
             return Codigo;
         }
         static std::vector<FColor> PNG(const std::string& Ruta)
@@ -101,7 +86,7 @@ TEST_F(StravikSalidasDosProcesos, AProbeReceivesEveryOutputAsTheRigMadeIt)
         for (size_t I = 0; I < Hecho.size(); ++I) Distintos += ColorsNear(Recibido[I], Hecho[I], 2) ? 0 : 1;
         EXPECT_EQ(Distintos, 0) << Nombre;
     }
-    EXPECT_TRUE(Mientras(20.0, [&] {
+    EXPECT_TRUE(DrawUntil(20.0, [&] {
         for (int32_t Numero = 1; Numero <= 4; ++Numero)
         {
             if (std::abs(UStravikSalidas::FpsSalida(GetWorld(), Numero) - 30.0f) > 1.0f) return false;
@@ -144,7 +129,7 @@ TEST_F(StravikSalidasDosProcesos, AnNDIInputFollowsTheProbeThroughItsDeathAndANe
 
     FChildProcess Primera;
     ASSERT_TRUE(Primera.Start(STRAVIK_VIDEO_PROBE, {"send", "--ndi", "Sonda", "--size", "64x36", "--fps", "60"}));
-    ASSERT_TRUE(Mientras(30.0, [&] { return Metadatos.size() >= 20 && !Anchos.empty(); })) << Primera.GetErrorOutput();
+    ASSERT_TRUE(DrawUntil(30.0, [&] { return Metadatos.size() >= 20 && !Anchos.empty(); })) << Primera.GetErrorOutput();
     FlushRenderingCommands();
     uint32_t Anterior = 0;
     bool bEnOrden = true;
@@ -157,18 +142,18 @@ TEST_F(StravikSalidasDosProcesos, AnNDIInputFollowsTheProbeThroughItsDeathAndANe
         Anterior = Numero;
     }
     EXPECT_TRUE(bEnOrden) << "numbered frames in order";
-    ASSERT_TRUE(Mientras(10.0, [&] { return Receptor->VideoTexture->SizeX == 64; }));
+    ASSERT_TRUE(DrawUntil(10.0, [&] { return Receptor->VideoTexture->SizeX == 64; }));
 
     Primera.Kill(SIGKILL);
     Primera.Wait(10.0);
-    ASSERT_TRUE(Mientras(10.0, [&] { return !Receptor->IsConnected(); }));
+    ASSERT_TRUE(DrawUntil(10.0, [&] { return !Receptor->IsConnected(); }));
     const size_t Vistos = Metadatos.size() + Anchos.size();
     for (int I = 0; I < 10; ++I) UITick(1.0 / 60.0);
     EXPECT_EQ(Metadatos.size() + Anchos.size(), Vistos) << "with the source gone the captures do nothing";
 
     FChildProcess Segunda;
     ASSERT_TRUE(Segunda.Start(STRAVIK_VIDEO_PROBE, {"send", "--ndi", "Sonda", "--size", "128x72", "--fps", "60"}));
-    EXPECT_TRUE(Mientras(30.0, [&] { return Receptor->VideoTexture->SizeX == 128 && Receptor->VideoTexture->SizeY == 72; }))
+    EXPECT_TRUE(DrawUntil(30.0, [&] { return Receptor->VideoTexture->SizeX == 128 && Receptor->VideoTexture->SizeY == 72; }))
         << "reconnected, the target follows the new size";
     Receptor->Shutdown();
 }
