@@ -65,7 +65,8 @@ namespace
         bool Importar(const std::string& Preset)
         {
             FFunctionCall Llamada(Menu, "ImportarXML");
-            return Llamada.IsValid() && Llamada.Parms().Set("Ruta", Preset) && Llamada.Invoke();
+            // The import opens the 3D editor over the menu; these tests work in the menu.
+            return Llamada.IsValid() && Llamada.Parms().Set("Ruta", Preset) && Llamada.Invoke() && FFunctionCall(Menu, "CerrarEditorDesdePanel").Invoke();
         }
         // Clicks a widget of the menu (or of one of its rows) by name, then lets a frame run.
         void Pulsar(FName Nombre, const UUserWidget* Dueno = nullptr)
