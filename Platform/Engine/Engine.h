@@ -10,6 +10,7 @@
 // game instance down and destroys the worlds.
 
 #include "Engine/EngineTypes.h"
+#include "Engine/OnScreenDebugMessages.h"
 #include "Object/Reflection.h"
 
 #include <memory>
@@ -82,7 +83,14 @@ public:
     // t.MaxFPS; 0 is unlimited.
     float GetMaxTickRate() const;
 
+    // Key -1 adds a message; a key of 0 or more replaces its own.
+    void AddOnScreenDebugMessage(int32_t Key, float TimeToDisplay, FColor DisplayColor, const std::string& DebugMessage,
+                                 bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+    const FOnScreenDebugMessages& GetOnScreenDebugMessages() const { return ScreenMessages; }
+    void ClearOnScreenDebugMessages() { ScreenMessages.Clear(); }
+
 private:
+    FOnScreenDebugMessages ScreenMessages;
     std::vector<std::unique_ptr<FWorldContext>> WorldContexts;
     UGameUserSettings* GameUserSettings = nullptr;
     UGameInstance* GameInstance = nullptr;
