@@ -1,10 +1,11 @@
 // The 3D test console commands: their table, finding a model, importing,
-// turning, moving, the test lights, the room, deleting, bad input, and the
-// world changing under them.
+// turning, moving, the test lights, the room, deleting, bad input, the
+// world changing under them, and their messages on the screen.
 
 #include "Scenery/StravikPrueba3D.h"
 
 #include "Harness/EngineTest.h"
+#include "RenderTesting/RenderingTest.h"
 #include "TestFiles/TempDir.h"
 
 #include "Core/ConsoleManager.h"
@@ -21,6 +22,9 @@
 #include "GltfRuntime/glTFRuntimeAssetActor.h"
 #include "Render/Textures/TextureCube.h"
 #include "Scenery/StravikEscenografiaEstado.h"
+#include "Slate/Fonts/TextLayout.h"
+#include "Slate/Styling/CoreStyle.h"
+#include "Viewport/SOnScreenDebugMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,51 +43,53 @@ namespace
     const FVector RaizLejos(4150.0, 1100.0, 300.0);
     const char* EstadisticasLejos = R"(\[3D\] Lejos: [0-9]+\.[0-9][0-9] s \| 2 piezas \| 36 triangulos \| 2 materiales \| 3\.0 x 2\.0 m, alto 3\.0 m)";
 
+    // The commands' state outlives an engine: each test starts without any.
+    void OlvidarPruebas()
+    {
+        ModelosPrueba().clear();
+        NombresPrueba().clear();
+        LuzTechoPrueba() = nullptr;
+        LuzCieloPrueba() = nullptr;
+    }
+
+    void Ejecutar(const std::string& Linea, UWorld* World)
+    {
+        FStringOutputDevice Salida;
+        EXPECT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(Linea.c_str(), Salida, World)) << Linea;
+    }
+
+    // A fixture copied into the test-models folder under Nombre; its full path.
+    std::string Poner(const std::string& Nombre, const std::string& Fixture)
+    {
+        const std::string Ruta = CarpetaModelosPrueba() + Nombre;
+        std::filesystem::create_directories(std::filesystem::path(Ruta).parent_path());
+        std::filesystem::copy_file(Fixtures + Fixture, Ruta, std::filesystem::copy_options::overwrite_existing);
+        return Ruta;
+    }
+
     class StravikPrueba3D : public FEngineTest
     {
     protected:
         void SetUp() override
         {
             FEngineTest::SetUp();
-            Olvidar();
+            OlvidarPruebas();
         }
 
         void TearDown() override
         {
-            Olvidar();
+            OlvidarPruebas();
             FEngineTest::TearDown();
         }
 
-        // The commands' state outlives an engine: each test starts without any.
-        static void Olvidar()
-        {
-            ModelosPrueba().clear();
-            NombresPrueba().clear();
-            LuzTechoPrueba() = nullptr;
-            LuzCieloPrueba() = nullptr;
-        }
-
-        void Ejecutar(const std::string& Linea, UWorld* World)
-        {
-            FStringOutputDevice Salida;
-            EXPECT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(Linea.c_str(), Salida, World)) << Linea;
-        }
-        void Ejecutar(const std::string& Linea) { Ejecutar(Linea, GetWorld()); }
+        void Ejecutar(const std::string& Linea, UWorld* World) { ::Ejecutar(Linea, World); }
+        void Ejecutar(const std::string& Linea) { ::Ejecutar(Linea, GetWorld()); }
 
         static std::vector<FOnScreenDebugMessage> Mensajes() { return GEngine->GetOnScreenDebugMessages().GetMessages(); }
         static std::string Ultimo()
         {
             const std::vector<FOnScreenDebugMessage> Todos = Mensajes();
             return Todos.empty() ? std::string() : Todos.front().ScreenMessage;
-        }
-
-        // A fixture copied into the test-models folder under Nombre; its full path.
-        static std::string Poner(const std::string& Nombre, const std::string& Fixture)
-        {
-            const std::string Ruta = CarpetaModelosPrueba() + Nombre;
-            std::filesystem::create_directories(std::filesystem::path(Ruta).parent_path());
-            std::filesystem::copy_file(Fixtures + Fixture, Ruta, std::filesystem::copy_options::overwrite_existing);
-            return Ruta;
         }
 
         static void Escribir(const std::string& Ruta, const std::string& Bytes)
@@ -127,6 +133,40 @@ namespace
             return Partes;
         }
     };
+
+    class StravikPrueba3DEnPantalla : public FRenderingTest
+    {
+    protected:
+        void SetUp() override
+        {
+            FRenderingTest::SetUp();
+            OlvidarPruebas();
+        }
+
+        void TearDown() override
+        {
+            OlvidarPruebas();
+            FRenderingTest::TearDown();
+        }
+    };
+
+    bool EsCian(const FColor& C) { return C.G > 150 && C.B > 150 && C.R < 90; }
+    bool EsVerde(const FColor& C) { return C.G > 150 && C.B < 90 && C.R < 90; }
+
+    // Pixels of each kind in a band of rows, from the left edge to Ancho.
+    std::pair<int, int> CianYVerde(const FPicture& Imagen, int Desde, int Hasta, int Ancho)
+    {
+        std::pair<int, int> Cuenta;
+        for (int Y = Desde; Y < Hasta; ++Y)
+        {
+            for (int X = 0; X < Ancho; ++X)
+            {
+                Cuenta.first += EsCian(Imagen.At(X, Y));
+                Cuenta.second += EsVerde(Imagen.At(X, Y));
+            }
+        }
+        return Cuenta;
+    }
 }
 
 TEST_F(StravikPrueba3D, TheEightCommandsAreRegisteredWithTheirSpanishHelp)
@@ -505,4 +545,36 @@ TEST_F(StravikPrueba3D, OnceTheWorldChangesNoModelLivesAndWorldCommandsNeedOne)
     EXPECT_TRUE(Mensajes().empty());
     EXPECT_TRUE(LuzTechoPrueba().IsValid());
     EXPECT_TRUE(ModelosPrueba().empty());
+}
+
+TEST_F(StravikPrueba3DEnPantalla, TheReportsShowAtTheTopLeftNewestOnTop)
+{
+    SetViewSize({640, 240});
+    HideContentRoom();
+    Poner("Lejos.glb", "Lejos.glb");
+    Ejecutar("strv.Importar3D Lejos", GetWorld());
+    Ejecutar("strv.Girar3D 45", GetWorld());
+    UITick();
+    const FPicture Imagen = ReadPicture();
+    ASSERT_FALSE(Imagen.IsEmpty());
+    EXPECT_TRUE(SavePNG(PicturePath("Prueba3DMensajes")));
+
+    const FSlateFontInfo Fuente = FCoreStyle::GetDefaultFontStyle("Regular", SOnScreenDebugMessages::FontSize);
+    const int Alto = static_cast<int>(LayoutText("[3D]", Fuente, 0.0f).LineHeight);
+    const int Arriba = static_cast<int>(SOnScreenDebugMessages::Margin);
+    const int Ancho = Arriba + static_cast<int>(LayoutText(GEngine->GetOnScreenDebugMessages().GetMessages()[1].ScreenMessage, Fuente, 0.0f).Size.X) + 2;
+    ASSERT_GT(Alto, 6);
+    // The turn's cyan line on top, the green statistics under it, nothing above or below them.
+    const auto [CianArriba, VerdeArriba] = CianYVerde(Imagen, Arriba, Arriba + Alto, Ancho);
+    const auto [CianAbajo, VerdeAbajo] = CianYVerde(Imagen, Arriba + Alto, Arriba + 2 * Alto, Ancho);
+    EXPECT_GT(CianArriba, 40);
+    EXPECT_EQ(VerdeArriba, 0);
+    EXPECT_GT(VerdeAbajo, 40);
+    EXPECT_EQ(CianAbajo, 0);
+    const auto [CianFuera, VerdeFuera] = CianYVerde(Imagen, 0, Arriba, Imagen.Width);
+    const auto [CianDebajo, VerdeDebajo] = CianYVerde(Imagen, Arriba + 2 * Alto + 2, Imagen.Height, Imagen.Width);
+    EXPECT_EQ(CianFuera + VerdeFuera + CianDebajo + VerdeDebajo, 0);
+    // The lines start at the margin.
+    const auto [CianMargen, VerdeMargen] = CianYVerde(Imagen, Arriba, Arriba + 2 * Alto, Arriba - 1);
+    EXPECT_EQ(CianMargen + VerdeMargen, 0);
 }
