@@ -381,9 +381,9 @@ void FKinematicCharacter::FindFloor(const FCollisionScene& Scene, FFindFloorResu
     const FVector Down(0.0, 0.0, -SweepDistance);
     FCollisionHit Hit;
     bool bHit = Sweep(Scene, Location, Location + Down, CapsuleRadius, Hit);
-    if (bHit && (Hit.bStartPenetrating || !IsWithinEdgeTolerance(Location, Hit.ImpactPoint, CapsuleRadius)))
+    if (bHit && (Hit.bStartPenetrating || !IsWithinEdgeTolerance(Location, Hit.ImpactPoint, CapsuleRadius) || !CanStepUp(Hit)))
     {
-        // Something beside the capsule, not below it: look again with a narrower one.
+        // Something beside the capsule, not below it, or an edge it may not step on: look again with a narrower one.
         bHit = Sweep(Scene, Location, Location + Down, CapsuleRadius * 0.9, Hit);
     }
     if (bHit && !Hit.bStartPenetrating)

@@ -6,8 +6,8 @@
 // slide along it.
 //
 // Walking follows walkable floors (impact normal Z at least WalkableFloorZ),
-// steps up ledges no higher than MaxStepHeight (those CanStepUp allows),
-// snaps down to floors within
+// steps up ledges no higher than MaxStepHeight (those CanStepUp allows; the
+// edge of one it refuses is no floor either), snaps down to floors within
 // that height and keeps a float of about 2 cm above the floor; without a
 // walkable floor below it falls. Falling adds gravity and lands on walkable
 // floors; flying moves freely. Velocity is what the capsule really did, so

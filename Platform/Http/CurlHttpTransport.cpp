@@ -2,6 +2,7 @@
 
 #include "Core/App.h"
 #include "Core/CaseBlind.h"
+#include "Core/FileManager.h"
 #include "Core/StringUtil.h"
 #include "Http/HttpModule.h"
 
@@ -21,6 +22,8 @@ struct FCurlHttpTransport::FTransfer
     bool bTooLarge = false;
     std::vector<std::string> ResponseHeaders;
     std::vector<uint8_t> ResponseContent;
+    // The body's file while it streams to disk; null keeps it in memory.
+    std::unique_ptr<FArchive> BodyFile;
 
     // Counts received bytes against the cap.
     bool Accept(size_t Bytes)
@@ -44,8 +47,13 @@ namespace
         auto& Transfer = *static_cast<FTransfer*>(User);
         const size_t Bytes = Size * Count;
         if (!Transfer.Accept(Bytes)) return 0;
-        Transfer.ResponseContent.insert(Transfer.ResponseContent.end(), Data, Data + Bytes);
-        return Bytes;
+        if (!Transfer.BodyFile)
+        {
+            Transfer.ResponseContent.insert(Transfer.ResponseContent.end(), Data, Data + Bytes);
+            return Bytes;
+        }
+        Transfer.BodyFile->Serialize(Data, static_cast<int64_t>(Bytes));
+        return Transfer.BodyFile->IsError() ? 0 : Bytes;
     }
 
     size_t OnHeader(char* Data, size_t Size, size_t Count, void* User)
@@ -86,6 +94,15 @@ namespace
         case CURLE_GOT_NOTHING: return EHttpFailureReason::ConnectionError;
         default: return EHttpFailureReason::Other;
         }
+    }
+
+    // Drops a body file that did not complete: its temporary file goes.
+    void Discard(std::unique_ptr<FArchive>& BodyFile)
+    {
+        if (!BodyFile) return;
+        BodyFile->SetError();
+        BodyFile->Close();
+        BodyFile.reset();
     }
 
     long Milliseconds(double Seconds)
@@ -167,14 +184,16 @@ void FCurlHttpTransport::Start(FHttpTransfer Request)
     Transfer->Id = Request.Id;
     Transfer->Content = std::move(Request.Content);
     Transfer->MaxResponseBytes = Request.MaxResponseBytes;
+    if (!Request.BodyFile.empty()) Transfer->BodyFile = IFileManager::Get().CreateFileWriter(Request.BodyFile);
     Transfer->Easy = curl_easy_init();
-    const bool bReady = Multi && Transfer->Easy && Configure(*Transfer, Request) &&
+    const bool bReady = Multi && Transfer->Easy && (Request.BodyFile.empty() || Transfer->BodyFile) && Configure(*Transfer, Request) &&
                         curl_multi_add_handle(static_cast<CURLM*>(Multi), Transfer->Easy) == CURLM_OK;
     if (!bReady)
     {
         UE_LOG(LogHttp, Error, "Could not set up an HTTP transfer");
         if (Transfer->Easy) curl_easy_cleanup(Transfer->Easy);
         curl_slist_free_all(Transfer->HeaderList);
+        Discard(Transfer->BodyFile);
         FHttpTransferResult Result;
         Result.Id = Request.Id;
         Result.Failure = EHttpFailureReason::Other;
@@ -202,6 +221,7 @@ void FCurlHttpTransport::Remove(FTransfer& Transfer)
     curl_slist_free_all(Transfer.HeaderList);
     Transfer.Easy = nullptr;
     Transfer.HeaderList = nullptr;
+    Discard(Transfer.BodyFile);
 }
 
 std::vector<FHttpTransferResult> FCurlHttpTransport::Poll()
@@ -224,6 +244,11 @@ std::vector<FHttpTransferResult> FCurlHttpTransport::Poll()
         FHttpTransferResult Result;
         Result.Id = Done->Id;
         Result.Failure = FailureOf(Code, *Done);
+        if (Result.Failure == EHttpFailureReason::None && Done->BodyFile)
+        {
+            if (!Done->BodyFile->Close()) Result.Failure = EHttpFailureReason::Other;
+            Done->BodyFile.reset();
+        }
         if (Result.Failure == EHttpFailureReason::None)
         {
             long ResponseCode = 0;

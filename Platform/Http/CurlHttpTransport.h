@@ -4,8 +4,8 @@
 //
 // Every transfer verifies the server's TLS certificate and host name against
 // the system's authorities, speaks only http and https (redirects too, at
-// most five), accepts compressed answers, and stops as soon as the answer
-// passes its size cap. Curl's "Expect: 100-continue" pause before large
+// most five), accepts compressed answers, writes a streamed body to its file
+// as it arrives, and stops as soon as the answer passes its size cap. Curl's "Expect: 100-continue" pause before large
 // bodies is turned off.
 
 #include "Http/HttpTransport.h"

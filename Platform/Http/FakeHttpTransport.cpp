@@ -1,5 +1,7 @@
 #include "Http/FakeHttpTransport.h"
 
+#include "Core/FileManager.h"
+
 #include <algorithm>
 
 void FFakeHttpTransport::Start(FHttpTransfer Transfer)
@@ -52,6 +54,14 @@ bool FFakeHttpTransport::Answer(uint64_t Id, FHttpTransferResult Result)
 {
     const auto It = std::find_if(Pending.begin(), Pending.end(), [Id](const FHttpTransfer& Transfer) { return Transfer.Id == Id; });
     if (It == Pending.end()) return false;
+    if (!It->BodyFile.empty() && Result.Failure == EHttpFailureReason::None)
+    {
+        // Written the way a streamed body is: whole or not at all.
+        const std::unique_ptr<FArchive> File = IFileManager::Get().CreateFileWriter(It->BodyFile);
+        if (File) File->Serialize(Result.Content.data(), static_cast<int64_t>(Result.Content.size()));
+        if (!File || !File->Close()) Result.Failure = EHttpFailureReason::Other;
+        Result.Content.clear();
+    }
     Pending.erase(It);
     Result.Id = Id;
     Answered.push_back(std::move(Result));

@@ -7,7 +7,9 @@
 //   Fake->Respond(Fake->GetPending().at(0).Id, 200, R"({"ok":true})");
 //   FTSTicker::GetCoreTicker().Tick(0.0f);           // the completion runs here
 //
-// Answers reach the module at its next tick, in the order they were given.
+// Answers reach the module at its next tick, in the order they were given;
+// the body of a transfer that streams to a file is written there when it is
+// answered.
 // A responder, when set, answers each transfer as it starts (or leaves it
 // pending by returning nothing), for tests that talk to a whole service.
 

@@ -98,6 +98,7 @@ bool FHttpModule::Start(const FHttpRequestPtr& Request)
     Transfer.Content = Request->Content;
     Transfer.TimeoutSeconds = Request->Timeout > 0.0f ? Request->Timeout : GetDefaultTimeout();
     Transfer.MaxResponseBytes = Request->MaxResponseSize > 0 ? Request->MaxResponseSize : GetDefaultMaxResponseBytes();
+    Transfer.BodyFile = Request->ResponseBodyFile;
     Transport->Start(std::move(Transfer));
     return true;
 }

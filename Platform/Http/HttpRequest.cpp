@@ -121,6 +121,11 @@ void IHttpRequest::SetMaxResponseSize(int64_t Bytes)
     if (CheckEditable("SetMaxResponseSize")) MaxResponseSize = Bytes > 0 ? Bytes : 0;
 }
 
+void IHttpRequest::SetResponseBodyFile(std::string_view Path)
+{
+    if (CheckEditable("SetResponseBodyFile")) ResponseBodyFile = std::string(Path);
+}
+
 bool IHttpRequest::ProcessRequest()
 {
     if (Status == EHttpRequestStatus::Processing)

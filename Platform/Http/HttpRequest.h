@@ -17,6 +17,15 @@
 // when a response came back, whatever its status code. The module keeps the
 // request alive until then, so the caller need not hold it.
 //
+// SetResponseBodyFile streams the answer's body to disk instead of memory:
+// the bytes go to a temporary file beside the target, which is renamed over
+// it once the whole answer has arrived within the size cap (whatever its
+// status code) and removed on any failure (no answer, time-out, over the
+// cap, cancelled, a write error: the completion then reports Other for a
+// write error). So the target is either as it was or the whole body, and
+// two requests never write into one temporary file. The response's content
+// is then empty. A target whose folder cannot be written fails the request.
+//
 // Only http and https addresses with a host are sent (FHttpUrl's rules); any
 // other address makes ProcessRequest return false and the completion report
 // a failure. Setters are ignored while the request is in flight; a header
@@ -75,6 +84,9 @@ public:
     float GetTimeout() const { return Timeout; }
     // Largest answer accepted, headers included; 0 means the module's setting.
     void SetMaxResponseSize(int64_t Bytes);
+    // The file the body streams into (above); empty keeps it in memory.
+    void SetResponseBodyFile(std::string_view Path);
+    const std::string& GetResponseBodyFile() const { return ResponseBodyFile; }
 
     FHttpRequestCompleteDelegate& OnProcessRequestComplete() { return CompleteDelegate; }
 
@@ -103,6 +115,7 @@ private:
     std::vector<uint8_t> Content;
     float Timeout = 0.0f;
     int64_t MaxResponseSize = 0;
+    std::string ResponseBodyFile;
     FHttpRequestCompleteDelegate CompleteDelegate;
 
     EHttpRequestStatus Status = EHttpRequestStatus::NotStarted;

@@ -36,6 +36,10 @@ struct FHttpTransfer
     std::vector<uint8_t> Content;
     double TimeoutSeconds = 0.0;     // the whole exchange
     int64_t MaxResponseBytes = 0;    // headers and body together
+    // Where the body goes instead of Content: written through a temporary
+    // file beside it that is renamed over it only when the answer is whole
+    // (IHttpRequest::SetResponseBodyFile); empty keeps it in memory.
+    std::string BodyFile;
 };
 
 struct FHttpTransferResult

@@ -17,6 +17,7 @@
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikPantallaVenue.h"
 #include "ProgramOptions.h"
 #include "Render/FrameEndSync.h"
 #include "Render/RHI/RHI.h"
@@ -219,7 +220,9 @@ int main(int Argc, char** Argv)
     bool bJobsDone = RunVenueJob(GameWorld());
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
-    if (Options->bLibrary) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
+    UStravikLibreria* Libreria = Options->LibraryVenue ? LibreriaDe(GameWorld()) : nullptr;
+    if (Libreria) PedirVenue(*Libreria, *Options->LibraryVenue);
     FLogOutputDevice ConsoleOutput;
     for (const std::string& Command : Options->ExecCommands)
     {

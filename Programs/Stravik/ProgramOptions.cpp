@@ -21,6 +21,7 @@ namespace
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
         {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},
         {"--library", nullptr, "open the online venue library once the world is up"},
+        {"--library-venue", "ID", "open the online venue library on the page of venue ID (ID >= 1)"},
         // Read by the configuration; listed for the usage.
         {"-ini:Game:[Section]:Key=Value", nullptr, "a game setting for this run only, never saved (also -ini:Engine:..., -ini:GameUserSettings:...)"},
         {"--help", nullptr, "print this help and exit"},
@@ -145,6 +146,17 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
             return std::nullopt;
         }
         Result.Seconds = Seconds;
+    }
+    if (FCommandLine::HasFlag("--library-venue"))
+    {
+        const std::optional<std::string> Value = FCommandLine::GetValue("--library-venue");
+        int32_t Id = 0;
+        if (!Value || !LexTryParseString(Id, *Value) || Id < 1)
+        {
+            OutError = "--library-venue needs a venue number, 1 or more";
+            return std::nullopt;
+        }
+        Result.LibraryVenue = Id;
     }
     if (FCommandLine::HasFlag("--screenshot"))
     {

@@ -42,6 +42,8 @@ struct FProgramOptions
     bool bHelp = false;
     bool bHeadless = false;
     bool bLibrary = false;
+    // The library opened on this venue's page.
+    std::optional<int32_t> LibraryVenue;
     std::optional<int64_t> Frames;
     std::optional<double> Seconds;
     std::string ScreenshotPath;

@@ -1,6 +1,8 @@
 #include "Library/StravikImagenesLibreria.h"
 
 #include "Library/StravikLibreria.h"
+#include "Library/StravikMarcoLibreria.h"
+#include "Library/StravikVisorLibreria.h"
 
 #include "Formats/ImageWrapper.h"
 #include "Http/HttpModule.h"
@@ -59,11 +61,11 @@ const FSlateBrush* ImagenRemota(UStravikLibreria& Libreria, const std::string& U
 
 const FSlateBrush* PincelDeImagen(UStravikLibreria& Libreria, const std::string& Clave)
 {
-    if (Clave == "#captura") return Libreria.FotoPincel.get();
+    if (EsClaveCaptura(Clave)) return Libreria.FotoPincel.get();
     return ImagenRemota(Libreria, Clave);
 }
 
-std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std::string& Url, float Ancho, float Alto)
+std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std::string& Url, float Ancho, float Alto, const std::string& UrlGrande)
 {
     ImagenRemota(Libreria, Url);
     const TWeakObjectPtr<UStravikLibreria> Debil(&Libreria);
@@ -71,7 +73,7 @@ std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std
         UStravikLibreria* Viva = Debil.Get();
         return Viva ? ImagenRemota(*Viva, Url) : nullptr;
     };
-    return SNew(SBox).WidthOverride(Ancho).HeightOverride(Alto)
+    const std::shared_ptr<SWidget> Caja = SNew(SBox).WidthOverride(Ancho).HeightOverride(Alto)
     [
         SNew(SOverlay)
         + SOverlay::Slot()[SNew(SImage).Image(FCoreStyle::Get().GetBrush("WhiteBrush")).ColorAndOpacity(ColorHueco)]
@@ -82,6 +84,8 @@ std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std
                 .Visibility_Lambda([Pincel] { return Pincel() ? EVisibility::HitTestInvisible : EVisibility::Collapsed; })
         ]
     ];
+    if (UrlGrande.empty()) return Caja;
+    return ImagenClicable(Caja, ConLibreria(Libreria, [UrlGrande](UStravikLibreria& L) { AbrirVisor(L, UrlGrande); }));
 }
 
 UTexture2D* TexturaDeBytes(const std::vector<uint8_t>& Bytes)

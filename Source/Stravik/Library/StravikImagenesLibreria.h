@@ -3,6 +3,7 @@
 // open, decoded into textures and image brushes, kept until it closes.
 //
 //   Tarjeta->AddSlot().AutoHeight()[CrearImagenRemota(*Libreria, Venue.Imagen, 200.0f, 112.0f)];
+//   Fila->AddSlot().AutoWidth()[CrearImagenRemota(*Libreria, Puesta.ImagenChica, 240.0f, 135.0f, Puesta.Imagen)];
 //
 // ImagenRemota answers the brush of an address, or null while it is being
 // fetched, after it failed, or while 13 downloads are in flight (a later
@@ -15,7 +16,8 @@
 // for their brush at every paint. Keys compare ignoring case; the key
 // "#captura" is the share picture (FotoPincel) and never downloads. The
 // cache's textures are released (marked as garbage) when the overlay closes
-// or the subsystem goes. Game thread only.
+// or the subsystem goes. A picture given a full-size address opens the image
+// viewer on it when clicked (StravikVisorLibreria.h). Game thread only.
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +31,10 @@ struct FSlateBrush;
 
 const FSlateBrush* ImagenRemota(UStravikLibreria& Libreria, const std::string& Url);
 const FSlateBrush* PincelDeImagen(UStravikLibreria& Libreria, const std::string& Clave);
-// A box of that size in interface units: the dark placeholder, and over it the picture once it has arrived.
-std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std::string& Url, float Ancho, float Alto);
+// A box of that size in interface units: the dark placeholder, and over it
+// the picture once it has arrived; clickable when UrlGrande is not empty.
+std::shared_ptr<SWidget> CrearImagenRemota(UStravikLibreria& Libreria, const std::string& Url, float Ancho, float Alto,
+                                           const std::string& UrlGrande = {});
 
 // A new transient texture (B8G8R8A8) of a PNG or JPEG held in memory, within
 // the caps above; null otherwise. The caller releases it with MarkAsGarbage.

@@ -126,6 +126,8 @@ void UStravikLibreria::CerrarCapa()
     Scroll.reset();
     ScrollGuardado = 0.0f;
     bAbierta = false;
+    VisorUrl.clear();
+    VisorUrlCargada.clear();
     Estado.clear();
     Pinceles.clear();
     SoltarTexturas(Texturas);

@@ -11,22 +11,27 @@
 // the scroll offset while the screen stays the same). The overlay is either
 // closed (no widgets) or open on the viewport at z-order 900; only
 // MostrarCapa opens it and only CerrarCapa closes it. Closing empties the
-// picture cache and the status line and keeps everything else (list,
-// filters, kinds) for the next opening. Without a world, a game instance or
+// picture cache, the status line and the viewer and keeps everything else
+// (list, filters, kinds, pages, forms) for the next opening. Without a world, a game instance or
 // a game viewport the entry points do nothing. Game thread only.
 //
 // The requests (StravikLibreriaServicio.h), the list and its filters
 // (StravikListaLibreria.h), the pictures (StravikImagenesLibreria.h,
-// StravikFotoLibreria.h), the frame and styles (StravikMarcoLibreria.h,
-// StravikEstiloLibreria.h), the screens (StravikPantallaLista.h) and the
-// share entry (StravikCompartirLibreria.h) are families of their own that
-// work on this state.
+// StravikFotoLibreria.h) and their viewer (StravikVisorLibreria.h), the frame
+// and styles (StravikMarcoLibreria.h, StravikEstiloLibreria.h), the screens
+// (StravikPantallaLista.h, StravikPantallaVenue.h, StravikPantallaAutor.h)
+// with their setup cards (StravikTarjetaPuesta.h) and setup records
+// (StravikPuestaLibreria.h), the download (StravikDescargaLibreria.h), the
+// message to an author (StravikContactoAutor.h) and the share entry
+// (StravikCompartirLibreria.h) are families of their own that work on this
+// state.
 
 #include "Core/CaseBlind.h"
 #include "Core/Delegate.h"
 #include "Core/Ticker.h"
 #include "Engine/BlueprintFunctionLibrary.h"
 #include "Engine/GameInstanceSubsystem.h"
+#include "Library/StravikPuestaLibreria.h"
 #include "Object/WeakObjectPtr.h"
 #include "UMG/Button.h"
 
@@ -70,6 +75,13 @@ struct FSTRVVenueResumen
     std::string TipoTxt;
     // Address of the picture of its newest setup; empty when none.
     std::string Imagen;
+};
+
+// One link of an author page: its label and its https address.
+struct FSTRVLinkAutor
+{
+    std::string Texto;
+    std::string Url;
 };
 
 class UStravikLibreria : public UGameInstanceSubsystem
@@ -127,6 +139,27 @@ public:
     std::vector<std::string> OrdenTipos;
     // "es" or "en".
     std::string IdiomaFiltros;
+
+    // The venue page: the venue and its setups, kept until the next venue arrives.
+    FSTRVVenueResumen VenueAbierto;
+    std::vector<FSTRVPuesta> PuestasVenue;
+
+    // The author page, the screen it was first opened from, and the message
+    // being written to that author (at most 2000 characters; the form is open
+    // while bContactoAbierto).
+    std::string AutorNombre;
+    std::string AutorSlug;
+    bool bAutorContactable = false;
+    std::vector<FSTRVLinkAutor> AutorLinks;
+    std::vector<FSTRVPuesta> AutorPuestas;
+    EPantallaLibreria AutorOrigen = EPantallaLibreria::Lista;
+    std::string MensajeContacto;
+    bool bContactoAbierto = false;
+
+    // The image viewer's key (empty: closed) and the last remote full-size
+    // picture it put into the cache, evicted when another one is opened.
+    std::string VisorUrl;
+    std::string VisorUrlCargada;
 
     // Decoded pictures by address, their brushes, and the addresses being
     // fetched or that failed; emptied when the overlay closes.

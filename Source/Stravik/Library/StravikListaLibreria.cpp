@@ -1,6 +1,7 @@
 #include "Library/StravikListaLibreria.h"
 
 #include "Language/StravikIdioma.h"
+#include "Library/StravikJsonLibreria.h"
 #include "Library/StravikLibreriaServicio.h"
 
 #include "Core/StringUtil.h"
@@ -10,25 +11,6 @@
 
 namespace
 {
-    int32_t EnteroDe(const FJsonObject& Objeto, std::string_view Clave)
-    {
-        double Valor = 0.0;
-        return Objeto.TryGetNumberField(Clave, Valor) ? Saturate::ToInt32(Valor) : 0;
-    }
-
-    // The objects of an array member, in order; nothing when it is not an array.
-    template <class FVisita>
-    void ParaCadaObjeto(const FJsonObject& Objeto, std::string_view Clave, FVisita&& Visita)
-    {
-        const FJsonArray* Lista = nullptr;
-        if (!Objeto.TryGetArrayField(Clave, Lista)) return;
-        for (const FJsonValuePtr& Elemento : *Lista)
-        {
-            FJsonObjectPtr Hijo;
-            if (Elemento && Elemento->TryGetObject(Hijo)) Visita(*Hijo);
-        }
-    }
-
     void AlRecibirLista(UStravikLibreria& Libreria, bool bMasPagina, int32_t PaginaPedida, const FJsonObjectPtr& Respuesta)
     {
         Libreria.bOcupado = false;

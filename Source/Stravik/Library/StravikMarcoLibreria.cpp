@@ -3,8 +3,11 @@
 #include "Language/StravikIdioma.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikPantallaAutor.h"
 #include "Library/StravikPantallaLista.h"
+#include "Library/StravikPantallaVenue.h"
 
+#include "Core/StringUtil.h"
 #include "Core/Utf8.h"
 #include "Slate/Widgets/SBorder.h"
 #include "Slate/Widgets/SBoxPanel.h"
@@ -36,7 +39,24 @@ namespace
     // The screen's rows; screens still to come leave the body empty.
     void ConstruirPantalla(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
     {
-        if (Libreria.Pantalla == EPantallaLibreria::Lista) ConstruirLista(Libreria, Cuerpo);
+        switch (Libreria.Pantalla)
+        {
+        case EPantallaLibreria::Lista: return ConstruirLista(Libreria, Cuerpo);
+        case EPantallaLibreria::Venue: return ConstruirVenue(Libreria, Cuerpo);
+        case EPantallaLibreria::Autor: return ConstruirAutor(Libreria, Cuerpo);
+        default: return;
+        }
+    }
+
+    // Stores the first Limite code points of each change in Libreria.*Campo, then runs AlCambiar.
+    auto GuardarCambio(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, int32_t Limite, std::function<void()> AlCambiar)
+    {
+        return [Debil = TWeakObjectPtr<UStravikLibreria>(&Libreria), Campo, Limite, AlCambiar = std::move(AlCambiar)](const FText& Texto) {
+            UStravikLibreria* Viva = Debil.Get();
+            if (!Viva) return;
+            Viva->*Campo = std::string(Utf8::Left(Texto.ToString(), static_cast<size_t>(std::max(Limite, 0))));
+            if (AlCambiar) AlCambiar();
+        };
     }
 }
 
@@ -100,6 +120,22 @@ std::shared_ptr<SWidget> ConstruirMarco(UStravikLibreria& Libreria)
     ];
 }
 
+std::function<void()> ConLibreria(UStravikLibreria& Libreria, std::function<void(UStravikLibreria&)> Accion)
+{
+    return [Debil = TWeakObjectPtr<UStravikLibreria>(&Libreria), Accion = std::move(Accion)] {
+        if (UStravikLibreria* Viva = Debil.Get()) Accion(*Viva);
+    };
+}
+
+std::function<void()> IrAPantalla(UStravikLibreria& Libreria, EPantallaLibreria Pantalla)
+{
+    return ConLibreria(Libreria, [Pantalla](UStravikLibreria& L) {
+        L.Pantalla = Pantalla;
+        L.Estado.clear();
+        L.Refrescar();
+    });
+}
+
 std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::string& Etiqueta, bool bHabilitado, std::function<void()> AlPulsar)
 {
     return SNew(SButton)
@@ -119,21 +155,51 @@ std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::strin
 std::shared_ptr<SWidget> CrearCajaTexto(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite,
                                         std::function<void()> AlCambiar)
 {
-    const TWeakObjectPtr<UStravikLibreria> Debil(&Libreria);
     return SNew(SEditableTextBox)
         .Style(&EstiloLibreria().EstiloCaja)
         .Text(Libreria.*Campo)
         .HintText(Traducir(Pista))
-        .OnTextChanged_Lambda([Debil, Campo, Limite, AlCambiar = std::move(AlCambiar)](const FText& Texto) {
-            UStravikLibreria* Viva = Debil.Get();
-            if (!Viva) return;
-            Viva->*Campo = std::string(Utf8::Left(Texto.ToString(), static_cast<size_t>(std::max(Limite, 0))));
-            if (AlCambiar) AlCambiar();
-        });
+        .OnTextChanged_Lambda(GuardarCambio(Libreria, Campo, Limite, std::move(AlCambiar)));
+}
+
+std::shared_ptr<SWidget> CrearCajaMultilinea(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite)
+{
+    return SNew(SMultiLineEditableTextBox)
+        .Style(&EstiloLibreria().EstiloCaja)
+        .Text(Libreria.*Campo)
+        .HintText(Traducir(Pista))
+        .AutoWrapText(true)
+        .OnTextChanged_Lambda(GuardarCambio(Libreria, Campo, Limite, {}));
 }
 
 std::shared_ptr<SWidget> CrearTexto(const std::string& Texto, const FLinearColor& Color, bool bChica)
 {
     const FSTRVEstiloLibreria& Estilo = EstiloLibreria();
     return SNew(STextBlock).Text(Texto).Font(bChica ? Estilo.LetraChica : Estilo.LetraTexto).ColorAndOpacity(Color).AutoWrapText(true);
+}
+
+std::shared_ptr<SWidget> CrearBotonLista(const std::string& Texto, std::function<void()> AlPulsar, const FLinearColor& Tinte)
+{
+    return SNew(SButton)
+        .ButtonStyle(&EstiloLibreria().BotonChip)
+        .ButtonColorAndOpacity(Tinte)
+        .OnClicked_Lambda([AlPulsar = std::move(AlPulsar)] {
+            AlPulsar();
+            return FReply::Handled();
+        })
+    [
+        SNew(STextBlock).Text(Texto).Font(EstiloLibreria().LetraChica).ColorAndOpacity(FSlateColor::UseForeground())
+    ];
+}
+
+std::shared_ptr<SWidget> ConstruirTituloSeccion(const std::string& Etiqueta)
+{
+    FSlateFontInfo Letra = EstiloLibreria().LetraBoton;
+    Letra.LetterSpacing = 80;
+    return SNew(STextBlock).Text(Traducir(Etiqueta)).Font(Letra).ColorAndOpacity(ColorSuave);
+}
+
+std::string TextoCuenta(int32_t Cantidad, const char* Singular, const char* Plural)
+{
+    return Printf("%d %s", Cantidad, Traducir(Cantidad == 1 ? Singular : Plural).c_str());
 }

@@ -27,10 +27,15 @@
 
 class SWidget;
 class UStravikLibreria;
+enum class EPantallaLibreria : uint8_t;
 
 std::shared_ptr<SWidget> ConstruirMarco(UStravikLibreria& Libreria);
 FVector2D TamanoPanel(const UStravikLibreria& Libreria);
 
+// Runs Accion on the subsystem while it lives (handlers hold it weakly).
+std::function<void()> ConLibreria(UStravikLibreria& Libreria, std::function<void(UStravikLibreria&)> Accion);
+// A screen's way back: Pantalla shown, the status line emptied, nothing asked again.
+std::function<void()> IrAPantalla(UStravikLibreria& Libreria, EPantallaLibreria Pantalla);
 // A button of the style whose text is Traducir(Etiqueta), coloured by the button's state.
 std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::string& Etiqueta, bool bHabilitado, std::function<void()> AlPulsar);
 // A text box showing Libreria.*Campo, with Traducir(Pista) while empty. Each
@@ -38,5 +43,14 @@ std::shared_ptr<SWidget> CrearBoton(const FButtonStyle& Estilo, const std::strin
 // runs AlCambiar when given; the box itself is not corrected while typing.
 std::shared_ptr<SWidget> CrearCajaTexto(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite,
                                         std::function<void()> AlCambiar = {});
+// The same box over several lines.
+std::shared_ptr<SWidget> CrearCajaMultilinea(UStravikLibreria& Libreria, std::string UStravikLibreria::*Campo, const std::string& Pista, int32_t Limite);
 // A wrapped text shown as it is, small or not.
 std::shared_ptr<SWidget> CrearTexto(const std::string& Texto, const FLinearColor& Color, bool bChica);
+// A chip-styled button whose text is shown as it is (names, cities,
+// countries), its background tinted by Tinte.
+std::shared_ptr<SWidget> CrearBotonLista(const std::string& Texto, std::function<void()> AlPulsar, const FLinearColor& Tinte = FLinearColor::White);
+// A section heading: Traducir(Etiqueta) in the button font, spaced wider, in ColorSuave.
+std::shared_ptr<SWidget> ConstruirTituloSeccion(const std::string& Etiqueta);
+// "1 setup", "0 setups": the number and the word for it, translated.
+std::string TextoCuenta(int32_t Cantidad, const char* Singular, const char* Plural);

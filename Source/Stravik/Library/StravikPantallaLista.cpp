@@ -8,10 +8,10 @@
 #include "Library/StravikLibreriaServicio.h"
 #include "Library/StravikListaLibreria.h"
 #include "Library/StravikMarcoLibreria.h"
+#include "Library/StravikPantallaVenue.h"
 
 #include "Core/CaseBlind.h"
 #include "Core/PlatformProcess.h"
-#include "Core/StringUtil.h"
 #include "Slate/Styling/CoreStyle.h"
 #include "Slate/Widgets/SBorder.h"
 #include "Slate/Widgets/SBox.h"
@@ -22,28 +22,19 @@
 
 namespace
 {
-    // Runs Accion on the subsystem while it lives.
-    std::function<void()> ConLibreria(UStravikLibreria& Libreria, std::function<void(UStravikLibreria&)> Accion)
-    {
-        const TWeakObjectPtr<UStravikLibreria> Debil(&Libreria);
-        return [Debil, Accion = std::move(Accion)] {
-            if (UStravikLibreria* Viva = Debil.Get()) Accion(*Viva);
-        };
-    }
-
-    const char* Palabra(int32_t Cantidad, const char* Singular, const char* Plural)
-    {
-        return Cantidad == 1 ? Singular : Plural;
-    }
-
     std::shared_ptr<SWidget> Tarjeta(UStravikLibreria& Libreria, const FSTRVVenueResumen& Venue)
     {
         const FSTRVEstiloLibreria& Estilo = EstiloLibreria();
-        const std::string Cuentas = Printf("%d %s · %d %s", Venue.Puestas, Traducir(Palabra(Venue.Puestas, "setup", "setups")).c_str(), Venue.Descargas,
-                                           Traducir(Palabra(Venue.Descargas, "download", "downloads")).c_str());
+        const std::string Cuentas = TextoCuenta(Venue.Puestas, "setup", "setups") + " · " + TextoCuenta(Venue.Descargas, "download", "downloads");
         return SNew(SBox).WidthOverride(200.0f)
         [
-            SNew(SButton).ButtonStyle(&FCoreStyle::Get().GetWidgetStyle<FButtonStyle>("NoBorder")).ContentPadding(FMargin(0.0f))
+            SNew(SButton)
+                .ButtonStyle(&FCoreStyle::Get().GetWidgetStyle<FButtonStyle>("NoBorder"))
+                .ContentPadding(FMargin(0.0f))
+                .OnClicked_Lambda([Abrir = ConLibreria(Libreria, [Id = Venue.Id](UStravikLibreria& L) { PedirVenue(L, Id); })] {
+                    Abrir();
+                    return FReply::Handled();
+                })
             [
                 SNew(SBorder).BorderImage(&Estilo.FondoTarjeta).Padding(FMargin(0.0f))
                 [
@@ -105,7 +96,7 @@ namespace
             Cuerpo.AddSlot().AutoHeight()[CrearTexto(Traducir(Texto), ColorSuave, false)];
             return;
         }
-        const std::string Cuenta = Printf("%d %s", Libreria.Total, Traducir(Palabra(Libreria.Total, "venue", "venues")).c_str());
+        const std::string Cuenta = TextoCuenta(Libreria.Total, "venue", "venues");
         Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 6.0f))[CrearTexto(Cuenta, ColorSuave, true)];
         const std::shared_ptr<SWrapBox> Tarjetas = SNew(SWrapBox).UseAllottedSize(true);
         for (const FSTRVVenueResumen& Venue : Libreria.Venues)
@@ -152,16 +143,8 @@ void ConstruirLista(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
 std::shared_ptr<SWidget> CrearChipTipo(UStravikLibreria& Libreria, const std::string& Codigo, const std::string& Etiqueta)
 {
     const bool bElegido = CaseBlind::Equals(Codigo, Libreria.FiltroTipo);
-    return SNew(SButton)
-        .ButtonStyle(&EstiloLibreria().BotonChip)
-        .ButtonColorAndOpacity(bElegido ? FLinearColor::White : FLinearColor(0.45f, 0.45f, 0.5f, 1.0f))
-        .OnClicked_Lambda([Accion = ConLibreria(Libreria, [Codigo](UStravikLibreria& L) { ElegirTipo(L, Codigo); })] {
-            Accion();
-            return FReply::Handled();
-        })
-    [
-        SNew(STextBlock).Text(Etiqueta).Font(EstiloLibreria().LetraChica).ColorAndOpacity(FSlateColor::UseForeground())
-    ];
+    return CrearBotonLista(Etiqueta, ConLibreria(Libreria, [Codigo](UStravikLibreria& L) { ElegirTipo(L, Codigo); }),
+                           bElegido ? FLinearColor::White : FLinearColor(0.45f, 0.45f, 0.5f, 1.0f));
 }
 
 void AbrirWebLibreria()

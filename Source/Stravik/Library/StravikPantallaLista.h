@@ -7,9 +7,10 @@
 //
 //   ConstruirLista(*Libreria, *Cuerpo);     // the frame does it while Pantalla is Lista
 //
-// Typing only changes the fields; SEARCH, a chip or MORE asks the service.
-// SHARE THIS VENUE runs the share entry (StravikCompartirLibreria.h); a card
-// and MY VENUES have no screen to open yet and do nothing.
+// Typing only changes the fields; SEARCH, a chip or MORE asks the service,
+// and a card asks for its venue page (PedirVenue). SHARE THIS VENUE runs the
+// share entry (StravikCompartirLibreria.h); MY VENUES has no screen to open
+// yet and does nothing.
 // While a request is in flight SEARCH, MORE, SHARE THIS VENUE and MY VENUES
 // are disabled and, with no venues yet, "Loading..." stands for the list;
 // the website button always works. Game thread only.

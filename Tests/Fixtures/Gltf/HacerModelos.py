@@ -11,9 +11,12 @@
 #   Compartida.glb: one mesh on three nodes, a second mesh, two materials sharing a 2048 x 2048 texture
 #   SinMallas.gltf: a node with a light and nothing to draw
 #   Veinte.glb: one box on twenty nodes
+#   DosPisos.glb: floors for the technician (DOS_PISOS below, in the engine's
+#       centimetres as the scenery places it: footprint centred, base at 0)
 #   Lejos.glb: three boxes far from the origin (x 40..43, y -3..0, z 10..12) on two
 #       nodes: one mesh of two primitives, one of a single one, two materials over three slots
 import base64
+import math
 import os
 import sys
 
@@ -154,6 +157,64 @@ def veinte():
     modelo.escribir_glb("Veinte.glb")
 
 
+# The pieces of DosPisos.glb as engine boxes (X, Y, Z from, to; cm): the
+# ground floor (top at 20), an upper floor 3.2 m above it, a crawl space
+# 1.8 m high under a slab, a 30 cm step and a 3 m thick wall; and a 60
+# degree ramp, a wedge rising along +Y from the ground floor.
+DOS_PISOS = [
+    ("Suelo", (-1000, -1000, 0), (1000, 1000, 20)),
+    ("PisoAlto", (200, -1000, 320), (1000, -200, 340)),
+    ("Entrepiso", (-1000, -1000, 200), (-400, -400, 220)),
+    ("Escalon", (500, 300, 20), (1000, 1000, 50)),
+    ("Pared", (-300, 400, 20), (0, 1000, 520)),
+]
+RAMPA = ((-1000, -600), (200, 400), 20)
+
+
+def gltf_de(x, y, z):
+    """A point in the engine's centimetres as glTF metres (the loader's inverse)."""
+    return (-x / 100, z / 100, -y / 100)
+
+
+def cara(posiciones, indices, esquinas, afuera):
+    """A flat face wound counter-clockwise seen from the side afuera points to."""
+    a, b, c = esquinas[0], esquinas[1], esquinas[2]
+    u = [b[i] - a[i] for i in range(3)]
+    v = [c[i] - a[i] for i in range(3)]
+    normal = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+    if sum(normal[i] * afuera[i] for i in range(3)) < 0:
+        esquinas = list(reversed(esquinas))
+    base = len(posiciones)
+    posiciones += esquinas
+    for i in range(1, len(esquinas) - 1):
+        indices += [base, base + i, base + i + 1]
+
+
+def dos_pisos():
+    modelo = Gltf()
+    modelo.json["materials"] = [{"name": "Hormigon", "pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.5, 0.5, 1], "metallicFactor": 0}}]
+    modelo.json["meshes"] = []
+    for nombre, desde, hasta in DOS_PISOS:
+        a, b = gltf_de(*desde), gltf_de(*hasta)
+        minimo, maximo = tuple(min(a[i], b[i]) for i in range(3)), tuple(max(a[i], b[i]) for i in range(3))
+        posiciones, normales, _, indices = caja(minimo, maximo)
+        modelo.json["meshes"].append({"name": nombre, "primitives": [modelo.primitiva(posiciones, normales, None, indices, 0)]})
+    (x0, x1), (y0, y1), z0 = RAMPA
+    z1 = z0 + (y1 - y0) * math.tan(math.radians(60))
+    puntos = {n: gltf_de(*p) for n, p in {
+        "a0": (x0, y0, z0), "a1": (x1, y0, z0), "b0": (x0, y1, z0), "b1": (x1, y1, z0), "c0": (x0, y1, z1), "c1": (x1, y1, z1)}.items()}
+    centro = gltf_de((x0 + x1) / 2, (y0 + 2 * y1) / 3, (2 * z0 + z1) / 3)
+    posiciones, indices = [], []
+    for esquinas in (("a0", "a1", "b1", "b0"), ("b0", "b1", "c1", "c0"), ("a0", "a1", "c1", "c0"), ("a0", "b0", "c0"), ("a1", "b1", "c1")):
+        puntos_cara = [puntos[n] for n in esquinas]
+        medio = [sum(p[i] for p in puntos_cara) / len(puntos_cara) for i in range(3)]
+        cara(posiciones, indices, puntos_cara, [medio[i] - centro[i] for i in range(3)])
+    modelo.json["meshes"].append({"name": "Rampa", "primitives": [modelo.primitiva(posiciones, None, None, indices, 0)]})
+    modelo.json["nodes"] = [{"name": m["name"], "mesh": i} for i, m in enumerate(modelo.json["meshes"])]
+    modelo.json["scenes"] = [{"nodes": list(range(len(modelo.json["nodes"])))}]
+    modelo.escribir_glb("DosPisos.glb")
+
+
 def lejos():
     modelo = Gltf()
     a, b, c = caja((40, -3, 10), (42, -1, 11)), caja((42, -3, 10), (43, 0, 11)), caja((40, -3, 11), (41, -2, 12))
@@ -177,4 +238,5 @@ if __name__ == "__main__":
     compartida()
     sin_mallas()
     veinte()
+    dos_pisos()
     lejos()

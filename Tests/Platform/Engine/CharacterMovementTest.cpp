@@ -103,16 +103,25 @@ TEST_F(FCharacterMovementTest, ATeleportIsTakenWhereItPutsTheCapsule)
 
 TEST_F(FCharacterMovementTest, StepsUpAThirtyCentimetreStepButNotASixtyCentimetreOne)
 {
-    for (const double Step : {30.0, 60.0})
+    struct FCase
     {
-        SCOPED_TRACE(testing::Message() << Step << " cm");
+        double Step;
+        bool bCanStepUpOn;
+        bool bClimbs;
+    };
+    // A step that says characters may not step up on it stops them like a wall.
+    const FCase Cases[] = {{30.0, true, true}, {60.0, true, false}, {30.0, false, false}};
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << Case.Step << " cm, " << (Case.bCanStepUpOn ? "may" : "may not") << " be stepped on");
         Character->SetActorLocation(FVector(0.0, -1500.0, 88.0 + 2.15), false, nullptr, ETeleportType::TeleportPhysics);
-        AStepTestActor* Block = AddBlock(FVector(600.0, -1500.0, Step * 0.5), FVector(300.0, 300.0, Step * 0.5));
+        AStepTestActor* Block = AddBlock(FVector(600.0, -1500.0, Case.Step * 0.5), FVector(300.0, 300.0, Case.Step * 0.5));
         ASSERT_NE(Block, nullptr);
+        Block->Box->CanCharacterStepUpOn = Case.bCanStepUpOn;
         Walk(1.5, FVector(1.0, 0.0, 0.0));
         EXPECT_TRUE(Movement->IsMovingOnGround());
-        if (Step <= Movement->MaxStepHeight)
-            EXPECT_NEAR(Feet(), Step + 2.15, 0.3);
+        if (Case.bClimbs)
+            EXPECT_NEAR(Feet(), Case.Step + 2.15, 0.3);
         else
             EXPECT_NEAR(Character->GetActorLocation().X, 300.0 - 34.0, 0.5);
         Block->Destroy();

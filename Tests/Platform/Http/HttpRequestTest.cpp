@@ -85,6 +85,7 @@ TEST_F(HttpRequestTest, HandsTheTransportWhatTheRequestHolds)
     EXPECT_EQ(std::string(Sent.Content.begin(), Sent.Content.end()), R"({"accion":"perfil"})");
     EXPECT_DOUBLE_EQ(Sent.TimeoutSeconds, 30.0);
     EXPECT_EQ(Sent.MaxResponseBytes, 4096);
+    EXPECT_TRUE(Sent.BodyFile.empty());
 
     // Without settings: the module's defaults.
     const FHttpTransfer& Plain = Fake->GetPending()[1];
@@ -93,6 +94,27 @@ TEST_F(HttpRequestTest, HandsTheTransportWhatTheRequestHolds)
     EXPECT_TRUE(Plain.Content.empty());
     EXPECT_DOUBLE_EQ(Plain.TimeoutSeconds, 180.0);
     EXPECT_EQ(Plain.MaxResponseBytes, int64_t(256) << 20);
+}
+
+TEST_F(HttpRequestTest, AnsweredBodiesOfStreamingRequestsGoToTheirFile)
+{
+    FTempDir Folder;
+    const std::string Kept = Folder.Write("kept.bin", "old");
+    const FHttpRequestPtr Answered = MakeRequest("https://files.example.com/a");
+    Answered->SetResponseBodyFile(Folder / "sub/a.bin");
+    const FHttpRequestPtr Failed = MakeRequest("https://files.example.com/b");
+    Failed->SetResponseBodyFile(Kept);
+    ASSERT_TRUE(Answered->ProcessRequest());
+    ASSERT_TRUE(Failed->ProcessRequest());
+    EXPECT_EQ(Fake->GetPending()[0].BodyFile, Folder / "sub/a.bin");
+    Fake->Respond(Fake->GetPending()[0].Id, 200, "body");
+    Fake->Fail(Fake->GetPending()[0].Id, EHttpFailureReason::ConnectionError);
+    Tick();
+    ASSERT_EQ(Completions.size(), 2u);
+    ASSERT_TRUE(Completions[0].Response);
+    EXPECT_TRUE(Completions[0].Response->GetContent().empty());
+    EXPECT_EQ(FTempDir::Read(Folder / "sub/a.bin"), "body");
+    EXPECT_EQ(FTempDir::Read(Kept), "old");
 }
 
 TEST_F(HttpRequestTest, CompletesOnceDuringTickOnTheGameThread)

@@ -5,10 +5,12 @@
 #include "Http/HttpModule.h"
 #include "HttpServer/TestHttpServer.h"
 #include "HttpServer/TickUntil.h"
+#include "TestFiles/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -77,6 +79,18 @@ namespace
                 Response.set_chunked_content_provider("application/octet-stream", [](size_t Offset, httplib::DataSink& Sink) {
                     if (Offset >= 64 * 1024) Sink.done();
                     else Sink.write(std::string(4096, 'y').data(), 4096);
+                    return true;
+                });
+            });
+            Server.Get("/gone", [](const httplib::Request&, httplib::Response& Response) {
+                Response.status = 404;
+                Response.set_content("gone", "text/plain");
+            });
+            // Promises 64 KiB and closes after half.
+            Server.Get("/cut", [](const httplib::Request&, httplib::Response& Response) {
+                Response.set_content_provider(64 * 1024, "application/octet-stream", [](size_t Offset, size_t, httplib::DataSink& Sink) {
+                    if (Offset >= 32 * 1024) return false;
+                    Sink.write(std::string(4096, 'z').data(), 4096);
                     return true;
                 });
             });
@@ -225,6 +239,56 @@ TEST_F(HttpServerTest, AnswerOverTheSizeCapFailsCleanly)
         ASSERT_TRUE(Whole.bConnected) << Path;
         EXPECT_EQ(Whole.Response->GetContent().size(), 64u * 1024) << Path;
     }
+}
+
+TEST_F(HttpServerTest, AStreamedBodyReplacesItsFileOnlyWhenItArrivedWhole)
+{
+    FTempDir Folder;
+    const std::string Target = Folder.Write("body.bin", "old");
+    const auto Entries = [&] {
+        std::vector<std::string> Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Folder.Path())) Names.push_back(Entry.path().filename().string());
+        return Names;
+    };
+    const struct
+    {
+        const char* Path;
+        int64_t Cap;
+        float Timeout;
+        bool bConnected;
+        // What the file holds afterwards.
+        std::string Content;
+    } Cases[] = {
+        {"/big-chunked", 16 * 1024, 10.0f, false, "old"},
+        {"/cut", 0, 10.0f, false, "old"},
+        {"/slow", 0, 0.2f, false, "old"},
+        {"/gone", 0, 10.0f, true, "gone"},
+        {"/big", 128 * 1024, 10.0f, true, std::string(64 * 1024, 'x')},
+        {"/big-chunked", 128 * 1024, 10.0f, true, std::string(64 * 1024, 'y')},
+    };
+    for (const auto& Case : Cases)
+    {
+        const FHttpRequestPtr Request = MakeRequest("GET", Server.Url(Case.Path));
+        Request->SetResponseBodyFile(Target);
+        Request->SetMaxResponseSize(Case.Cap);
+        Request->SetTimeout(Case.Timeout);
+        const FOutcome Outcome = Send(Request);
+        EXPECT_EQ(Outcome.bConnected, Case.bConnected) << Case.Path;
+        if (Outcome.Response)
+        {
+            EXPECT_TRUE(Outcome.Response->GetContent().empty()) << Case.Path << ": the body went to the file";
+        }
+        EXPECT_EQ(FTempDir::Read(Target), Case.Content) << Case.Path;
+        EXPECT_EQ(Entries(), std::vector<std::string>{"body.bin"}) << Case.Path << ": no temporary file stays";
+    }
+
+    // A target that cannot be written fails before anything is sent.
+    const size_t Sent = Server.GetRecords().size();
+    const FHttpRequestPtr Request = MakeRequest("GET", Server.Url("/page"));
+    Request->SetResponseBodyFile("/proc/stravik-no-such-folder/body.bin");
+    EXPECT_FALSE(Send(Request).bConnected);
+    EXPECT_EQ(Request->GetFailureReason(), EHttpFailureReason::Other);
+    EXPECT_EQ(Server.GetRecords().size(), Sent);
 }
 
 TEST_F(HttpServerTest, RefusedSchemesNeverReachTheWire)

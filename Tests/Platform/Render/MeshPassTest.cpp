@@ -84,27 +84,33 @@ TEST_F(FRenderTest, ALitBoxLandsWhereTheProjectionPutsIt)
 
 TEST_F(FRenderTest, LightsShadeOnlyTheFacesTheyReach)
 {
+    // The camera sees the box's face that looks along -X.
+    FAmbientCube FromBehindOnly = FAmbientCube::Flat(FLinearColor::White);
+    FromBehindOnly.Faces[1] = FLinearColor(0.25f, 0.25f, 0.25f);
     struct FCase
     {
         const char* Name;
-        FVector Direction;
-        FLinearColor Sky;
+        std::vector<FDirectionalLightData> Suns;
+        FAmbientCube Sky;
         std::vector<FPointLightData> Points;
         FLinearColor Expected;
     };
     const FCase Cases[] = {
-        {"sun in front", FVector(-1, 0, 0), FLinearColor::Black, {}, FLinearColor(0.8f, 0.8f, 0.8f)},
-        {"sun behind", FVector(1, 0, 0), FLinearColor::Black, {}, FLinearColor::Black},
-        {"sun behind, sky light", FVector(1, 0, 0), FLinearColor(0.25f, 0.25f, 0.25f), {}, FLinearColor(0.2f, 0.2f, 0.2f)},
-        {"point light out of reach", FVector(1, 0, 0), FLinearColor::Black, {{FVector(-200, 0, 0), 100.0f, FLinearColor::White}},
-         FLinearColor::Black},
+        {"sun in front", {{FVector(-1, 0, 0), FLinearColor::White}}, {}, {}, FLinearColor(0.8f, 0.8f, 0.8f)},
+        {"two suns in front add up", {{FVector(-1, 0, 0), FLinearColor::White / 3.0f}, {FVector(-1, 0, 0), FLinearColor::White / 3.0f}}, {}, {},
+         FLinearColor(0.8f * 2.0f / 3.0f, 0.8f * 2.0f / 3.0f, 0.8f * 2.0f / 3.0f)},
+        {"sun behind", {{FVector(1, 0, 0), FLinearColor::White}}, {}, {}, FLinearColor::Black},
+        {"sun behind, sky light", {{FVector(1, 0, 0), FLinearColor::White}}, FAmbientCube::Flat(FLinearColor(0.25f, 0.25f, 0.25f)), {},
+         FLinearColor(0.2f, 0.2f, 0.2f)},
+        {"sky light from the side the face looks to", {}, FromBehindOnly, {}, FLinearColor(0.2f, 0.2f, 0.2f)},
+        {"point light out of reach", {}, {}, {{FVector(-200, 0, 0), 100.0f, FLinearColor::White}}, FLinearColor::Black},
     };
     for (const FCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
         FScene Scene;
-        Scene.Lights.DirectionalLights = {{Case.Direction, FLinearColor::White}};
-        Scene.Lights.SkyLight = FAmbientCube::Flat(Case.Sky);
+        Scene.Lights.DirectionalLights = Case.Suns;
+        Scene.Lights.SkyLight = Case.Sky;
         Scene.Lights.PointLights = Case.Points;
         Scene.Add(FVector::ZeroVector, FVector(1.0), Lit(FLinearColor(0.8f, 0.8f, 0.8f)));
         const std::vector<FColor> Pixels = Scene.Render();

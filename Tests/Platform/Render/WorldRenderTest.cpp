@@ -15,6 +15,7 @@
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Scene/SceneCaptureComponent2D.h"
 #include "Render/Scene/SceneGatherer.h"
+#include "Render/Textures/TextureCube.h"
 #include "Render/Textures/TextureRenderTarget2D.h"
 #include "Render/Viewport.h"
 
@@ -354,6 +355,81 @@ TEST_F(FWorldRenderTest, LocalLightsReachTheRendererInCandelasWithTheirCone)
     EXPECT_NEAR(Light.Color.G, 1.0f, 1e-3f);
     EXPECT_TRUE(Light.SpotDirection.Equals(FVector(0, 0, -1), 1e-6)) << Light.SpotDirection.ToString();
     EXPECT_NEAR(Light.CosOuterCone, std::cos(20.0 * 3.14159265 / 180.0), 1e-5);
+}
+
+namespace
+{
+    testing::AssertionResult SameLight(const FLinearColor& Light, const FLinearColor& Expected)
+    {
+        if (Light.CopyWithNewOpacity(1.0f).Equals(Expected.CopyWithNewOpacity(1.0f), 1e-3f)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Light.ToString() << " is not " << Expected.ToString();
+    }
+}
+
+TEST_F(FWorldRenderTest, UpToFourDirectionalLightsAndTheSkyLightsCubeMapReachTheRenderer)
+{
+    // The room's own lights would count too.
+    GetDataManager()->Destroy();
+    std::vector<UDirectionalLightComponent*> Suns;
+    for (int I = 0; I < 6; ++I)
+    {
+        AActor* Actor = GetWorld()->SpawnActor<AActor>();
+        auto* Sun = NewObject<UDirectionalLightComponent>(Actor, UDirectionalLightComponent::StaticClass(), "Sol");
+        Actor->SetRootComponent(Sun);
+        Sun->RegisterComponent();
+        Sun->SetIntensity(3.14159265f * static_cast<float>(I + 1));
+        Actor->SetActorRotation(FRotator(-90, 0, 0));
+        Suns.push_back(Sun);
+    }
+    // Its own visibility off, the second gives no light and takes no place.
+    Suns[1]->SetVisibility(false);
+    AActor* Sky = GetWorld()->SpawnActor<AActor>();
+    auto* SkyLight = NewObject<USkyLightComponent>(Sky, USkyLightComponent::StaticClass(), "Cielo");
+    Sky->SetRootComponent(SkyLight);
+    SkyLight->RegisterComponent();
+    SkyLight->SetIntensity(2.0f);
+    SkyLight->SetLightColor(FLinearColor(1, 1, 1));
+    UTextureCube* Cube = UTextureCube::CreateTransient(4);
+    Cube->Fill([](const FVector& Direction) { return Direction.Z >= 0.0 ? FLinearColor(0, 0, 1) : FLinearColor(1, 0, 0); });
+    SkyLight->SetCubemap(Cube);
+
+    struct FCase
+    {
+        const char* Name;
+        ESkyLightSourceType Source;
+        bool bLowerHemisphereIsBlack;
+        FLinearColor Side;
+        FLinearColor Down;
+    };
+    const FCase Cases[] = {
+        {"captured scene: flat", SLS_CapturedScene, true, {2, 2, 2}, {2, 2, 2}},
+        {"the cube map", SLS_SpecifiedCubemap, false, {1, 0, 1}, {2, 0, 0}},
+        {"the cube map over a black ground", SLS_SpecifiedCubemap, true, {0, 0, 1}, {0, 0, 0}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        SkyLight->SourceType = Case.Source;
+        SkyLight->SetLowerHemisphereIsBlack(Case.bLowerHemisphereIsBlack);
+        const FGatheredScene Scene = FSceneGatherer::Gather(GetWorld());
+        ASSERT_EQ(Scene.Lights.DirectionalLights.size(), 4u);
+        const float Expected[] = {1, 3, 4, 5};
+        for (size_t I = 0; I < 4; ++I)
+        {
+            EXPECT_NEAR(Scene.Lights.DirectionalLights[I].Color.G, Expected[I], 1e-4f) << I;
+            EXPECT_TRUE(Scene.Lights.DirectionalLights[I].Direction.Equals(FVector(0, 0, 1), 1e-6)) << I;
+        }
+        const FAmbientCube& Ambient = Scene.Lights.SkyLight;
+        EXPECT_TRUE(SameLight(Ambient.Faces[CubeFace_PosZ], Case.Source == SLS_CapturedScene ? FLinearColor(2, 2, 2) : FLinearColor(0, 0, 2)));
+        for (ECubeFace Face : {CubeFace_PosX, CubeFace_NegX, CubeFace_PosY, CubeFace_NegY}) EXPECT_TRUE(SameLight(Ambient.Faces[Face], Case.Side));
+        EXPECT_TRUE(SameLight(Ambient.Faces[CubeFace_NegZ], Case.Down));
+    }
+
+    // A cube map that is collected leaves the light flat.
+    Cube->MarkAsGarbage();
+    CollectGarbage();
+    const FGatheredScene Scene = FSceneGatherer::Gather(GetWorld());
+    EXPECT_TRUE(SameLight(Scene.Lights.SkyLight.Faces[CubeFace_NegZ], FLinearColor(2, 2, 2)));
 }
 
 TEST_F(FWorldRenderTest, TheMaskClipIsAMaterialInput)

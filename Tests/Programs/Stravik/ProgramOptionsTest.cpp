@@ -8,7 +8,7 @@
 TEST(ProgramOptions, ReadsEveryOption)
 {
     FCommandLine::Set({"--headless", "--frames", "12", "--seconds=2.5", "--screenshot", "out/shot.png", "--exec", "stat fps", "--exec",
-                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml", "--library",
+                       "strv.Luz3D 0.5", "--window", "1920x1080", "--xml", "preset.xml", "--library", "--library-venue", "3",
                        "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=http://127.0.0.1:8080/api"});
     std::string Error;
     const std::optional<FProgramOptions> Options = FProgramOptions::FromCommandLine(Error);
@@ -21,6 +21,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(Options->WindowSize, FIntPoint(1920, 1080));
     EXPECT_TRUE(Options->bLibrary);
     EXPECT_FALSE(Options->Camera);
+    EXPECT_EQ(Options->LibraryVenue, 3);
 }
 
 TEST(ProgramOptions, ACameraWithOrWithoutItsView)
@@ -48,7 +49,7 @@ TEST(ProgramOptions, RefusesBadValuesWithAMessage)
     const std::vector<std::vector<std::string>> Cases = {
         {"--frames", "0"},           {"--frames", "ten"},      {"--frames"},        {"--seconds", "-1"},
         {"--seconds", "nan"},        {"--window", "1280"},     {"--window", "0x720"}, {"--window", "99999x10"},
-        {"--window", "12x34x56"},    {"--screenshot"},
+        {"--window", "12x34x56"},    {"--screenshot"},         {"--library-venue", "0"}, {"--library-venue", "tres"},
     };
     for (const std::vector<std::string>& Arguments : Cases)
     {
@@ -109,7 +110,7 @@ TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
         EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
     }
     for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--camera", "--library",
-                             "--help"})
+                             "--library-venue", "--help"})
     {
         EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)
             << Name;

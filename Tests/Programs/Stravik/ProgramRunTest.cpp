@@ -74,6 +74,27 @@ namespace
         return std::make_pair(Frames, Seconds);
     }
 
+    // The pixel at (X, Y) of a screenshot Width pixels wide; empty when the file is not such a picture.
+    std::optional<FColor> PixelOf(const std::string& Shot, int Width, int X, int Y)
+    {
+        std::vector<uint8_t> Bytes;
+        FImage Picture;
+        std::string Error;
+        if (!FFileHelper::LoadFileToArray(Bytes, Shot) || !DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) return std::nullopt;
+        if (Picture.Width != Width || X >= Picture.Width || Y >= Picture.Height) return std::nullopt;
+        const uint8_t* Seen = &Picture.Pixels[(static_cast<size_t>(Y) * Picture.Width + X) * 4];
+        return FColor(Seen[0], Seen[1], Seen[2], Seen[3]);
+    }
+
+    // The 1280-wide screenshot holds Colour, within 6 steps, at (X, Y).
+    testing::AssertionResult ShowsColourAt(const std::string& Shot, int X, int Y, const FColor& Colour)
+    {
+        const std::optional<FColor> Seen = PixelOf(Shot, 1280, X, Y);
+        if (!Seen) return testing::AssertionFailure() << Shot << " is no 1280-wide picture";
+        if (std::abs(Seen->R - Colour.R) <= 6 && std::abs(Seen->G - Colour.G) <= 6 && std::abs(Seen->B - Colour.B) <= 6) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Seen->ToString() << " is not " << Colour.ToString();
+    }
+
     size_t Count(const std::string& Text, const std::string& Part)
     {
         size_t Found = 0;
@@ -198,7 +219,7 @@ TEST(ProgramTestCommands, TheExecutedTestCommandsPrintTheirReports)
 TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
 {
     FFakeCatalogue Catalogue;
-    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true});
+    Catalogue.Venues.push_back({1, "Teatro Colón", "Buenos Aires", "AR", "teatro", "", "", 2, 5, "", "colon.jpg", true, {}, {}});
     Catalogue.Pictures.push_back({"colon.jpg", FColor(200, 40, 60), 200, 112, EFakePicture::Jpeg});
     FFakeLibraryService Service(Catalogue);
     ASSERT_TRUE(Service.Start());
@@ -214,16 +235,81 @@ TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
     EXPECT_EQ(Service.CountPictureRequests("colon.jpg"), 1);
 
     // The first card's picture, where the list puts it at 1280 x 720.
-    std::vector<uint8_t> Bytes;
-    FImage Picture;
-    std::string Error;
-    ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot));
-    ASSERT_TRUE(DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Error;
-    ASSERT_EQ(Picture.Width, 1280);
-    const size_t At = (static_cast<size_t>(220) * Picture.Width + 320) * 4;
-    EXPECT_NEAR(Picture.Pixels[At], 200, 6);
-    EXPECT_NEAR(Picture.Pixels[At + 1], 40, 6);
-    EXPECT_NEAR(Picture.Pixels[At + 2], 60, 6);
+    EXPECT_TRUE(ShowsColourAt(Shot, 320, 220, FColor(200, 40, 60)));
+}
+
+TEST(ProgramLibrary, TheLibraryOpensOnAVenuePageWithItsSetupCards)
+{
+    FFakeCatalogue Catalogue;
+    FFakeVenue Venue;
+    Venue.Id = 3;
+    Venue.Nombre = "Sala Apolo";
+    FFakeSetup Setup;
+    Setup.Id = 30;
+    Setup.ImagenChica = "apolo.jpg";
+    Venue.Setups.push_back(Setup);
+    Catalogue.Venues.push_back(Venue);
+    Catalogue.Pictures.push_back({"apolo.jpg", FColor(40, 180, 90), 240, 135, EFakePicture::Jpeg});
+    FFakeLibraryService Service(Catalogue);
+    ASSERT_TRUE(Service.Start());
+    FTempDir Home;
+    const std::string Shot = Home / "venue.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "120", "--library-venue", "3", "--screenshot", Shot,
+                                    "-ini:Game:[/Script/Stravik.StravikLibreria]:UrlApi=" + Service.ApiUrl()},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    ASSERT_EQ(Service.RecordsOf("venue").size(), 1u);
+    EXPECT_EQ(Service.RecordsOf("venue")[0].Query, "lang=en&accion=venue&id=3");
+    EXPECT_EQ(Service.CountPictureRequests("apolo.jpg"), 1);
+
+    // The first setup card's picture, where the venue page puts it at 1280 x 720.
+    EXPECT_TRUE(ShowsColourAt(Shot, 348, 232, FColor(40, 180, 90)));
+}
+
+TEST(ProgramScenery, TheSampleVenueStandsUnderTheNoonOrTheNightSky)
+{
+    FTempDir Home;
+    struct FShot
+    {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        FColor Sky;
+        FColor Floor;
+    };
+    FShot Shots[] = {
+        {"noon", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3D.json"}, {}, {}},
+        {"night", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3DNoche.json"}, {}, {}},
+        {"noon, ambient light 0.5", {"--venue", STRAVIK_SOURCE_DIR "/Samples/Escenario3D.json", "--exec", "strv.Escenografia.Luz 0.5"}, {}, {}},
+    };
+    for (FShot& Shot : Shots)
+    {
+        SCOPED_TRACE(Shot.Name);
+        const std::string File = Home / "cielo.png";
+        std::vector<std::string> Arguments = {"--headless", "--window", "320x180", "--frames", "120", "--screenshot", File};
+        Arguments.insert(Arguments.end(), Shot.Arguments.begin(), Shot.Arguments.end());
+        FChildProcess Run;
+        ASSERT_TRUE(Run.Start(Program, Arguments, Environment(Home))) << Run.GetError();
+        ASSERT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+        // Above the hall's walls, and its floor in front of the stage.
+        const std::optional<FColor> Sky = PixelOf(File, 320, 160, 3);
+        const std::optional<FColor> Floor = PixelOf(File, 320, 160, 160);
+        ASSERT_TRUE(Sky && Floor);
+        Shot.Sky = *Sky;
+        Shot.Floor = *Floor;
+    }
+    const FShot& Noon = Shots[0];
+    const FShot& Night = Shots[1];
+    const FShot& Ambient = Shots[2];
+    // A blue day, a dark night, and the floor clearly brighter by day.
+    EXPECT_GT(Noon.Sky.B, 200) << Noon.Sky.ToString();
+    EXPECT_GT(Noon.Sky.B, Noon.Sky.R + 60) << Noon.Sky.ToString();
+    EXPECT_LT(std::max({Night.Sky.R, Night.Sky.G, Night.Sky.B}), 80) << Night.Sky.ToString();
+    EXPECT_GT(Noon.Floor.R + Noon.Floor.G + Noon.Floor.B, Night.Floor.R + Night.Floor.G + Night.Floor.B + 60)
+        << Noon.Floor.ToString() << " against " << Night.Floor.ToString();
+    // The stronger ambient light brings more of the sky's blue onto the floor.
+    EXPECT_GT(Ambient.Floor.B, Noon.Floor.B + 6) << Ambient.Floor.ToString() << " against " << Noon.Floor.ToString();
 }
 
 TEST(ProgramDisplay, AStaleDisplayRunsHeadlessWithOneClearLine)

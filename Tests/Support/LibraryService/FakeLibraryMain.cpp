@@ -6,6 +6,7 @@
 //   library http://127.0.0.1:PORT/api web http://127.0.0.1:PORT/web/
 
 #include "LibraryService/FakeLibraryService.h"
+#include "Package/StravikPaquete.h"
 
 #include "Core/CommandLine.h"
 #include "Core/Lex.h"
@@ -42,10 +43,15 @@ int main(int Argc, char** Argv)
         std::fprintf(stderr, "stravik-fake-library: %s\n", Error.c_str());
         return 1;
     }
-    FFakeLibraryService Service(std::move(Catalogue));
+    FFakeLibraryService Service(std::move(Catalogue), [](const std::string& Venue, const std::string& Package) {
+        std::string Reason;
+        const bool bMade = EmpaquetarVenue(Venue, Package, Reason);
+        if (!bMade) std::fprintf(stderr, "stravik-fake-library: %s: %s\n", Venue.c_str(), Reason.c_str());
+        return bMade;
+    });
     if (!Service.Start(Port))
     {
-        std::fprintf(stderr, "stravik-fake-library: could not listen on 127.0.0.1%s\n", PortText ? (":" + *PortText).c_str() : "");
+        std::fprintf(stderr, "stravik-fake-library: could not make the files or listen on 127.0.0.1%s\n", PortText ? (":" + *PortText).c_str() : "");
         return 1;
     }
     std::signal(SIGINT, OnSignal);

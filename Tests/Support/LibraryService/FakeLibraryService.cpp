@@ -5,13 +5,16 @@
 #include "Core/Lex.h"
 #include "Core/Paths.h"
 #include "Core/Utf8.h"
+#include "Core/StringUtil.h"
 #include "Formats/ImageCodec.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -58,6 +61,17 @@ namespace
         return {Object.value("es", std::string()), Object.value("en", std::string())};
     }
 
+    // The kind a catalogue names, Fallback for a name it does not know.
+    template <class TKind, size_t N>
+    TKind KindNamed(const std::pair<const char*, TKind> (&Kinds)[N], const std::string& Name, TKind Fallback)
+    {
+        for (const auto& [Text, Kind] : Kinds)
+        {
+            if (Name == Text) return Kind;
+        }
+        return Fallback;
+    }
+
     EFakePicture KindOf(const std::string& Name)
     {
         static const std::pair<const char*, EFakePicture> Kinds[] = {
@@ -65,11 +79,75 @@ namespace
             {"html", EFakePicture::Html},      {"truncated", EFakePicture::Truncated}, {"huge", EFakePicture::HugeHeader},
             {"file", EFakePicture::RedirectToFile},
         };
-        for (const auto& [Text, Kind] : Kinds)
+        return KindNamed(Kinds, Name, EFakePicture::Jpeg);
+    }
+
+    EFakeFile FileKindOf(const std::string& Name)
+    {
+        static const std::pair<const char*, EFakeFile> Kinds[] = {
+            {"served", EFakeFile::Served},   {"empty", EFakeFile::Empty},     {"truncated", EFakeFile::Truncated},
+            {"damaged", EFakeFile::Damaged}, {"missing", EFakeFile::Missing}, {"cut", EFakeFile::Cut},
+            {"sized", EFakeFile::Sized},
+        };
+        return KindNamed(Kinds, Name, EFakeFile::Served);
+    }
+
+    FFakeText TextOrBoth(const FJson& Value)
+    {
+        if (Value.is_string()) return {Value.get<std::string>(), Value.get<std::string>()};
+        return Value.is_object() ? TextOf(Value) : FFakeText{};
+    }
+
+    FFakeSetup SetupOf(const FJson& Object)
+    {
+        FFakeSetup Setup;
+        Setup.Id = Object.at("id").get<int32_t>();
+        Setup.Anio = Object.value("anio", Setup.Anio);
+        Setup.Mes = Object.value("mes", Setup.Mes);
+        Setup.Dia = Object.value("dia", Setup.Dia);
+        Setup.Pantallas = Object.value("pantallas", Setup.Pantallas);
+        Setup.Descargas = Object.value("descargas", Setup.Descargas);
+        Setup.Tipo = TextOrBoth(Object.value("tipo", FJson()));
+        Setup.Evento = Object.value("evento", "");
+        Setup.Productora = Object.value("productora", "");
+        Setup.Descripcion = Object.value("descripcion", "");
+        Setup.Recinto = Object.value("recinto", "");
+        Setup.bEscenografia = Object.value("escenografia", false);
+        Setup.Imagen = Object.value("imagen", "");
+        Setup.ImagenChica = Object.value("imagen_chica", "");
+        Setup.Archivo = Object.value("archivo", "");
+        Setup.Xml = Object.value("xml", "");
+        Setup.Ext = Object.value("ext", Setup.Ext);
+        for (const FJson& Credit : Object.value("autores", FJson::array()))
         {
-            if (Name == Text) return Kind;
+            Setup.Autores.push_back({Credit.at("nombre").get<std::string>(), Credit.value("rol", ""), Credit.value("slug", ""),
+                                     Credit.value("instagram", ""), Credit.value("externo", false)});
         }
-        return EFakePicture::Jpeg;
+        return Setup;
+    }
+
+    // The first byte of a stored ZIP's first member, or the middle of anything else.
+    size_t DamagedByte(const std::string& Bytes)
+    {
+        const auto U16 = [&](size_t At) { return static_cast<size_t>(static_cast<uint8_t>(Bytes[At])) | static_cast<size_t>(static_cast<uint8_t>(Bytes[At + 1])) << 8; };
+        if (Bytes.size() > 30 && Bytes.compare(0, 4, "PK\x03\x04") == 0)
+        {
+            const size_t Data = 30 + U16(26) + U16(28);
+            if (Data < Bytes.size()) return Data;
+        }
+        return Bytes.size() / 2;
+    }
+
+    // A body of Length bytes served in steps from Source (zeros when null),
+    // ending the connection after CutAt bytes.
+    void Stream(httplib::Response& Response, std::shared_ptr<const std::string> Source, size_t Length, size_t CutAt)
+    {
+        Response.set_content_provider(Length, "application/octet-stream", [Source, CutAt](size_t Offset, size_t Left, httplib::DataSink& Sink) {
+            if (Offset >= CutAt) return false;
+            static const std::string Zeros(256 * 1024, '\0');
+            const size_t Step = std::min({Left, CutAt - Offset, Zeros.size()});
+            return Sink.write(Source ? Source->data() + Offset : Zeros.data(), Step);
+        });
     }
 
     std::vector<uint8_t> Encoded(const FFakePicture& Picture, bool bJpeg)
@@ -133,7 +211,24 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
             Entry.Imagen = Venue.value("imagen", "");
             Entry.ImagenChica = Venue.value("imagen_chica", "");
             Entry.bUltima = Venue.value("ultima", true);
+            for (const FJson& Setup : Venue.value("armados", FJson::array())) Entry.Setups.push_back(SetupOf(Setup));
             Catalogue.Venues.push_back(std::move(Entry));
+        }
+        for (const FJson& Author : Root.value("autores", FJson::array()))
+        {
+            FFakeAuthor Entry{Author.at("slug").get<std::string>(), Author.at("nombre").get<std::string>(), Author.value("contacto", true), {}};
+            for (const FJson& Link : Author.value("links", FJson::array())) Entry.Links.emplace_back(Link.at("txt").get<std::string>(), Link.at("url").get<std::string>());
+            Catalogue.Authors.push_back(std::move(Entry));
+        }
+        for (const FJson& File : Root.value("archivos", FJson::array()))
+        {
+            FFakeFile Entry;
+            Entry.Name = File.at("nombre").get<std::string>();
+            if (File.contains("paquete")) Entry.Package = FPaths::Combine(Folder, File.at("paquete").get<std::string>());
+            if (File.contains("archivo")) Entry.Path = FPaths::Combine(Folder, File.at("archivo").get<std::string>());
+            Entry.Kind = FileKindOf(File.value("formato", "served"));
+            Entry.Size = File.value("tamano", int64_t(0));
+            Catalogue.Files.push_back(std::move(Entry));
         }
     }
     catch (const FJson::exception& Failure)
@@ -145,12 +240,14 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
     return true;
 }
 
-FFakeLibraryService::FFakeLibraryService(FFakeCatalogue InCatalogue) : Catalogue(std::move(InCatalogue))
+FFakeLibraryService::FFakeLibraryService(FFakeCatalogue InCatalogue, FPackageWriter InPackageWriter)
+    : Catalogue(std::move(InCatalogue)), PackageWriter(std::move(InPackageWriter))
 {
     Server.SetThreadCount(Workers);
     Server.Get("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerGet(Request, Response); });
     Server.Post("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerPost(Request, Response); });
     Server.Get("/img/(.+)", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerPicture(Request, Response); });
+    Server.Get("/files/(.+)", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerFile(Request, Response); });
     Server.Get("/web/(.*)", [](const httplib::Request& Request, httplib::Response& Response) {
         Response.set_content("<!doctype html><meta charset=\"utf-8\"><title>Stravik venue library</title><h1>Stravik venue library</h1><p>" +
                                  Request.matches[1].str() + " (local stand-in)</p>",
@@ -170,7 +267,30 @@ FFakeLibraryService::~FFakeLibraryService()
 
 bool FFakeLibraryService::Start(int Port)
 {
-    return Server.Start(Port);
+    return MakeFiles() && Server.Start(Port);
+}
+
+bool FFakeLibraryService::MakeFiles()
+{
+    for (const FFakeFile& File : Catalogue.Files)
+    {
+        std::string Bytes = File.Bytes;
+        if (!File.Package.empty())
+        {
+            const std::string Made = (std::filesystem::temp_directory_path() / ("stravik-fake-" + std::to_string(getpid()) + "-" + File.Name)).string();
+            const bool bMade = PackageWriter && PackageWriter(File.Package, Made) && FFileHelper::LoadFileToString(Bytes, Made);
+            std::filesystem::remove(Made);
+            if (!bMade) return false;
+        }
+        else if (!File.Path.empty() && !FFileHelper::LoadFileToString(Bytes, File.Path))
+        {
+            return false;
+        }
+        if (File.Kind == EFakeFile::Truncated) Bytes.resize(Bytes.size() / 2);
+        if (File.Kind == EFakeFile::Damaged && !Bytes.empty()) Bytes[DamagedByte(Bytes)] ^= 0x5A;
+        FileBytes[File.Name] = std::make_shared<const std::string>(std::move(Bytes));
+    }
+    return true;
 }
 
 std::string FFakeLibraryService::ApiUrl() const
@@ -188,6 +308,11 @@ std::string FFakeLibraryService::WebUrl(const std::string& Path) const
     return Server.Url("/web/" + Path);
 }
 
+std::string FFakeLibraryService::FileUrl(const std::string& Name) const
+{
+    return Server.Url("/files/" + Name);
+}
+
 void FFakeLibraryService::FailNext(const std::string& Accion, FFakeFault Fault)
 {
     const std::lock_guard Lock(Mutex);
@@ -201,6 +326,35 @@ void FFakeLibraryService::HoldPictures(bool bInHold)
         bHold = bInHold;
     }
     Released.notify_all();
+}
+
+void FFakeLibraryService::HoldFiles(bool bInHold)
+{
+    {
+        const std::lock_guard Lock(Mutex);
+        bHoldFiles = bInHold;
+    }
+    Released.notify_all();
+}
+
+void FFakeLibraryService::SetAuthorAccount(const std::string& Slug, const std::string& Cuenta)
+{
+    const std::lock_guard Lock(Mutex);
+    AuthorAccounts[Slug] = Cuenta;
+}
+
+int32_t FFakeLibraryService::FilesInFlight() const
+{
+    const std::lock_guard Lock(Mutex);
+    return FilesBusy;
+}
+
+std::vector<FFakeMessage> FFakeLibraryService::Messages() const
+{
+    const std::lock_guard Lock(Mutex);
+    std::vector<FFakeMessage> Out;
+    for (const FSent& Entry : Sent) Out.push_back(Entry.Message);
+    return Out;
 }
 
 std::vector<FTestHttpServer::FRecord> FFakeLibraryService::RecordsOf(const std::string& Accion) const
@@ -344,7 +498,110 @@ void FFakeLibraryService::AnswerGet(const httplib::Request& Request, httplib::Re
         }
         return Answer(Response, FJson{{"ok", true}, {"venues", Venues}});
     }
+    if (Accion == "venue")
+    {
+        int32_t Id = 0;
+        const FFakeVenue* Venue = LexTryParseString(Id, Request.get_param_value("id")) ? FindVenue(Id) : nullptr;
+        if (!Venue) return Refuse(Response, "no_existe");
+        std::string KindName = Venue->Tipo;
+        for (const FFakeKind& Kind : Catalogue.Kinds)
+        {
+            if (CaseBlind::Equals(Kind.Code, Venue->Tipo)) KindName = Kind.Name.In(Lang);
+        }
+        FJson Setups = FJson::array();
+        for (const FFakeSetup& Setup : Venue->Setups) Setups.push_back(SetupJson(*Venue, Setup, Lang));
+        for (const std::string& Extra : Venue->Extra) Setups.push_back(FJson::parse(Extra, nullptr, false));
+        const FJson Detail = {{"id", Venue->Id}, {"nombre", Venue->Nombre}, {"ciudad", Venue->Ciudad}, {"pais", CountryName(Venue->Pais)}, {"tipo_txt", KindName}};
+        return Answer(Response, FJson{{"ok", true}, {"venue", Detail}, {"puestas", Setups}});
+    }
+    if (Accion == "autor")
+    {
+        const FFakeAuthor* Author = FindAuthor(Request.get_param_value("slug"));
+        if (!Author) return Refuse(Response, "no_existe");
+        FJson Links = FJson::array();
+        for (const auto& [Text, Url] : Author->Links) Links.push_back({{"txt", Text}, {"url", Url}});
+        FJson Setups = FJson::array();
+        for (const FFakeVenue& Venue : Catalogue.Venues)
+        {
+            for (const FFakeSetup& Setup : Venue.Setups)
+            {
+                const bool bCredited = std::any_of(Setup.Autores.begin(), Setup.Autores.end(), [&](const FFakeCredit& Credit) { return Credit.Slug == Author->Slug; });
+                if (bCredited) Setups.push_back(SetupJson(Venue, Setup, Lang));
+            }
+        }
+        const FJson Detail = {{"nombre", Author->Nombre}, {"slug", Author->Slug}, {"contacto", Author->bContacto}, {"links", Links}};
+        return Answer(Response, FJson{{"ok", true}, {"autor", Detail}, {"puestas", Setups}});
+    }
     Refuse(Response, "accion");
+}
+
+nlohmann::ordered_json FFakeLibraryService::SetupJson(const FFakeVenue& Venue, const FFakeSetup& Setup, const std::string& Lang) const
+{
+    std::string CountryName = Venue.Pais;
+    for (const FFakeCountry& Country : Catalogue.Countries)
+    {
+        if (CaseBlind::Equals(Country.Code, Venue.Pais)) CountryName = Country.Name.In(Lang);
+    }
+    FJson Credits = FJson::array();
+    for (const FFakeCredit& Credit : Setup.Autores)
+    {
+        FJson Entry = {{"nombre", Credit.Nombre}};
+        if (!Credit.Rol.empty()) Entry["rol"] = Credit.Rol;
+        if (!Credit.Slug.empty()) Entry["slug"] = Credit.Slug;
+        if (!Credit.Instagram.empty()) Entry["instagram"] = Credit.Instagram;
+        Entry["externo"] = Credit.bExterno;
+        Credits.push_back(std::move(Entry));
+    }
+    return FJson{{"id", Setup.Id},
+                 {"anio", Setup.Anio},
+                 {"mes", Setup.Mes},
+                 {"dia", Setup.Dia},
+                 {"n_pantallas", Setup.Pantallas},
+                 {"descargas", Setup.Descargas},
+                 {"tam", FileSize(Setup.Archivo)},
+                 {"tipo_puesta_txt", Setup.Tipo.In(Lang)},
+                 {"evento", Setup.Evento},
+                 {"productora", Setup.Productora},
+                 {"descripcion", Setup.Descripcion},
+                 {"recinto", Setup.Recinto},
+                 {"imagen", PictureAddress(Setup.Imagen)},
+                 {"imagen_chica", PictureAddress(Setup.ImagenChica)},
+                 {"bajar", Setup.Archivo.empty() ? std::string() : FileUrl(Setup.Archivo)},
+                 {"bajar_xml", Setup.Xml.empty() ? std::string() : FileUrl(Setup.Xml)},
+                 {"ext", Setup.Ext},
+                 {"escenografia", Setup.bEscenografia},
+                 {"autores", Credits},
+                 {"venue", {{"id", Venue.Id}, {"nombre", Venue.Nombre}, {"ciudad", Venue.Ciudad}, {"pais", CountryName}}}};
+}
+
+const FFakeVenue* FFakeLibraryService::FindVenue(int32_t Id) const
+{
+    for (const FFakeVenue& Venue : Catalogue.Venues)
+    {
+        if (Venue.Id == Id) return &Venue;
+    }
+    return nullptr;
+}
+
+const FFakeAuthor* FFakeLibraryService::FindAuthor(const std::string& Slug) const
+{
+    for (const FFakeAuthor& Author : Catalogue.Authors)
+    {
+        if (Author.Slug == Slug) return &Author;
+    }
+    return nullptr;
+}
+
+int64_t FFakeLibraryService::FileSize(const std::string& Name) const
+{
+    for (const FFakeFile& File : Catalogue.Files)
+    {
+        if (File.Name != Name) continue;
+        if (File.Kind == EFakeFile::Sized) return File.Size;
+        const auto Bytes = FileBytes.find(Name);
+        return Bytes != FileBytes.end() ? static_cast<int64_t>(Bytes->second->size()) : 0;
+    }
+    return 0;
 }
 
 void FFakeLibraryService::AnswerPost(const httplib::Request& Request, httplib::Response& Response)
@@ -364,7 +621,31 @@ void FFakeLibraryService::AnswerPost(const httplib::Request& Request, httplib::R
         const std::lock_guard Lock(Mutex);
         Accounts.insert({Text("cuenta"), Text("clave")});
     }
+    if (Accion == "contactar") return AnswerContact(Text("cuenta"), Text("slug"), Text("mensaje"), Response);
     Refuse(Response, "accion");
+}
+
+void FFakeLibraryService::AnswerContact(const std::string& Cuenta, const std::string& Slug, const std::string& Mensaje, httplib::Response& Response)
+{
+    const FFakeAuthor* Author = FindAuthor(Slug);
+    if (!Author) return Refuse(Response, "no_existe");
+    const std::lock_guard Lock(Mutex);
+    const auto Owner = AuthorAccounts.find(Slug);
+    if (Owner != AuthorAccounts.end() && Owner->second == Cuenta) return Refuse(Response, "es_uno_mismo");
+    if (!Author->bContacto) return Refuse(Response, "no_contactable");
+    if (Utf8::Decode(StringUtil::Trim(Mensaje)).size() < 10) return Refuse(Response, "mensaje_corto");
+    const auto Now = std::chrono::steady_clock::now();
+    size_t Today = 0;
+    bool bThisHour = false;
+    for (const FSent& Entry : Sent)
+    {
+        if (Entry.Message.Cuenta != Cuenta) continue;
+        if (Now - Entry.When < std::chrono::hours(24)) ++Today;
+        bThisHour = bThisHour || (Entry.Message.Slug == Slug && Now - Entry.When < std::chrono::hours(1));
+    }
+    if (Today >= 5 || bThisHour) return Refuse(Response, "demasiados_mensajes");
+    Sent.push_back({{Cuenta, Slug, Mensaje}, Now});
+    Answer(Response, FJson{{"ok", true}});
 }
 
 void FFakeLibraryService::AnswerPicture(const httplib::Request& Request, httplib::Response& Response)
@@ -396,6 +677,32 @@ void FFakeLibraryService::AnswerPicture(const httplib::Request& Request, httplib
 
     Lock.lock();
     --InFlight;
+}
+
+void FFakeLibraryService::AnswerFile(const httplib::Request& Request, httplib::Response& Response)
+{
+    std::unique_lock Lock(Mutex);
+    ++FilesBusy;
+    Released.wait_for(Lock, HoldCap, [this] { return !bHoldFiles || bStopping; });
+    --FilesBusy;
+    Lock.unlock();
+
+    const std::string Name = Request.matches[1].str();
+    const auto Found = std::find_if(Catalogue.Files.begin(), Catalogue.Files.end(), [&](const FFakeFile& File) { return File.Name == Name; });
+    if (Found == Catalogue.Files.end() || Found->Kind == EFakeFile::Missing)
+    {
+        Response.status = 404;
+        Response.set_content("not found", "text/plain");
+        return;
+    }
+    const std::shared_ptr<const std::string> Bytes = FileBytes.at(Name);
+    switch (Found->Kind)
+    {
+    case EFakeFile::Empty: Response.set_content("", "application/octet-stream"); return;
+    case EFakeFile::Sized: return Stream(Response, nullptr, static_cast<size_t>(Found->Size), static_cast<size_t>(Found->Size));
+    case EFakeFile::Cut: return Stream(Response, Bytes, Bytes->size(), Bytes->size() / 2);
+    default: return Stream(Response, Bytes, Bytes->size(), Bytes->size());
+    }
 }
 
 const FFakePicture* FFakeLibraryService::FindPicture(const std::string& Name) const

@@ -1,12 +1,16 @@
-// The library's list drawn headless over the 3D view, as the user sees it:
-// the dimmed view, the panel centred, every card's picture in its colour, the
-// placeholder of a picture that failed, and the lit kind chip.
+// The library drawn headless over the 3D view, as the user sees it: the
+// list (the dimmed view, the panel centred, every card's picture in its
+// colour, the placeholder of a picture that failed, the lit kind chip), a
+// venue page's setup cards with their pictures, and the image viewer.
 
 #include "LibreriaDePrueba.h"
 
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikMarcoLibreria.h"
+#include "Library/StravikPantallaVenue.h"
+#include "Library/StravikVisorLibreria.h"
 #include "RenderTesting/RenderingTest.h"
+#include "Slate/Widgets/SScaleBox.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,7 +29,19 @@ namespace
     class StravikLibreriaPinturaTest : public FRenderingTest
     {
     protected:
-        StravikLibreriaPinturaTest() : Servicio(CatalogoPintado()) {}
+        explicit StravikLibreriaPinturaTest(FFakeCatalogue Catalogo = CatalogoPintado()) : Servicio(std::move(Catalogo), EscribirPaquete) {}
+
+        // Frames until Listo, or 20 s of real time.
+        bool Esperar(const std::function<bool()>& Listo)
+        {
+            const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!Listo())
+            {
+                if (std::chrono::steady_clock::now() > Limite) return false;
+                UITick();
+            }
+            return true;
+        }
 
         void SetUp() override
         {
@@ -68,6 +84,26 @@ namespace
         }
 
         FFakeLibraryService Servicio;
+    };
+
+    class StravikPaginasPinturaTest : public StravikLibreriaPinturaTest
+    {
+    protected:
+        StravikPaginasPinturaTest() : StravikLibreriaPinturaTest(CatalogoConPuestas()) {}
+
+        // Venue 1's page with its pictures in.
+        UStravikLibreria* AbrirVenue()
+        {
+            UStravikLibreria* Libreria = LibreriaDe(GetWorld());
+            if (!Libreria) return nullptr;
+            Libreria->MostrarCapa();
+            PedirVenue(*Libreria, 1);
+            const bool bListo = Esperar([&] { return Libreria->Pantalla == EPantallaLibreria::Venue && Libreria->Pinceles.size() == 2; });
+            UI().Layout();
+            return bListo ? Libreria : nullptr;
+        }
+
+        FColor En(const FPicture& Foto, const FVector2D& Punto) const { return Foto.At(static_cast<int32_t>(Punto.X), static_cast<int32_t>(Punto.Y)); }
     };
 }
 
@@ -145,4 +181,66 @@ TEST_F(StravikLibreriaPinturaTest, TheListShowsItsCardsWithTheirPicturesOverTheD
     EXPECT_LT(Borde.Y, FinVisible);
     EXPECT_TRUE(Cerca(Final.At(static_cast<int32_t>(Borde.X), static_cast<int32_t>(Borde.Y)),
                       EstiloLibreria().BotonUpdate.Normal.TintColor.GetSpecifiedColor(), FColor(0, 0, 0), 2));
+}
+
+TEST_F(StravikPaginasPinturaTest, AVenuePageShowsEachSetupCardWithItsPicture)
+{
+    UStravikLibreria* Libreria = AbrirVenue();
+    ASSERT_NE(Libreria, nullptr);
+    const FPicture Foto = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaVenue")));
+    const std::vector<std::shared_ptr<SWidget>> Marcos =
+        UI().FindAll([](const SWidget& W) { return W.HasToolTip() && W.GetToolTipText() == "Click to see it full size"; });
+    ASSERT_EQ(Marcos.size(), 2u);
+    const FColor Colores[] = {ColorPuesta11, ColorPuesta12};
+    double Arriba = 0.0;
+    for (size_t I = 0; I < Marcos.size(); ++I)
+    {
+        SCOPED_TRACE(I);
+        ASSERT_EQ(FSlateTestHarness::SizeOf(Marcos[I]), FVector2D(240.0, 135.0));
+        const FVector2D Origen = FSlateTestHarness::PositionOf(Marcos[I]);
+        EXPECT_GT(Origen.Y, Arriba) << "the cards go down the page";
+        Arriba = Origen.Y + 135.0;
+        for (const FVector2D& Punto : {Origen + FVector2D(120.0, 67.0), Origen + FVector2D(3.0, 3.0), Origen + FVector2D(236.0, 131.0)})
+        {
+            EXPECT_TRUE(Cerca(En(Foto, Punto), FLinearColor(Colores[I]), FColor(0, 0, 0), 6)) << Punto.ToString();
+        }
+        // The text column starts 12 units to the right of the picture, inside the card.
+        const std::shared_ptr<SWidget> Tarjeta = BordeCon(Marcos[I], EstiloLibreria().FondoTarjeta);
+        ASSERT_NE(Tarjeta, nullptr);
+        EXPECT_EQ(Origen - FSlateTestHarness::PositionOf(Tarjeta), FVector2D(8.0, 8.0));
+    }
+    const std::shared_ptr<SWidget> Fecha = UI().FindByText("5 Mar 2024 · Gala");
+    ASSERT_NE(Fecha, nullptr);
+    EXPECT_EQ(FSlateTestHarness::PositionOf(Fecha).X, FSlateTestHarness::PositionOf(Marcos[0]).X + 240.0 + 12.0);
+}
+
+TEST_F(StravikPaginasPinturaTest, TheViewerLetterboxesThePictureOverTheTintedLayer)
+{
+    UStravikLibreria* Libreria = AbrirVenue();
+    ASSERT_NE(Libreria, nullptr);
+    const FPicture Debajo = ReadPicture();
+    AbrirVisor(*Libreria, Servicio.PictureUrl("p12.png"));
+    UI().Layout();
+    const FPicture Foto = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaVisor")));
+
+    const std::shared_ptr<SWidget> Escala = UI().Find<SScaleBox>([](const SWidget& W) { return W.GetTypeAsString() == "SScaleBox"; });
+    ASSERT_NE(Escala, nullptr);
+    const FVector2D Caja = FSlateTestHarness::SizeOf(Escala);
+    const FVector2D Centro = FSlateTestHarness::CenterOf(Escala);
+    // 400 x 100 scaled up to the box's width, centred.
+    const double Alto = Caja.X / 4.0;
+    ASSERT_LT(Alto + 40.0, Caja.Y) << "room above and below";
+    EXPECT_TRUE(Cerca(En(Foto, Centro), FLinearColor(ColorPuesta12), FColor(0, 0, 0), 4));
+    EXPECT_TRUE(Cerca(En(Foto, Centro + FVector2D(Caja.X / 2.0 - 3.0, Alto / 2.0 - 3.0)), FLinearColor(ColorPuesta12), FColor(0, 0, 0), 4)) << "to the edges";
+    const FLinearColor Tinte(0.0f, 0.005f, 0.02f, 0.94f);
+    for (const FVector2D& Punto : {Centro - FVector2D(0.0, Alto / 2.0 + 12.0), Centro + FVector2D(0.0, Alto / 2.0 + 12.0), Centro + FVector2D(Caja.X / 3.0, -Caja.Y / 2.0 + 4.0)})
+    {
+        EXPECT_TRUE(Cerca(En(Foto, Punto), Tinte, En(Debajo, Punto), 3)) << Punto.ToString();
+    }
+    // The layer covers the panel: its margin too.
+    const std::shared_ptr<SWidget> Panel = BordeCon(UI().FindByText("STRAVIK · LIBRARY"), EstiloLibreria().FondoPanel);
+    const FVector2D Margen = FSlateTestHarness::PositionOf(Panel) + FVector2D(6.0, 6.0);
+    EXPECT_TRUE(Cerca(En(Foto, Margen), Tinte, En(Debajo, Margen), 3));
 }

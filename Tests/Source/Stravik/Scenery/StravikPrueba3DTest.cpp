@@ -4,14 +4,13 @@
 
 #include "Scenery/StravikPrueba3D.h"
 
-#include "Harness/EngineTest.h"
+#include "EscenografiaDePrueba.h"
 #include "RenderTesting/RenderingTest.h"
 #include "TestFiles/TempDir.h"
 
 #include "Core/ConsoleManager.h"
 #include "Core/FileHelper.h"
 #include "Core/OutputDevice.h"
-#include "Core/StringUtil.h"
 #include "Engine/ActorIterator.h"
 #include "Engine/Engine.h"
 #include "Engine/LightActors.h"
@@ -21,7 +20,6 @@
 #include "Formats/GltfDocument.h"
 #include "GltfRuntime/glTFRuntimeAssetActor.h"
 #include "Render/Textures/TextureCube.h"
-#include "Scenery/StravikEscenografiaEstado.h"
 #include "Slate/Fonts/TextLayout.h"
 #include "Slate/Styling/CoreStyle.h"
 #include "Viewport/SOnScreenDebugMessages.h"
@@ -67,19 +65,19 @@ namespace
         return Ruta;
     }
 
-    class StravikPrueba3D : public FEngineTest
+    class StravikPrueba3D : public FEscenografiaTest
     {
     protected:
         void SetUp() override
         {
-            FEngineTest::SetUp();
+            FEscenografiaTest::SetUp();
             OlvidarPruebas();
         }
 
         void TearDown() override
         {
             OlvidarPruebas();
-            FEngineTest::TearDown();
+            FEscenografiaTest::TearDown();
         }
 
         void Ejecutar(const std::string& Linea, UWorld* World) { ::Ejecutar(Linea, World); }
@@ -445,7 +443,7 @@ TEST_F(StravikPrueba3D, EachLightCallReplacesBothTestLights)
     EXPECT_EQ(LuzTechoPrueba().Get(), nullptr);
     const USkyLightComponent* Luz = Cielo->GetLightComponent();
     EXPECT_FLOAT_EQ(Luz->Intensity, 0.3f);
-    EXPECT_TRUE(Luz->GetLightColor().Equals(FLinearColor(0.8f, 0.85f, 1.0f, 1.0f), 0.005f)) << Luz->GetLightColor().ToString();
+    EXPECT_TRUE(MismoColor(Luz->GetLightColor(), FLinearColor(0.8f, 0.85f, 1.0f, 1.0f), 0.005f));
     EXPECT_EQ(Luz->SourceType, SLS_SpecifiedCubemap);
     ASSERT_TRUE(Luz->Cubemap.IsValid());
     EXPECT_EQ(Luz->Cubemap->GetPathName(), "/Engine/MapTemplates/Sky/DaylightAmbientCubemap.DaylightAmbientCubemap");
