@@ -113,9 +113,8 @@ namespace
         Actor->StaticMeshConfig.CollisionComplexity = CTF_UseComplexAsSimple;
         Actor->FinishSpawning(FTransform::Identity);
         NombresPrueba()[Actor] = NombreVisible(Ruta);
-        FVector Origen, Extension;
-        Actor->GetActorBounds(false, Origen, Extension);
-        Actor->AddActorWorldOffset(FVector(-Origen.X, -Origen.Y, Extension.Z - Origen.Z));
+        const FBox Caja = LimitesDe(*Actor);
+        Actor->AddActorWorldOffset(FVector(-Caja.GetCenter().X, -Caja.GetCenter().Y, -Caja.Min.Z));
         ModelosPrueba().emplace_back(Actor);
         InformarModelo(*Actor, FPlatformTime::Seconds() - Inicio);
     }
