@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -299,13 +300,29 @@ TEST_F(StravikPrueba3D, WhatCannotBeReadEndsInRedAndLoadsNothing)
     const std::string Enorme = Carpeta + "enorme.glb";
     Escribir(Enorme, "");
     std::filesystem::resize_file(Enorme, FGltfParseLimits().MaxFileBytes + 1);
+    // One of each kind the kit refuses.
     const std::string Glb = FTempDir::Read(Fixtures + "Caja.glb");
-    Escribir(Carpeta + "cortado.glb", Glb.substr(0, Glb.size() / 2));
-    nlohmann::json Afuera = nlohmann::json::parse(FTempDir::Read(Fixtures + "Caja.gltf"));
-    Afuera["buffers"][0]["uri"] = "../Caja.bin";
+    const auto Cambiado = [](const std::function<void(nlohmann::json&)>& Cambio) {
+        nlohmann::json Json = nlohmann::json::parse(FTempDir::Read(Fixtures + "Caja.gltf"));
+        Cambio(Json);
+        return Json.dump();
+    };
+    std::string OtraMagia = Glb, Version1 = Glb;
+    OtraMagia[3] = 'X';
+    Version1[4] = 1;
     Poner("Caja.bin", "Caja.bin");
-    Escribir(Carpeta + "dentro/afuera.gltf", Afuera.dump());
-    Escribir(Carpeta + "hondo.gltf", R"({"asset":{"version":"2.0"},"extras":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Poner("Caja.png", "Caja.png");
+    const std::pair<std::string, std::string> Rotos[] = {
+        {"cortado.glb", Glb.substr(0, Glb.size() / 2)},
+        {"magia.glb", OtraMagia},
+        {"version.glb", Version1},
+        {"hondo.gltf", R"({"asset":{"version":"2.0"},"extras":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"largo.gltf", Cambiado([](nlohmann::json& J) { J["buffers"][0]["byteLength"] = 4000000000u; })},
+        {"dentro/afuera.gltf", Cambiado([](nlohmann::json& J) { J["buffers"][0]["uri"] = "../Caja.bin"; })},
+        {"indice.gltf", Cambiado([](nlohmann::json& J) { J["accessors"][0]["count"] = 3; })},
+        {"ciclo.gltf", Cambiado([](nlohmann::json& J) { J["nodes"] = {{{"mesh", 0}}, {{"children", {2}}}, {{"children", {1}}}}; })},
+        {"draco.gltf", Cambiado([](nlohmann::json& J) { J["extensionsRequired"] = {"KHR_draco_mesh_compression"}; })},
+    };
 
     struct FCaso
     {
@@ -314,20 +331,22 @@ TEST_F(StravikPrueba3D, WhatCannotBeReadEndsInRedAndLoadsNothing)
         // Root reads anything: an unreadable file is one only for others.
         bool bSoloSinRoot = false;
     };
-    const FCaso Casos[] = {
+    std::vector<FCaso> Casos = {
         {"tubo", "[3D] No se pudo leer el archivo: " + Carpeta + "tubo.glb"},
         {"/dev/null", "[3D] No se pudo leer el archivo: /dev/null"},
         {"carpeta", "[3D] No se pudo leer el archivo: " + Carpeta + "carpeta.glb"},
         {"vacio", "[3D] No se pudo leer el archivo: " + Vacio},
         {"cerrado", "[3D] No se pudo leer el archivo: " + Cerrado, true},
         {"enorme", "[3D] No se pudo leer el archivo: " + Enorme},
-        {"cortado", "[3D] No se pudo leer el archivo: " + Carpeta + "cortado.glb"},
-        {"dentro/afuera", "[3D] No se pudo leer el archivo: " + Carpeta + "dentro/afuera.gltf"},
-        {"hondo", "[3D] No se pudo leer el archivo: " + Carpeta + "hondo.gltf"},
         {"", Uso},
         {"\"", Uso},
         {"nada de nada", Uso},
     };
+    for (const auto& [Archivo, Bytes] : Rotos)
+    {
+        Escribir(Carpeta + Archivo, Bytes);
+        Casos.push_back({Archivo, "[3D] No se pudo leer el archivo: " + Carpeta + Archivo});
+    }
     for (const FCaso& Caso : Casos)
     {
         if (Caso.bSoloSinRoot && geteuid() == 0) continue;
