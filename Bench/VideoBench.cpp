@@ -7,11 +7,14 @@
 //                  (two copies: 0.5 of memcpy is the limit, 0.4 the aim);
 //   SecondProcess  another process publishing flat out, this one taking every
 //                  new picture (new pictures received per second);
-//   RenderTarget   a GPU copy between render targets (for information).
+//   RenderTarget   a GPU copy between render targets (for information);
+//   NDIFrameSync   a picture sent by an NDI source over loopback and taken
+//                  from a receiver's frame-sync (1920 x 1080 only).
 
 #include "Render/RHI/RHI.h"
 #include "Render/RHI/RHICommandList.h"
 #include "Video/D3D/D3DSharedTexture.h"
+#include "Video/NDI/NDILib.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -177,9 +181,60 @@ namespace
     }
 }
 
+namespace
+{
+    void BM_NDIFrameSync(benchmark::State& State)
+    {
+        setenv("STRAVIK_SHARED_NAMESPACE", "videobench", 1);
+        NDIlib_send_create_t Source;
+        Source.p_ndi_name = "VideoBench";
+        NDIlib_send_instance_t Sender = NDIlib_send_create(&Source);
+        NDIlib_recv_create_v3_t Settings;
+        Settings.source_to_connect_to.p_ndi_name = "VideoBench";
+        NDIlib_recv_instance_t Receiver = Sender ? NDIlib_recv_create_v3(&Settings) : nullptr;
+        NDIlib_framesync_instance_t FrameSync = NDIlib_framesync_create(Receiver);
+        const auto Connecting = std::chrono::steady_clock::now();
+        while (FrameSync && NDIlib_send_get_no_connections(Sender, 100) == 0 && Elapsed(Connecting) < 5.0) {}
+        if (!FrameSync || NDIlib_send_get_no_connections(Sender, 0) == 0)
+        {
+            State.SkipWithError("no NDI connection");
+        }
+        else
+        {
+            std::vector<uint8_t> Frame(FrameBytes(State), 7);
+            NDIlib_video_frame_v2_t Video;
+            Video.xres = static_cast<int>(State.range(0));
+            Video.yres = static_cast<int>(State.range(1));
+            Video.p_data = Frame.data();
+            Video.line_stride_in_bytes = Video.xres * 4;
+            int64_t Last = 0;
+            const auto Start = std::chrono::steady_clock::now();
+            for (auto _ : State)
+            {
+                NDIlib_send_send_video_v2(Sender, &Video);
+                for (;;)
+                {
+                    NDIlib_video_frame_v2_t Latest;
+                    NDIlib_framesync_capture_video(FrameSync, &Latest);
+                    const bool bNew = Latest.p_data && Latest.timestamp != Last;
+                    Last = Latest.timestamp;
+                    NDIlib_framesync_free_video(FrameSync, &Latest);
+                    if (bNew) break;
+                    std::this_thread::yield();
+                }
+            }
+            Report(State, static_cast<double>(State.iterations()) / Elapsed(Start));
+        }
+        NDIlib_framesync_destroy(FrameSync);
+        NDIlib_recv_destroy(Receiver);
+        NDIlib_send_destroy(Sender);
+    }
+}
+
 BENCHMARK(BM_Memcpy)->Args({1920, 1080})->Args({3840, 2160})->UseRealTime();
 BENCHMARK(BM_PublishReceive)->Args({1920, 1080})->Args({3840, 2160})->UseRealTime();
 BENCHMARK(BM_SecondProcess)->Args({1920, 1080})->Args({3840, 2160})->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_RenderTarget)->Args({1920, 1080})->Args({3840, 2160})->UseRealTime();
+BENCHMARK(BM_NDIFrameSync)->Args({1920, 1080})->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include "Viewport/GameViewportClient.h"
 
 #include <algorithm>
+#include <atomic>
 
 IMPLEMENT_CLASS(USpoutSenderComponent, "/Script/STRVSpout", CLASS_None)
 
@@ -50,6 +51,7 @@ struct FSpoutSenderRenderState
     int32_t NextSlot = 0;
     uint64_t NextSequence = 1;
     bool bOpaqueAlpha = false;
+    std::atomic<uint64_t> FramesSent{0};
 
     ~FSpoutSenderRenderState() { ReleaseSlots(); }
     void ReleaseSlots()
@@ -73,7 +75,7 @@ void FSpoutSenderRenderState::SendFrame(FRHICommandListImmediate& RHICmdList, FR
         if (!Slot.Alias || Slot.Sequence == 0) continue;
         if (Candidate < 0 || Slot.Sequence > Slots[Candidate].Sequence) Candidate = I;
     }
-    if (Candidate >= 0) SDK->SendDX11Resource(Slots[Candidate].Alias);
+    if (Candidate >= 0 && SDK->SendDX11Resource(Slots[Candidate].Alias)) ++FramesSent;
 
     int32_t Chosen = -1;
     for (int32_t Step = 0; Step < 3 && Chosen < 0; ++Step)
@@ -331,6 +333,11 @@ void USpoutSenderComponent::SendFrame()
         State->bOpaqueAlpha = bOpaque;
         State->SendFrame(RHICmdList, Source.get());
     });
+}
+
+uint64_t USpoutSenderComponent::GetFramesSent() const
+{
+    return RenderState->FramesSent.load();
 }
 
 std::vector<USpoutSenderComponent::FStagingSlotState> USpoutSenderComponent::GetStagingSlots() const

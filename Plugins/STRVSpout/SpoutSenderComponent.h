@@ -71,6 +71,8 @@ public:
     std::vector<FStagingSlotState> GetStagingSlots() const;
     // One send now (what each tick does).
     void SendFrame();
+    // Pictures the SDK has published since the component was made.
+    uint64_t GetFramesSent() const;
 
     void OnRegister() override;
     void OnUnregister() override;

@@ -1,16 +1,18 @@
-// VideoProbe: sends a numbered test picture as a Spout sender, or receives a
-// sender's pictures, for trying the Spout plug-in from outside the program.
+// VideoProbe: sends a numbered test picture as a Spout sender or an NDI
+// source, or receives a sender's pictures, for trying the Spout plug-in and
+// the video outputs from outside the program (NDI: NDIProbe.h).
 //
-//   VideoProbe list
-//   VideoProbe send --spout NAME [--size WxH] [--fps N] [--format bgra8|rgba16f] [--frames N]
-//   VideoProbe receive --spout NAME|--active [--png FILE] [--frames N] [--timeout S] [--check]
+//   VideoProbe list [--ndi]
+//   VideoProbe send --spout NAME|--ndi NAME [--size WxH] [--fps N] [--format bgra8|rgba16f] [--frames N]
+//   VideoProbe receive --spout NAME|--ndi NAME|--active [--png FILE] [--frames N] [--timeout S] [--check]
 //
 // send prints "sending ..." once its sender is up and runs until --frames
 // pictures were sent or it is stopped. receive prints the sender's size,
 // format and rate; --check fails on a frame number going back or a picture
 // mixing two frames. Exit codes: 0 done, 1 failed, 2 wrong use.
 
-#include "Core/Lex.h"
+#include "NDIProbe.h"
+#include "ProbeArguments.h"
 #include "Render/ImageWriter.h"
 #include "TestPattern.h"
 #include "Video/Spout/SpoutDX12.h"
@@ -28,20 +30,11 @@
 
 namespace
 {
-    using FClock = std::chrono::steady_clock;
-    std::atomic<bool> GStop{false};
+    using FClock = FProbeClock;
 
     void RequestStop(int)
     {
-        GStop = true;
-    }
-
-    int Usage()
-    {
-        std::fprintf(stderr, "usage: VideoProbe list\n"
-                             "       VideoProbe send --spout NAME [--size WxH] [--fps N] [--format bgra8|rgba16f] [--frames N]\n"
-                             "       VideoProbe receive --spout NAME|--active [--png FILE] [--frames N] [--timeout S] [--check]\n");
-        return 2;
+        GProbeStop = true;
     }
 
     const char* FormatName(uint32_t Format)
@@ -58,90 +51,6 @@ namespace
         default: break;
         }
         return "unknown";
-    }
-
-    struct FArguments
-    {
-        std::string Command;
-        std::optional<std::string> Name;
-        bool bActive = false;
-        uint32_t Width = 320;
-        uint32_t Height = 180;
-        int64_t Fps = 60;
-        uint32_t Format = 87;
-        int64_t Frames = -1;
-        double Timeout = 5.0;
-        std::string Png;
-        bool bCheck = false;
-    };
-
-    std::optional<int64_t> Whole(const char* Text, int64_t Min, int64_t Max)
-    {
-        int64_t Value = 0;
-        if (!Text || !LexTryParseString(Value, Text) || Value < Min || Value > Max) return std::nullopt;
-        return Value;
-    }
-
-    std::optional<FArguments> Parse(int Argc, char** Argv)
-    {
-        if (Argc < 2) return std::nullopt;
-        FArguments A;
-        A.Command = Argv[1];
-        for (int I = 2; I < Argc; ++I)
-        {
-            const std::string Option = Argv[I];
-            const char* Value = I + 1 < Argc ? Argv[I + 1] : nullptr;
-            if (Option == "--active") A.bActive = true;
-            else if (Option == "--check") A.bCheck = true;
-            else if (!Value) return std::nullopt;
-            else
-            {
-                ++I;
-                if (Option == "--spout") A.Name = Value;
-                else if (Option == "--png") A.Png = Value;
-                else if (Option == "--format")
-                {
-                    if (std::strcmp(Value, "bgra8") == 0) A.Format = 87;
-                    else if (std::strcmp(Value, "rgba16f") == 0) A.Format = 10;
-                    else return std::nullopt;
-                }
-                else if (Option == "--size")
-                {
-                    const char* X = std::strchr(Value, 'x');
-                    const std::string W(Value, X ? static_cast<size_t>(X - Value) : 0);
-                    const std::optional<int64_t> Width = Whole(W.c_str(), 32, 16384);
-                    const std::optional<int64_t> Height = X ? Whole(X + 1, 4, 16384) : std::nullopt;
-                    if (!Width || !Height) return std::nullopt;
-                    A.Width = static_cast<uint32_t>(*Width);
-                    A.Height = static_cast<uint32_t>(*Height);
-                }
-                else if (Option == "--fps")
-                {
-                    const std::optional<int64_t> Fps = Whole(Value, 1, 1000);
-                    if (!Fps) return std::nullopt;
-                    A.Fps = *Fps;
-                }
-                else if (Option == "--frames")
-                {
-                    const std::optional<int64_t> Frames = Whole(Value, 1, INT64_MAX);
-                    if (!Frames) return std::nullopt;
-                    A.Frames = *Frames;
-                }
-                else if (Option == "--timeout")
-                {
-                    const std::optional<int64_t> Seconds = Whole(Value, 0, 3600);
-                    if (!Seconds) return std::nullopt;
-                    A.Timeout = static_cast<double>(*Seconds);
-                }
-                else return std::nullopt;
-            }
-        }
-        return A;
-    }
-
-    double SecondsSince(FClock::time_point Start)
-    {
-        return std::chrono::duration<double>(FClock::now() - Start).count();
     }
 
     int List()
@@ -163,7 +72,7 @@ namespace
             Counter->GetFrameCount().GetNewFrame();
             int New = 0;
             const FClock::time_point Start = FClock::now();
-            while (SecondsSince(Start) < 0.5)
+            while (ProbeSecondsSince(Start) < 0.5)
             {
                 if (Counter->GetFrameCount().GetNewFrame()) ++New;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -174,14 +83,14 @@ namespace
         return 0;
     }
 
-    int Send(const FArguments& A)
+    int Send(const FProbeArguments& A)
     {
-        if (!A.Name || A.Name->empty()) return Usage();
+        if (!A.Name || A.Name->empty()) return ProbeUsage();
         std::unique_ptr<spoutDX> Sdk(CreateSpoutDX());
         Sdk->SetSenderName(A.Name->c_str());
         const auto Period = std::chrono::duration_cast<FClock::duration>(std::chrono::duration<double>(1.0 / static_cast<double>(A.Fps)));
         FClock::time_point Due = FClock::now();
-        for (uint32_t Frame = 1; !GStop && (A.Frames < 0 || Frame <= static_cast<uint64_t>(A.Frames)); ++Frame)
+        for (uint32_t Frame = 1; !GProbeStop && (A.Frames < 0 || Frame <= static_cast<uint64_t>(A.Frames)); ++Frame)
         {
             const std::vector<uint8_t> Pixels = MakeTestPattern(A.Width, A.Height, A.Format, Frame);
             if (!Sdk->SendImage(Pixels.data(), A.Width, A.Height, static_cast<DXGI_FORMAT>(A.Format)))
@@ -201,9 +110,9 @@ namespace
         return 0;
     }
 
-    int Receive(const FArguments& A)
+    int Receive(const FProbeArguments& A)
     {
-        if (!A.bActive && (!A.Name || A.Name->empty())) return Usage();
+        if (!A.bActive && (!A.Name || A.Name->empty())) return ProbeUsage();
         std::unique_ptr<spoutDX> Sdk(CreateSpoutDX());
         const std::string Wanted = A.bActive ? std::string("active") : *A.Name;
         std::string Name;
@@ -218,7 +127,7 @@ namespace
             if (A.bActive && Sdk->GetActiveSender(Active)) Name = Active;
             else if (!A.bActive) Name = *A.Name;
             if (!Name.empty() && Sdk->GetSenderInfo(Name.c_str(), Width, Height, Handle, Format) && Handle) break;
-            if (GStop || SecondsSince(Start) >= A.Timeout)
+            if (GProbeStop || ProbeSecondsSince(Start) >= A.Timeout)
             {
                 std::fprintf(stderr, "no Spout sender \"%s\"\n", Wanted.c_str());
                 return 1;
@@ -234,11 +143,11 @@ namespace
         int64_t Received = 0;
         const FClock::time_point First = FClock::now();
         FClock::time_point LastNew = First;
-        while (Received < Frames && !GStop)
+        while (Received < Frames && !GProbeStop)
         {
             if (!Sdk->GetFrameCount().GetNewFrame())
             {
-                if (SecondsSince(LastNew) >= (A.Timeout > 0 ? A.Timeout : 1.0))
+                if (ProbeSecondsSince(LastNew) >= (A.Timeout > 0 ? A.Timeout : 1.0))
                 {
                     std::fprintf(stderr, "VideoProbe: no new frame from \"%s\" for %.0f s\n", Name.c_str(), A.Timeout);
                     return 1;
@@ -263,7 +172,7 @@ namespace
             }
             Previous = Number;
         }
-        const double Seconds = SecondsSince(First);
+        const double Seconds = ProbeSecondsSince(First);
         std::printf("received \"%s\" %ux%u %s, %lld frames at %.1f fps\n", Name.c_str(), Width, Height, FormatName(PictureFormat),
                     static_cast<long long>(Received), Seconds > 0 ? static_cast<double>(Received) / Seconds : 0.0);
         std::fflush(stdout);
@@ -284,10 +193,10 @@ int main(int Argc, char** Argv)
 {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    const std::optional<FArguments> Arguments = Parse(Argc, Argv);
-    if (!Arguments) return Usage();
-    if (Arguments->Command == "list") return List();
-    if (Arguments->Command == "send") return Send(*Arguments);
-    if (Arguments->Command == "receive") return Receive(*Arguments);
-    return Usage();
+    const std::optional<FProbeArguments> Arguments = ParseProbeArguments(Argc, Argv);
+    if (!Arguments) return ProbeUsage();
+    if (Arguments->Command == "list") return Arguments->bNDI ? ListNDI() : List();
+    if (Arguments->Command == "send") return Arguments->bNDI ? SendNDI(*Arguments) : Send(*Arguments);
+    if (Arguments->Command == "receive") return Arguments->bNDI ? ReceiveNDI(*Arguments) : Receive(*Arguments);
+    return ProbeUsage();
 }

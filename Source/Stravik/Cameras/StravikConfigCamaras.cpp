@@ -15,12 +15,6 @@
 
 namespace
 {
-    // The slots' settings where the outputs keep them.
-    constexpr int32_t MinLado = 16;
-    constexpr int32_t MaxLado = 7680;
-    constexpr int32_t MinFps = 1;
-    constexpr int32_t MaxFps = 240;
-
     FJsonValuePtr Numero(double Valor) { return std::make_shared<FJsonValueNumber>(Valor); }
     FJsonValuePtr Booleano(bool Valor) { return std::make_shared<FJsonValueBoolean>(Valor); }
     FJsonValuePtr ValorObjeto(FJsonObjectPtr Valor) { return std::make_shared<FJsonValueObject>(std::move(Valor)); }
@@ -107,11 +101,11 @@ namespace
         // -1 keeps a saved "no source" from becoming the technician view.
         if (const auto Fuente = NumeroDe(Objeto, "fuente")) Salida.Fuente = Entero(*Fuente, -1, 8);
         Salida.Variante = -1;
-        if (const auto Ancho = NumeroDe(Objeto, "ancho")) Salida.Ancho = Entero(*Ancho, MinLado, MaxLado);
-        if (const auto Alto = NumeroDe(Objeto, "alto")) Salida.Alto = Entero(*Alto, MinLado, MaxLado);
-        if (const auto Fps = NumeroDe(Objeto, "fps")) Salida.FPS = Entero(*Fps, MinFps, MaxFps);
+        if (const auto Ancho = NumeroDe(Objeto, "ancho")) Salida.Ancho = Entero(*Ancho, FSTRVSalida::MinLado, FSTRVSalida::MaxLado);
+        if (const auto Alto = NumeroDe(Objeto, "alto")) Salida.Alto = Entero(*Alto, FSTRVSalida::MinLado, FSTRVSalida::MaxLado);
+        if (const auto Fps = NumeroDe(Objeto, "fps")) Salida.FPS = Entero(*Fps, FSTRVSalida::MinFps, FSTRVSalida::MaxFps);
         if (const auto NDI = BoolDe(Objeto, "ndi")) Salida.bNDI = *NDI;
-        if (const auto Calidad = NumeroDe(Objeto, "calidad")) Salida.Calidad = Entero(*Calidad, 0, 2);
+        if (const auto Calidad = NumeroDe(Objeto, "calidad")) Salida.Calidad = Entero(*Calidad, 0, FSTRVSalida::MaxCalidad);
         Salida.bRayosX = BoolDe(Objeto, "rayosx").value_or(false);
     }
 

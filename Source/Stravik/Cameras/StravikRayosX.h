@@ -44,6 +44,8 @@ public:
     const std::vector<UStaticMeshComponent*>& GetCaja() const { return Caja; }
     const std::vector<UStaticMeshComponent*>& GetFantasmas() const { return Fantasmas; }
     UMaterialInstanceDynamic* GetGrilla() const { return Grilla; }
+    // The room's own meshes the look stands in for (what a view in the look hides).
+    const std::vector<TWeakObjectPtr<UStaticMeshComponent>>& GetMallasRecinto() const { return MallasRecinto; }
 
 private:
     void AplicarRayosX();

@@ -6,7 +6,8 @@
 //   Salida.Fuente = 8;             // the picture on screen
 //
 // Fuente: -1 no source, 0 the technician view, 1..7 a camera, 8 the main
-// picture. Plain data; copies are whole.
+// picture. Plain data; copies are whole. The limits are where every
+// reader of outside values (the camera setup, the outputs) clamps to.
 
 #include "Object/Reflection.h"
 
@@ -16,6 +17,12 @@ struct FSTRVSalida
 {
     DECLARE_STRUCT(FSTRVSalida)
     static void BindMembers(TStructBuilder<FSTRVSalida>& B);
+
+    static constexpr int32_t MinLado = 16;
+    static constexpr int32_t MaxLado = 7680;
+    static constexpr int32_t MinFps = 1;
+    static constexpr int32_t MaxFps = 240;
+    static constexpr int32_t MaxCalidad = 2;
 
     int32_t Fuente = -1;
     // The variant of the source camera.

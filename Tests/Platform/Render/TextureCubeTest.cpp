@@ -1,7 +1,9 @@
 // Cube maps on the CPU and the sky gradient they are often made from: where
 // each texel looks, what a face holds on average, with and without the
-// lower hemisphere.
+// lower hemisphere; the engine's daylight cube.
 
+#include "Object/ObjectGlobals.h"
+#include "Render/EngineResources.h"
 #include "Render/Renderer/SkyGradient.h"
 #include "Render/Textures/TextureCube.h"
 
@@ -105,4 +107,15 @@ TEST(SkyGradient, GoesFromTheHorizonToTheZenithAboveAndToTheGroundJustBelow)
         {"no direction", {0, 0, 0}, {1, 0, 0}},
     };
     for (const FCase& Case : Cases) EXPECT_TRUE(Cerca(Sky.Evaluate(Case.Direction), Case.Expected, 1e-5f)) << Case.Name;
+}
+
+TEST(TextureCube, TheEnginesDaylightCubeIsBlueAboveAndDarkBelow)
+{
+    auto* Cube = LoadObject<UTextureCube>(nullptr, EngineResources::DaylightAmbientCubemap);
+    ASSERT_NE(Cube, nullptr);
+    EXPECT_EQ(Cube->GetSizeX(), 16);
+    const std::array<FLinearColor, CubeFace_MAX> Means = Cube->GetFaceMeans(false);
+    EXPECT_GT(Means[CubeFace_PosZ].B, Means[CubeFace_PosZ].R + 0.3f) << Means[CubeFace_PosZ].ToString();
+    EXPECT_LT(Means[CubeFace_NegZ].GetLuminance(), 0.2f) << Means[CubeFace_NegZ].ToString();
+    EXPECT_GT(Means[CubeFace_PosX].GetLuminance(), Means[CubeFace_NegZ].GetLuminance());
 }

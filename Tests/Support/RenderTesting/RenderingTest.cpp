@@ -1,9 +1,11 @@
 #include "RenderTesting/RenderingTest.h"
 
 #include "Core/Paths.h"
+#include "Render/ImageWriter.h"
 #include "Render/RHI/RHI.h"
 #include "Render/RenderingThread.h"
 #include "Render/Scene/GameViewRenderer.h"
+#include "Render/Textures/TextureRenderTarget2D.h"
 #include "Render/Viewport.h"
 
 #include <cstdlib>
@@ -63,6 +65,21 @@ void FRenderingTest::SetViewSize(FIntPoint Size)
 FIntPoint FRenderingTest::GetViewSize() const
 {
     return Viewport ? Viewport->GetSizeXY() : FIntPoint(0, 0);
+}
+
+FPicture ReadRenderTarget(UTextureRenderTarget2D* Target)
+{
+    FPicture Picture;
+    FTextureRenderTargetResource* Resource = Target ? Target->GameThread_GetRenderTargetResource() : nullptr;
+    if (!Resource || !Resource->ReadPixels(Picture.Pixels)) return {};
+    Picture.Width = Target->SizeX;
+    Picture.Height = Target->SizeY;
+    return Picture;
+}
+
+bool SavePicture(const FPicture& Picture, const std::string& Path)
+{
+    return !Picture.IsEmpty() && FImageWriter::SavePNG(Path, Picture.Width, Picture.Height, Picture.Pixels);
 }
 
 FPicture FRenderingTest::ReadPicture(bool bWithUI) const

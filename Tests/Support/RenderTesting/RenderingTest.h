@@ -27,6 +27,7 @@
 #include <vector>
 
 class FViewport;
+class UTextureRenderTarget2D;
 
 struct FPicture
 {
@@ -41,6 +42,10 @@ struct FPicture
 
 // Red, green and blue each within Tolerance (alpha ignored): a rendered colour against the one meant.
 bool ColorsNear(const FColor& A, const FColor& B, int32_t Tolerance = 8);
+// A render target's pixels as 8-bit colours (after the rendering thread); empty without one.
+FPicture ReadRenderTarget(UTextureRenderTarget2D* Target);
+// A picture as a PNG file; false when it is empty or could not be written.
+bool SavePicture(const FPicture& Picture, const std::string& Path);
 
 class FRenderingTest : public FUITest
 {

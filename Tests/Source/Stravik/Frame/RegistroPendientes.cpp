@@ -11,7 +11,6 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
     constexpr const char* PanelCurva = "issue 26, curve panel";
-    constexpr const char* Salidas = "issue 28, video outputs";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
         {"UStravikSeccion", Paneles},
@@ -27,8 +26,6 @@ std::span<const FPendiente> Pendientes()
         {"UStravikSelectorAncla", SelectorYEtiquetas},
         {"UStravikEtiquetas", SelectorYEtiquetas},
         {"UStravikPanelCurva", PanelCurva},
-        {"AStravikSalidasRig", Salidas},
-        {"UStravikSalidas", Salidas},
         {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},

@@ -2,7 +2,8 @@
 // FEscenografiaTest: the booted engine with the scenery reset before and
 // after every test, its world subsystem at hand, and model records that
 // count as loaded without a file (an empty actor stands for the model's);
-// MismoColor compares the colours the scenery writes.
+// content that goes missing (QuitarContenido); MismoColor compares the
+// colours the scenery writes.
 //
 //   class StravikCielo : public FEscenografiaTest {};
 //   TEST_F(StravikCielo, ...) { CargarModelo(); Tick(DefaultFrameStep); EXPECT_TRUE(Mundo().CieloActor.IsValid()); }
@@ -14,6 +15,8 @@
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
 #include "Math/Color.h"
+#include "Object/AssetRegistry.h"
+#include "Object/ObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -50,5 +53,18 @@ protected:
         Modelo.Estado = Estado;
         Modelo.Actor = GetWorld()->SpawnActor<AActor>();
         return Modelo;
+    }
+
+    // The content's asset at that path ("/Game/...", without the object name) no longer loads,
+    // not even when an earlier test of this process made it.
+    static void QuitarContenido(const char* Ruta)
+    {
+        FAssetRegistry::Get().UnregisterAsset(Ruta);
+        if (UObject* Hecho = StaticFindObject(nullptr, nullptr, FAssetRegistry::NormalizeObjectPath(Ruta)))
+        {
+            Hecho->ClearFlags(RF_Standalone);
+            Hecho->MarkAsGarbage();
+            CollectGarbage();
+        }
     }
 };

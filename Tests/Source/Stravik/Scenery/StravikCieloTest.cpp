@@ -12,8 +12,6 @@
 #include "Engine/LightActors.h"
 #include "Engine/LightComponent.h"
 #include "Engine/PlayerController.h"
-#include "Object/AssetRegistry.h"
-#include "Object/ObjectGlobals.h"
 #include "Render/Materials/Material.h"
 
 #include <gtest/gtest.h>
@@ -349,14 +347,7 @@ TEST_F(StravikCielo, SlidingTheHourLowersTheLightingFactorsUntilOneAndAHalfSecon
 TEST_F(StravikCielo, MissingSkyContentEndsTheFrameWithOneWarningAndIsTriedAgain)
 {
     constexpr const char* Material = "/Game/Kestrune/Escenografia/M_STRV_Cielo";
-    FAssetRegistry::Get().UnregisterAsset(Material);
-    // Made by an earlier test of this process, it would still be found.
-    if (UObject* Hecho = StaticFindObject(nullptr, nullptr, FAssetRegistry::NormalizeObjectPath(Material)))
-    {
-        Hecho->ClearFlags(RF_Standalone);
-        Hecho->MarkAsGarbage();
-        CollectGarbage();
-    }
+    QuitarContenido(Material);
     std::vector<std::string> Avisos;
     const int Sumidero = Log::AddSink([&](const FLogCategory&, ELogVerbosity Nivel, const std::string& Linea) {
         if (Nivel == ELogVerbosity::Warning && Linea.find("Scenery sky") != std::string::npos) Avisos.push_back(Linea);

@@ -9,6 +9,7 @@
 #include "Scenery/StravikLucesModelo.h"
 
 #include "Core/ConsoleManager.h"
+#include "Core/Logging.h"
 #include "Core/OutputDevice.h"
 #include "Engine/LightActors.h"
 #include "Engine/LightComponent.h"
@@ -105,6 +106,31 @@ TEST_F(StravikLuces, TheAmbientLightFollowsTheSkysHourWhileAModelIsLoaded)
     ModelosEscenografia().back().Actor->Destroy();
     Tick(DefaultFrameStep);
     EXPECT_FALSE(Mundo().LuzCieloActor.IsValid());
+}
+
+TEST_F(StravikLuces, WithoutItsCubeMapTheAmbientLightKeepsTheDefaultSourceAndSaysSoOnce)
+{
+    QuitarContenido("/Game/Kestrune/Escenografia/T_STRV_CieloAmbiente");
+    std::vector<std::string> Avisos;
+    const int Sumidero = Log::AddSink([&](const FLogCategory&, ELogVerbosity Nivel, const std::string& Linea) {
+        if (Nivel == ELogVerbosity::Warning && Linea.find("cube map") != std::string::npos) Avisos.push_back(Linea);
+    });
+    AjustesEscenografia().HoraActual = 12.0f;
+    CargarModelo();
+    Tick(DefaultFrameStep);
+    // Taken away and brought back: a second light, and still one warning.
+    AjustesEscenografia().LuzAmbiente = 0.0f;
+    Tick(DefaultFrameStep);
+    AjustesEscenografia().LuzAmbiente = 0.03f;
+    Tick(DefaultFrameStep);
+    Log::RemoveSink(Sumidero);
+    USkyLightComponent* Luz = Ambiente();
+    ASSERT_NE(Luz, nullptr);
+    EXPECT_EQ(Luz->SourceType, SLS_CapturedScene);
+    EXPECT_EQ(Luz->Cubemap.Get(), nullptr);
+    EXPECT_NEAR(Luz->Intensity, 0.03f, 1e-6f);
+    EXPECT_TRUE(MismoColor(Luz->GetLightColor(), FLinearColor(0.37f, 0.515f, 0.82f, 1), 0.005f));
+    EXPECT_EQ(Avisos.size(), 1u);
 }
 
 TEST_F(StravikLuces, AModelsGlowIsScaledAndTintedFromWhatItCameWith)

@@ -1,13 +1,15 @@
 // Hiding our room behind a loaded full-venue model: when it hides, what the
 // editor's look does to it, what each mesh gets back, and a room that is
-// replaced or gone.
+// replaced, gone or of another make.
 
 #include "Scenery/StravikOcultarRecinto.h"
 
 #include "EscenografiaDePrueba.h"
 
 #include "Engine/PrimitiveComponent.h"
+#include "Engine/StaticMeshComponent.h"
 #include "Object/PropertyValue.h"
+#include "Object/RuntimeTypes.h"
 #include "Render/Materials/Material.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +139,44 @@ TEST_F(StravikOcultarRecinto, AReplacedRoomIsHiddenFromItsOwnStateAndNoRoomChang
     Tick(DefaultFrameStep);
     EXPECT_TRUE(Oculto(Nuevo, false));
     EXPECT_EQ(Mallas[1]->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+}
+
+TEST_F(StravikOcultarRecinto, AnOddDataManagerHidesWhatItNamesAndGivesEachMeshItsOwnCollisionBack)
+{
+    // Of another make: a floor also named as the back wall, a ceiling that is no primitive, no other walls.
+    static UClass* const Clase = [] {
+        std::vector<FRuntimeMember> Miembros;
+        for (const char* Nombre : {"Piso_Recinto", "Techo_Recinto", "Pared_Fondo"}) Miembros.push_back({Nombre, MakePropertyFor<UObject*>()});
+        return DefineRuntimeClass("/Game/Pruebas/BP_DataManagerRaro", "BP_DataManagerRaro_C", AActor::StaticClass(), std::move(Miembros));
+    }();
+    GetDataManager()->Destroy();
+    AActor* Raro = GetWorld()->SpawnActor(Clase);
+    ASSERT_NE(Raro, nullptr);
+    auto* Piso = NewObject<UStaticMeshComponent>(Raro, nullptr, "Piso");
+    Raro->SetRootComponent(Piso);
+    Piso->RegisterComponent();
+    Piso->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    auto* Techo = NewObject<USceneComponent>(Raro, nullptr, "Techo");
+    Techo->SetupAttachment(Piso);
+    Techo->RegisterComponent();
+    ASSERT_TRUE(SetPropertyByName<UObject*>(Raro, "Piso_Recinto", Piso));
+    ASSERT_TRUE(SetPropertyByName<UObject*>(Raro, "Techo_Recinto", Techo));
+    ASSERT_TRUE(SetPropertyByName<UObject*>(Raro, "Pared_Fondo", Piso));
+
+    CargarModelo(ESTRVTipoModelo::Recinto, ESTRVEstadoModelo::Cargado);
+    Tick(DefaultFrameStep);
+    ASSERT_EQ(Mundo().MallasRecinto.size(), 6u);
+    EXPECT_EQ(Mundo().MallasRecinto[0].Get(), Piso);
+    EXPECT_FALSE(Mundo().MallasRecinto[1].IsValid()) << "not a primitive";
+    EXPECT_EQ(Mundo().MallasRecinto[2].Get(), Piso);
+    for (size_t I = 3; I < 6; ++I) EXPECT_FALSE(Mundo().MallasRecinto[I].IsValid()) << I;
+    EXPECT_TRUE(Piso->bHiddenInGame);
+    EXPECT_EQ(Piso->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+    EXPECT_FALSE(Techo->bHiddenInGame);
+
+    // Named twice, it was recorded as it was before either name hid it.
+    AjustesEscenografia().bOcultarRecinto = false;
+    Tick(DefaultFrameStep);
+    EXPECT_FALSE(Piso->bHiddenInGame);
+    EXPECT_EQ(Piso->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
 }

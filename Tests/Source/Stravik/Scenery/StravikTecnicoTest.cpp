@@ -54,11 +54,13 @@ namespace
 
         USTRVEscenografiaMundo& Mundo() const { return *GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(); }
 
-        // Loaded through the scenery, with its collision prepared.
-        bool CargarDosPisos()
+        // Loaded through the scenery (its footprint's centre at X, Y metres), with its collision prepared.
+        bool CargarDosPisos(double X = 0.0, double Y = 0.0)
         {
             FSTRVModelo& Modelo = ModelosEscenografia().emplace_back();
             Modelo.Archivo = "DosPisos.glb";
+            Modelo.X = X;
+            Modelo.Y = Y;
             Modelo.Ruta = std::string(STRAVIK_FIXTURES) + "/Gltf/DosPisos.glb";
             for (int32_t Frame = 0; Frame < 200; ++Frame)
             {
@@ -110,6 +112,7 @@ TEST_F(StravikTecnico, PuntoDePieFindsAFloorToStandOnAndNeverARampOrACrawlSpace)
     const FVector Arriba(600.0, -600.0, 340.0 + 88.0 + 10.0);
     EXPECT_EQ(USTRVEscenografiaLib::PuntoDePie(GetWorld(), Arriba), Arriba) << "no model yet";
     ASSERT_TRUE(CargarDosPisos());
+    EXPECT_EQ(USTRVEscenografiaLib::PuntoDePie(nullptr, Arriba), Arriba) << "no world";
 
     struct FCase
     {
@@ -252,4 +255,26 @@ TEST_F(StravikTecnico, AFallOutOfTheVenueIsPutBackButNotDuringARefreshOrTheEdito
     ModelosEscenografia().front().bPreparandoColision = false;
     Tick(DefaultFrameStep);
     EXPECT_TRUE(UI().FindByText(Aviso));
+}
+
+TEST_F(StravikTecnico, BackToTheRoomItStandsOnTheModelsFloorAtTheStartingSpot)
+{
+    // The slab over the crawl space under the room's standing point (0, -850): the technician
+    // stands on it, not in the crawl space where the room's own floor would put it.
+    ASSERT_TRUE(CargarDosPisos(7.0, -1.5));
+    Poner(FVector(700.0, -250.0, EnElSuelo), MOVE_Walking);
+    AdvanceTime(0.2);
+    UI().App().OnKeyDown(EKeys::R, 0, false);
+    UI().App().OnKeyUp(EKeys::R, 0, false);
+    AdvanceTime(0.5);
+    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(0.0, -850.0, 220.0 + 88.0 + 2.15), 1.0)) << Tecnico->GetActorLocation().ToString();
+    EXPECT_TRUE(Movimiento->IsMovingOnGround());
+}
+
+TEST_F(StravikTecnico, ANewModelsFloorThroughTheTechnicianLiftsItOnceTheCollisionIsReady)
+{
+    // Half sunk where the ground floor will be.
+    Poner(FVector(600.0, 200.0, 20.0), MOVE_Flying);
+    ASSERT_TRUE(CargarDosPisos());
+    EXPECT_TRUE(Tecnico->GetActorLocation().Equals(FVector(600.0, 200.0, 20.0 + 88.0 + 5.0), 0.5)) << Tecnico->GetActorLocation().ToString();
 }
