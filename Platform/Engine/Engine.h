@@ -8,6 +8,10 @@
 // game context (FGameMaps); Tick ticks every world, the game instance's
 // timers and the world-less tickable objects; PreExit ends play, shuts the
 // game instance down and destroys the worlds.
+//
+// On-screen debug messages (OnScreenDebugMessages.h) are kept here, aged by
+// Tick and drawn by the game viewport over its layers; each one added is
+// also logged.
 
 #include "Engine/EngineTypes.h"
 #include "Engine/OnScreenDebugMessages.h"

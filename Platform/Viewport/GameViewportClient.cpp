@@ -88,10 +88,10 @@ void UGameViewportClient::BuildViewportWidget()
                              return Self.IsValid() ? Self->HandleMouseMove(Event) : FReply::Unhandled();
                          })
                      [
-                         // The engine's debug messages lie on the game's picture, under the layers.
+                         // The engine's debug messages stay readable over every layer, and take no pointer from them.
                          SNew(SOverlay)
-                         + SOverlay::Slot()[SNew(SOnScreenDebugMessages)]
                          + SOverlay::Slot()[Layers]
+                         + SOverlay::Slot()[SNew(SOnScreenDebugMessages)]
                      ];
     if (FSlateApplication::IsInitialized()) FSlateApplication::Get().RegisterGameViewport(ViewportWidget);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // SOnScreenDebugMessages: the engine's on-screen debug messages drawn over
-// the game view (the game viewport client puts it under its layers).
+// the game view (the game viewport client puts it over its layers).
 //
-//   SNew(SOverlay) + SOverlay::Slot()[SNew(SOnScreenDebugMessages)] + SOverlay::Slot()[Layers];
+//   SNew(SOverlay) + SOverlay::Slot()[Layers] + SOverlay::Slot()[SNew(SOnScreenDebugMessages)];
 //
 // Each paint reads GEngine's messages and writes them from the top left
 // down, one line each in its colour with a dark shadow, the font scaled by

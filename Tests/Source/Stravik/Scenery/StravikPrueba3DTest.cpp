@@ -568,6 +568,8 @@ TEST_F(StravikPrueba3DEnPantalla, TheReportsShowAtTheTopLeftNewestOnTop)
 {
     SetViewSize({640, 240});
     HideContentRoom();
+    // Only the messages over the 3D view: no layer of the interface.
+    GetViewport()->RemoveAllViewportWidgets();
     Poner("Lejos.glb", "Lejos.glb");
     Ejecutar("strv.Importar3D Lejos", GetWorld());
     Ejecutar("strv.Girar3D 45", GetWorld());
