@@ -106,6 +106,7 @@ void UEngine::Tick(double DeltaSeconds, bool /*bIdleMode*/)
     }
     if (GameInstance) GameInstance->GetTimerManager().Tick(DeltaSeconds);
     FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, false, static_cast<float>(DeltaSeconds));
+    ScreenMessages.Tick(DeltaSeconds);
 }
 
 void UEngine::PreExit()
@@ -180,4 +181,11 @@ float UEngine::GetMaxTickRate() const
     const IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable("t.MaxFPS");
     const float Limit = MaxFPS ? MaxFPS->GetFloat() : 0.0f;
     return Limit > 0.0f ? Limit : 0.0f;
+}
+
+void UEngine::AddOnScreenDebugMessage(int32_t Key, float TimeToDisplay, FColor DisplayColor, const std::string& DebugMessage, bool bNewerOnTop,
+                                      const FVector2D& TextScale)
+{
+    UE_LOG(LogEngine, Log, "%s", DebugMessage.c_str());
+    ScreenMessages.Add(Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
 }

@@ -8,8 +8,13 @@
 // game context (FGameMaps); Tick ticks every world, the game instance's
 // timers and the world-less tickable objects; PreExit ends play, shuts the
 // game instance down and destroys the worlds.
+//
+// On-screen debug messages (OnScreenDebugMessages.h) are kept here, aged by
+// Tick and drawn by the game viewport over its layers; each one added is
+// also logged.
 
 #include "Engine/EngineTypes.h"
+#include "Engine/OnScreenDebugMessages.h"
 #include "Object/Reflection.h"
 
 #include <memory>
@@ -82,7 +87,14 @@ public:
     // t.MaxFPS; 0 is unlimited.
     float GetMaxTickRate() const;
 
+    // Key -1 adds a message; a key of 0 or more replaces its own.
+    void AddOnScreenDebugMessage(int32_t Key, float TimeToDisplay, FColor DisplayColor, const std::string& DebugMessage,
+                                 bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+    const FOnScreenDebugMessages& GetOnScreenDebugMessages() const { return ScreenMessages; }
+    void ClearOnScreenDebugMessages() { ScreenMessages.Clear(); }
+
 private:
+    FOnScreenDebugMessages ScreenMessages;
     std::vector<std::unique_ptr<FWorldContext>> WorldContexts;
     UGameUserSettings* GameUserSettings = nullptr;
     UGameInstance* GameInstance = nullptr;

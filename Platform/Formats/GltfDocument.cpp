@@ -3,6 +3,7 @@
 #include "Core/FileHelper.h"
 #include "Core/Logging.h"
 #include "Core/Paths.h"
+#include "Core/StringUtil.h"
 #include "Formats/Gltf/GltfContainer.h"
 #include "Formats/Gltf/GltfConvert.h"
 #include "Formats/Gltf/GltfLoader.h"
@@ -25,7 +26,7 @@ namespace
         }
         tinygltf::Model Model;
         std::string Warnings;
-        if (!LoadTinyGltf(Text, BaseFolder, Limits.Images, Model, Error, Warnings)) return false;
+        if (!LoadTinyGltf(Text, BaseFolder, Limits.Images, Limits.MaxFileBytes, Model, Error, Warnings)) return false;
         if (!Warnings.empty()) UE_LOG(LogGltf, Warning, "%s: %s", Name.c_str(), Warnings.c_str());
         return CheckGltfModel(Model, Limits.MaxUnpacked, Error) && ConvertGltfModel(Model, Out, Error);
     }
@@ -53,7 +54,12 @@ namespace
 bool ParseGltfFile(const std::string& Path, FGltfDocument& Out, std::string& Error, const FGltfParseLimits& Limits)
 {
     std::vector<uint8_t> Bytes;
-    if (!FFileHelper::LoadFileToArray(Bytes, Path))
+    if (IFileManager::Get().FileSize(Path) > Limits.MaxFileBytes)
+    {
+        Error = Printf("the file is larger than %lld bytes", static_cast<long long>(Limits.MaxFileBytes));
+        return false;
+    }
+    if (!FFileHelper::LoadFileToArray(Bytes, Path, Limits.MaxFileBytes))
     {
         Error = "the file cannot be read (missing, not a regular file, or not readable)";
         return false;

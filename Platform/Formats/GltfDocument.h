@@ -22,7 +22,8 @@
 // KHR_lights_punctual; nodes with a matrix or translation, rotation and
 // scale.
 //
-// Refused, with Error naming the fault (Out is left as it was): a container
+// Refused, with Error naming the fault (Out is left as it was): a file, or
+// a side file, larger than MaxFileBytes; a container
 // that is cut, has another magic or version, or chunks past its end; JSON
 // that does not parse or nests deeper than 128 levels; a buffer whose data
 // is not as long as it says; an accessor, view or index outside its data;
@@ -169,6 +170,8 @@ struct FGltfDocument
 
 struct FGltfParseLimits
 {
+    // Bytes of the model's file, and of each of its side files: a larger one is refused before it is read.
+    int64_t MaxFileBytes = 2ll * 1024 * 1024 * 1024;
     // Vertices, and triangles, unpacked over all primitives.
     uint64_t MaxUnpacked = 64ull * 1024 * 1024;
     FImageLimits Images{16384, 64ll * 1024 * 1024};

@@ -11,6 +11,7 @@
 #include "Slate/Widgets/SOverlay.h"
 #include "Slate/Widgets/SViewport.h"
 #include "Slate/Widgets/SWindow.h"
+#include "Viewport/SOnScreenDebugMessages.h"
 
 #include <algorithm>
 
@@ -87,7 +88,10 @@ void UGameViewportClient::BuildViewportWidget()
                              return Self.IsValid() ? Self->HandleMouseMove(Event) : FReply::Unhandled();
                          })
                      [
-                         Layers
+                         // The engine's debug messages stay readable over every layer, and take no pointer from them.
+                         SNew(SOverlay)
+                         + SOverlay::Slot()[Layers]
+                         + SOverlay::Slot()[SNew(SOnScreenDebugMessages)]
                      ];
     if (FSlateApplication::IsInitialized()) FSlateApplication::Get().RegisterGameViewport(ViewportWidget);
 }

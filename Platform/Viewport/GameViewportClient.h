@@ -7,7 +7,8 @@
 //
 // The client puts an SViewport (the game's focusable widget) into the
 // window; layers are children of its overlay, sorted by z-order (equal ones
-// in adding order), each over the whole view. Keys that no layer handles
+// in adding order), each over the whole view and under the engine's on-screen
+// debug messages (SOnScreenDebugMessages.h), which take no pointer. Keys that no layer handles
 // (and keys while no widget has keyboard focus) are the game's: OnInputKey
 // hears them, then the first local player (ULocalPlayer::InputKey, where the
 // Enhanced Input subsystem takes them); a release whose press the game did

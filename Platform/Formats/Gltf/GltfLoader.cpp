@@ -17,6 +17,7 @@ namespace
         // Absolute, without a trailing "/"; empty: no side file may be read.
         std::string BaseFolder;
         FImageLimits ImageLimits;
+        int64_t MaxFileBytes = 0;
     };
 
     // "http:", "file:", "data:": an address, not a file name.
@@ -56,11 +57,12 @@ namespace
 
     bool ReadWholeFile(std::vector<unsigned char>* Out, std::string* Error, const std::string& Path, void* User)
     {
-        const std::string Inside = Confined(Path, *static_cast<const FAccess*>(User));
+        const FAccess& Access = *static_cast<const FAccess*>(User);
+        const std::string Inside = Confined(Path, Access);
         std::vector<uint8_t> Bytes;
-        if (Inside.empty() || !FFileHelper::LoadFileToArray(Bytes, Inside))
+        if (Inside.empty() || !FFileHelper::LoadFileToArray(Bytes, Inside, Access.MaxFileBytes))
         {
-            if (Error) *Error = "not a readable file in the model's folder";
+            if (Error) *Error = "not a readable file in the model's folder, or larger than a model may be";
             return false;
         }
         *Out = std::move(Bytes);
@@ -94,10 +96,10 @@ namespace
     }
 }
 
-bool LoadTinyGltf(const FGltfText& Text, const std::string& BaseFolder, const FImageLimits& ImageLimits, tinygltf::Model& Model,
-                  std::string& Error, std::string& OutWarnings)
+bool LoadTinyGltf(const FGltfText& Text, const std::string& BaseFolder, const FImageLimits& ImageLimits, int64_t MaxFileBytes,
+                  tinygltf::Model& Model, std::string& Error, std::string& OutWarnings)
 {
-    FAccess Access{BaseFolder.empty() ? std::string() : FPaths::ConvertRelativePathToFull(BaseFolder), ImageLimits};
+    FAccess Access{BaseFolder.empty() ? std::string() : FPaths::ConvertRelativePathToFull(BaseFolder), ImageLimits, MaxFileBytes};
     FPaths::NormalizeDirectoryName(Access.BaseFolder);
     tinygltf::TinyGLTF Loader;
     Loader.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &Access});

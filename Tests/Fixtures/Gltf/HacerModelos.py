@@ -13,6 +13,8 @@
 #   Veinte.glb: one box on twenty nodes
 #   DosPisos.glb: floors for the technician (DOS_PISOS below, in the engine's
 #       centimetres as the scenery places it: footprint centred, base at 0)
+#   Lejos.glb: three boxes far from the origin (x 40..43, y -3..0, z 10..12) on two
+#       nodes: one mesh of two primitives, one of a single one, two materials over three slots
 import base64
 import math
 import os
@@ -213,6 +215,21 @@ def dos_pisos():
     modelo.escribir_glb("DosPisos.glb")
 
 
+def lejos():
+    modelo = Gltf()
+    a, b, c = caja((40, -3, 10), (42, -1, 11)), caja((42, -3, 10), (43, 0, 11)), caja((40, -3, 11), (41, -2, 12))
+    modelo.json["meshes"] = [
+        {"name": "Nave", "primitives": [modelo.primitiva(a[0], a[1], None, a[3], material=0),
+                                        modelo.primitiva(b[0], b[1], None, b[3], material=1)]},
+        {"name": "Caja", "primitives": [modelo.primitiva(c[0], c[1], None, c[3], material=0)]},
+    ]
+    modelo.json["materials"] = [{"name": "Gris", "pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.5, 0.5, 1]}},
+                                {"name": "Rojo", "pbrMetallicRoughness": {"baseColorFactor": [0.8, 0.1, 0.1, 1]}}]
+    modelo.json["nodes"] = [{"name": "Nave", "mesh": 0}, {"name": "Caja", "mesh": 1}]
+    modelo.json["scenes"] = [{"nodes": [0, 1]}]
+    modelo.escribir_glb("Lejos.glb")
+
+
 if __name__ == "__main__":
     cajas()
     luces()
@@ -222,3 +239,4 @@ if __name__ == "__main__":
     sin_mallas()
     veinte()
     dos_pisos()
+    lejos()

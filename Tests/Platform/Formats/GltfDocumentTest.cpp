@@ -342,6 +342,39 @@ TEST(GltfDocument, SideFilesAreReadOnlyFromTheModelsFolder)
     EXPECT_TRUE(Parses(ReadFixture("CajaEmbebida.gltf"), "", Document, Error)) << Error;
 }
 
+TEST(GltfDocument, FilesPastTheSizeCapAreRefusedBeforeTheyAreRead)
+{
+    FTempDir Root;
+    const std::string Glb = Root.Write("Caja.glb", FTempDir::Read(Fixtures + "/Caja.glb"));
+    const std::string Gltf = Root.Write("Caja.gltf", FTempDir::Read(Fixtures + "/Caja.gltf"));
+    Root.Write("Caja.png", FTempDir::Read(Fixtures + "/Caja.png"));
+    const std::string Bin = FTempDir::Read(Fixtures + "/Caja.bin");
+    FGltfParseLimits Limits;
+    Limits.MaxFileBytes = static_cast<int64_t>(std::filesystem::file_size(Gltf));
+    ASSERT_LT(Limits.MaxFileBytes, static_cast<int64_t>(std::filesystem::file_size(Glb)));
+    struct FCase
+    {
+        std::string Path;
+        // Bytes past the buffer's own in the .bin.
+        size_t BinPadding;
+        const char* Fault;
+    };
+    const FCase Cases[] = {
+        {Gltf, 0, ""},
+        {Glb, 0, "the file is larger than"},
+        // Without the cap a longer .bin is refused for its length; with it, it is not read at all.
+        {Gltf, size_t(Limits.MaxFileBytes), "larger than a model may be"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Root.Write("Caja.bin", Bin + std::string(Case.BinPadding, '\0'));
+        FGltfDocument Document;
+        std::string Error;
+        EXPECT_EQ(ParseGltfFile(Case.Path, Document, Error, Limits), *Case.Fault == '\0') << Case.Path << ": " << Error;
+        EXPECT_NE(Error.find(Case.Fault), std::string::npos) << Case.Path << ": " << Error;
+    }
+}
+
 TEST(GltfDocument, WhatCannotBeShownIsLeftOutAndTheRestLoads)
 {
     FTempDir Root;

@@ -1,4 +1,4 @@
-// The game viewport: layers by z-order, its size and scale, the window's close request, game input and the cursor.
+// The game viewport: layers by z-order, its size and scale, the window's close request, game input, the cursor, and the debug messages over the layers.
 
 #include "Core/CoreDelegates.h"
 #include "Engine/PlayerController.h"
@@ -153,4 +153,18 @@ TEST_F(FViewportTest, ThePlayersShowMouseCursorShowsOrHidesTheCursorOverTheView)
     Player->bShowMouseCursor = false;
     UITick();
     EXPECT_EQ(UI().App().GetCurrentCursor(), EMouseCursor::None);
+}
+
+TEST_F(FViewportTest, DebugMessagesLieOverTheLayersAndLetTheirClicksThrough)
+{
+    int Clicks = 0;
+    // A layer over the whole view, under the messages at its top left.
+    GetViewport()->AddViewportWidgetContent(SNew(SButton).OnClicked_Lambda([&Clicks] {
+        ++Clicks;
+        return FReply::Handled();
+    }));
+    for (int I = 0; I < 5; ++I) GEngine->AddOnScreenDebugMessage(-1, 10.0f, FColor::Red, "A long message over the top left of the view");
+    UI().Layout();
+    UI().ClickAt({30, 20});
+    EXPECT_EQ(Clicks, 1);
 }

@@ -215,6 +215,27 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
 }
 
+TEST(ProgramTestCommands, TheExecutedTestCommandsPrintTheirReports)
+{
+    FTempDir Home;
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--frames", "2", "--exec", "strv.Importar3D old_factory_free", "--exec", "strv.Girar3D 45", "--exec",
+                                    "strv.Info3D", "--exec", "strv.Luz3D 0.5 2"},
+                          Environment(Home)))
+        << Run.GetError();
+    EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    const std::string Said = Run.GetOutput() + Run.GetErrorOutput();
+    const std::string Statistics = " s | 9 piezas | 108 triangulos | 4 materiales | ";
+    const std::vector<std::string> Lines = {"[3D] old_factory_free: ", Statistics + "24.0 x 16.0 m, alto 6.1 m\n", "[3D] Modelo girado 45 grados (total 45).\n",
+                                            "[3D] old_factory_free: 0.00" + Statistics + "28.3 x 28.3 m, alto 6.1 m\n",
+                                            "[3D] Luz de prueba: cielo 0.50, techo 2.0.\n"};
+    for (const std::string& Line : Lines)
+    {
+        EXPECT_NE(Said.find(Line), std::string::npos) << Line << "\n" << Said;
+    }
+    EXPECT_EQ(Count(Said, "[3D] "), 4u) << Said;
+}
+
 TEST(ProgramLibrary, TheLibraryOpensOverTheViewWithThePicturesOfTheService)
 {
     FFakeCatalogue Catalogue;
