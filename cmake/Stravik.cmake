@@ -4,7 +4,12 @@
 # initialisers, so they are always linked whole: a registration in an object
 # file that nothing references must still run.
 
-set(STRAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+set(STRAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND STRAVIK_WARNINGS -Wshadow-uncaptured-local)
+else()
+  list(APPEND STRAVIK_WARNINGS -Wshadow=local)
+endif()
 # GCC 12 reports "literal" + std::string at -O3 as an overlapping copy (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND STRAVIK_WARNINGS -Wno-restrict)
