@@ -31,12 +31,6 @@ namespace
     }
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzBoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const auto [File, Value] = FuzzHalves(FuzzText(Data, Size));

@@ -32,12 +32,6 @@ namespace
     }
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzBoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     FJsonValuePtr Tree;

@@ -7,12 +7,6 @@
 #include <utility>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzBoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const FXmlFile File(FuzzText(Data, Size), EConstructMethod::ConstructFromBuffer);

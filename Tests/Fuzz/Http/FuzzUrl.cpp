@@ -50,12 +50,6 @@ namespace
     }
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzBoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const std::string_view Text = FuzzText(Data, Size);

@@ -25,7 +25,8 @@ namespace
 void FuzzBoot()
 {
     if (!Root().empty()) return;
-    std::string Template = "/tmp/stravik-fuzz-XXXXXX";
+    // Memory-backed when there is one: saved settings are synced on every write.
+    std::string Template = FPaths::DirectoryExists("/dev/shm") ? "/dev/shm/stravik-fuzz-XXXXXX" : "/tmp/stravik-fuzz-XXXXXX";
     std::vector<char> Buffer(Template.begin(), Template.end());
     Buffer.push_back('\0');
     if (!mkdtemp(Buffer.data())) FuzzFail("mkdtemp", "no temporary folder", __FILE__, __LINE__);
@@ -68,4 +69,11 @@ void FuzzFail(const char* Condition, const char* Message, const char* File, int 
 {
     std::fprintf(stderr, "%s:%d: %s (%s)\n", File, Line, Message, Condition);
     std::abort();
+}
+
+// Every target boots the same way, once, before its first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzBoot();
+    return 0;
 }

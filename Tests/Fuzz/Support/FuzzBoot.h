@@ -2,12 +2,12 @@
 // What every fuzz target shares: a quiet process with a temporary root, the
 // input as text or halves, and a check that stops the run.
 //
-//   extern "C" int LLVMFuzzerInitialize(int*, char***) { FuzzBoot(); return 0; }
+//   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) { ... }
 //   FUZZ_CHECK(Parsed == Again, "read, write, read differ");
 //
-// FuzzBoot (once) makes a temporary folder, points the project, saved-data
-// and home folders into it, turns off the log's echo and removes the folder
-// at exit. Nothing touches the network or a display.
+// The support defines LLVMFuzzerInitialize, which calls FuzzBoot: once, it
+// makes a temporary folder, points the project, saved-data and home folders
+// into it, turns off the log's echo and removes the folder at exit. Nothing touches the network or a display.
 
 #include <cstddef>
 #include <cstdint>
