@@ -48,6 +48,24 @@ namespace
         }
         return true;
     }
+
+    // The PNG decoder takes a chunk's declared length on trust and reserves
+    // it before reading the chunk, so a few bytes could claim gigabytes. Such
+    // a picture cannot decode anyway: each chunk's data must be in the bytes
+    // (its CRC may be cut, as the decoder does not need the last one).
+    bool PngChunksFit(std::span<const uint8_t> Bytes)
+    {
+        static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (Bytes.size() < sizeof(Signature) || !std::equal(Signature, Signature + sizeof(Signature), Bytes.begin())) return true;
+        for (size_t Pos = sizeof(Signature); Bytes.size() - Pos >= 8;)
+        {
+            const uint64_t Length = uint64_t(Bytes[Pos]) << 24 | uint64_t(Bytes[Pos + 1]) << 16 | uint64_t(Bytes[Pos + 2]) << 8 | Bytes[Pos + 3];
+            if (Length > Bytes.size() - Pos - 8) return false;
+            if (std::equal(Bytes.begin() + static_cast<long>(Pos) + 4, Bytes.begin() + static_cast<long>(Pos) + 8, "IEND")) return true;
+            Pos += static_cast<size_t>(std::min<uint64_t>(Length + 12, Bytes.size() - Pos));
+        }
+        return true;
+    }
 }
 
 bool ReadImageSize(std::span<const uint8_t> Bytes, int32_t& Width, int32_t& Height)
@@ -88,6 +106,11 @@ bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FIm
     {
         Error = Printf("The picture has %lld pixels; at most %lld are taken", static_cast<long long>(Width) * Height,
                        static_cast<long long>(Limits.MaxPixels));
+        return false;
+    }
+    if (!PngChunksFit(Bytes))
+    {
+        Error = "Damaged picture (a chunk runs past the end of the data)";
         return false;
     }
     stbi_uc* Pixels = stbi_load_from_memory(Bytes.data(), Length, &Width, &Height, &Channels, 4);
