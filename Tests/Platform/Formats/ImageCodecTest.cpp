@@ -176,6 +176,8 @@ TEST(ImageCodec, FailuresSayWhyAndLeaveTheOutputAlone)
         {"cut short", std::vector<uint8_t>(Png.begin(), Png.begin() + static_cast<long>(Png.size() / 2)), "Damaged picture"},
         // 41 bytes whose second chunk claims a gigabyte: refused before anything is reserved for it.
         {"a chunk past the end", Fixture("Formats/PngChunkPastTheEnd.png"), "Damaged picture (a chunk runs past the end of the data)"},
+        // 9 bytes whose Huffman table counts 265 codes: refused before the decoder writes past its 256.
+        {"a Huffman table too long", Fixture("Formats/JpegHuffmanTableTooLong.jpg"), "Damaged picture (a Huffman table holds more than 256 codes)"},
     };
     for (const FCase& Case : Cases)
     {
