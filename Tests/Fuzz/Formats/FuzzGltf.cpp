@@ -1,13 +1,16 @@
 // glTF and GLB models from memory, with side files in a model folder that
 // also holds a link to a folder outside: whatever is accepted is a
 // consistent document (indices inside their vertices, sections inside the
-// indices, node and material references inside their lists). Counts larger
-// than their data show as out-of-memory findings (the malloc limit sits far
-// below what the declared counts could ask).
+// indices, node and material references inside their lists), and no image
+// comes from the picture outside (the only one of 3 x 5 pixels), whether
+// named through the link or with "..". Counts larger than their data show
+// as out-of-memory findings (the malloc limit sits far below what the
+// declared counts could ask).
 
 #include "Core/FileHelper.h"
 #include "Core/Paths.h"
 #include "Formats/GltfDocument.h"
+#include "Formats/ImageCodec.h"
 #include "Support/FuzzBoot.h"
 
 #include <filesystem>
@@ -15,6 +18,8 @@
 
 namespace
 {
+    constexpr int32_t MarcaAncho = 3, MarcaAlto = 5;
+
     std::string CarpetaModelo()
     {
         const std::string Carpeta = FPaths::Combine(FuzzRoot(), "Modelo");
@@ -26,6 +31,9 @@ namespace
             FFileHelper::SaveArrayToFile(Bytes, FPaths::Combine(Carpeta, Nombre));
             FFileHelper::SaveArrayToFile(Bytes, FPaths::Combine(Fuera, Nombre));
         }
+        std::string Fallo;
+        FUZZ_CHECK(EncodePNG(FImage{MarcaAncho, MarcaAlto, std::vector<uint8_t>(MarcaAncho * MarcaAlto * 4, 200)}, Bytes, Fallo), "no picture outside");
+        FFileHelper::SaveArrayToFile(Bytes, FPaths::Combine(Fuera, "Marca.png"));
         std::error_code Error;
         std::filesystem::create_directory_symlink(Fuera, FPaths::Combine(Carpeta, "Fuera"), Error);
         return Carpeta;
@@ -55,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
             FUZZ_CHECK(uint64_t(Seccion.FirstIndex) + uint64_t(Seccion.NumTriangles) * 3 <= Malla.Indices.size(), "a section outside its indices");
             FUZZ_CHECK(Dentro(Seccion.Material, Documento.Materials.size()), "a section names no material");
         }
+    }
+    for (const FGltfImage& Imagen : Documento.Images)
+    {
+        FUZZ_CHECK(Imagen.Picture.Width != MarcaAncho || Imagen.Picture.Height != MarcaAlto, "an image was read from outside the model's folder");
     }
     for (const FGltfTexture& Textura : Documento.Textures) FUZZ_CHECK(Dentro(Textura.Image, Documento.Images.size()), "a texture names no image");
     for (const FGltfNode& Nodo : Documento.Nodes)
