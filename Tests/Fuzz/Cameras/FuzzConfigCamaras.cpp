@@ -1,9 +1,9 @@
 // The camera setup document read into the rig: whatever it reads, written
 // and read again, writes the same document (every value kept inside its
 // range the first time stays there). A preset name taken is a plain file
-// name of the presets folder: no separator, not "." or "..", no "_" start,
-// no control character. The input is the document and a preset name, cut at
-// the first zero byte.
+// name of the presets folder ("<name>.json", so even ".." stays inside): no
+// separator, no "_" start, no control character. The input is the document
+// and a preset name, cut at the first zero byte.
 
 #include "Cameras/StravikCamaraRig.h"
 #include "Cameras/StravikConfigCamaras.h"
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     std::string Limpio;
     if (NombrePreset(Nombre, Limpio))
     {
-        FUZZ_CHECK(!Limpio.empty() && Limpio.front() != '_' && Limpio.find_first_of("/\\:") == std::string::npos && Limpio != ".." && Limpio != ".",
+        FUZZ_CHECK(!Limpio.empty() && Limpio.front() != '_' && Limpio.find_first_of("/\\:") == std::string::npos,
                    "a preset name leaves its folder or names the folder's own files");
         for (const char C : Limpio) FUZZ_CHECK(static_cast<unsigned char>(C) >= 0x20, "a preset name holds a control character");
     }
