@@ -4,7 +4,13 @@
 # initialisers, so they are always linked whole: a registration in an object
 # file that nothing references must still run.
 
-set(STRAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+# Clang (the fuzz preset) names GCC's -Wshadow=local differently.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(STRAVIK_SHADOW_WARNING -Wshadow-uncaptured-local)
+else()
+  set(STRAVIK_SHADOW_WARNING -Wshadow=local)
+endif()
+set(STRAVIK_WARNINGS -Wall -Wextra -Wpedantic ${STRAVIK_SHADOW_WARNING} -Wnon-virtual-dtor)
 # GCC 12 reports "literal" + std::string at -O3 as an overlapping copy (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND STRAVIK_WARNINGS -Wno-restrict)

@@ -48,11 +48,86 @@ namespace
         }
         return true;
     }
+
+    // The PNG decoder takes a chunk's declared length on trust and reserves
+    // it before reading the chunk, so a few bytes could claim gigabytes. Such
+    // a picture cannot decode anyway: each chunk's data must be in the bytes
+    // (its CRC may be cut, as the decoder does not need the last one).
+    bool PngChunksFit(std::span<const uint8_t> Bytes)
+    {
+        static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (Bytes.size() < sizeof(Signature) || !std::equal(Signature, Signature + sizeof(Signature), Bytes.begin())) return true;
+        for (size_t Pos = sizeof(Signature); Bytes.size() - Pos >= 8;)
+        {
+            const uint64_t Length = uint64_t(Bytes[Pos]) << 24 | uint64_t(Bytes[Pos + 1]) << 16 | uint64_t(Bytes[Pos + 2]) << 8 | Bytes[Pos + 3];
+            if (Length > Bytes.size() - Pos - 8) return false;
+            if (std::equal(Bytes.begin() + static_cast<long>(Pos) + 4, Bytes.begin() + static_cast<long>(Pos) + 8, "IEND")) return true;
+            Pos += static_cast<size_t>(std::min<uint64_t>(Length + 12, Bytes.size() - Pos));
+        }
+        return true;
+    }
+
+    // The JPEG decoder builds each Huffman table of a DHT segment into room
+    // for 256 codes without checking the counts, so a table claiming more
+    // writes past it. No JPEG holds such a table. The decoder reads zeros past
+    // the end of the data, and so does this check.
+    bool JpegHuffmanTablesFit(std::span<const uint8_t> Bytes)
+    {
+        const auto At = [&](size_t Pos) -> uint32_t { return Pos < Bytes.size() ? Bytes[Pos] : 0u; };
+        // The start of image, after any fill bytes.
+        size_t Start = 0;
+        while (At(Start) == 0xFF) ++Start;
+        if (Start == 0 || At(Start) != 0xD8) return true;
+        const auto IsMarker = [&](size_t Pos) {
+            const uint32_t Next = At(Pos + 1);
+            return At(Pos) == 0xFF && Next != 0x00 && Next != 0xFF && !(Next >= 0xD0 && Next <= 0xD7);
+        };
+        for (size_t Pos = Start + 1; Pos + 1 < Bytes.size();)
+        {
+            // Entropy-coded data and fill bytes lie between segments; markers never occur inside them.
+            if (!IsMarker(Pos))
+            {
+                ++Pos;
+                continue;
+            }
+            const uint32_t Marker = At(Pos + 1);
+            if (Marker == 0xD9) return true;
+            if (Marker == 0x01)
+            {
+                Pos += 2;
+                continue;
+            }
+            const size_t Length = At(Pos + 2) << 8 | At(Pos + 3);
+            if (Marker == 0xC4)
+            {
+                // Tables of 1 + 16 + n bytes while the segment's length lasts, as the decoder reads them.
+                size_t Table = Pos + 4;
+                for (int64_t Left = static_cast<int64_t>(Length) - 2; Left > 0;)
+                {
+                    size_t Codes = 0;
+                    for (size_t I = 1; I <= 16; ++I) Codes += At(Table + I);
+                    if (Codes > 256) return false;
+                    Table += 17 + Codes;
+                    Left -= static_cast<int64_t>(17 + Codes);
+                }
+            }
+            Pos += 2 + std::max<size_t>(Length, 2);
+        }
+        return true;
+    }
+
+    // Why the decoder must not see the bytes (even for their header); null when it may.
+    const char* DecoderHazard(std::span<const uint8_t> Bytes)
+    {
+        if (!PngChunksFit(Bytes)) return "a chunk runs past the end of the data";
+        if (!JpegHuffmanTablesFit(Bytes)) return "a Huffman table holds more than 256 codes";
+        return nullptr;
+    }
 }
 
 bool ReadImageSize(std::span<const uint8_t> Bytes, int32_t& Width, int32_t& Height)
 {
-    if (Bytes.empty() || Bytes.size() > static_cast<size_t>(INT_MAX)) return false;
+    if (Bytes.empty() || Bytes.size() > static_cast<size_t>(INT_MAX) || DecoderHazard(Bytes)) return false;
     int W = 0, H = 0, Channels = 0;
     if (!stbi_info_from_memory(Bytes.data(), static_cast<int>(Bytes.size()), &W, &H, &Channels)) return false;
     Width = W;
@@ -70,6 +145,11 @@ bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FIm
     if (Bytes.size() > static_cast<size_t>(INT_MAX))
     {
         Error = Printf("The picture data is too large (%zu bytes)", Bytes.size());
+        return false;
+    }
+    if (const char* Hazard = DecoderHazard(Bytes))
+    {
+        Error = Printf("Damaged picture (%s)", Hazard);
         return false;
     }
     const int Length = static_cast<int>(Bytes.size());

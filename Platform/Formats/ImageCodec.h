@@ -10,10 +10,12 @@
 //
 // ReadImageSize reads only the header. DecodeImage reads the header first
 // and refuses a picture beyond the caller's limits before any memory is
-// taken for its pixels. Every picture
-// comes out RGBA: grey and colour without alpha get alpha 255, 16-bit
-// channels are reduced to 8. EncodePNG keeps alpha; EncodeJPEG drops it and
-// takes a quality from 1 to 100 (others are clamped). On failure the output
+// taken for it. Both refuse, before the decoder sees them, a PNG with a
+// chunk longer than the data left and a JPEG with a Huffman table of more
+// than 256 codes (the decoder would reserve or write past what it has).
+// Every picture comes out RGBA: grey and colour without alpha get alpha
+// 255, 16-bit channels are reduced to 8. EncodePNG keeps alpha; EncodeJPEG
+// drops it and takes a quality from 1 to 100 (others are clamped). On failure the output
 // is left as it was and Error says why in one line. Any thread.
 
 #include "Formats/Image.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ namespace
         FImage Picture{Width, Height, {}};
         for (int32_t I = 0; I < Width * Height; ++I) Picture.Pixels.insert(Picture.Pixels.end(), Rgba.begin(), Rgba.end());
         return Picture;
+    }
+
+    std::vector<uint8_t> Fixture(const std::string& Name)
+    {
+        std::ifstream File(std::string(STRAVIK_FIXTURES) + "/" + Name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
     }
 
     std::vector<uint8_t> Encoded(const FImage& Picture, bool bJpeg)
@@ -81,6 +89,18 @@ TEST(ImageCodec, PNGKeepsEveryPixelAndAlpha)
     EXPECT_EQ(Decoded.Width, 5);
     EXPECT_EQ(Decoded.Height, 3);
     EXPECT_EQ(Decoded.Pixels, Picture.Pixels);
+}
+
+TEST(ImageCodec, PNGWithoutTheLastChecksumStillDecodes)
+{
+    // The decoder never reads the end chunk's CRC; files cut there have always loaded.
+    const std::vector<uint8_t> Png = Encoded(Gradient(4, 4), false);
+    ASSERT_GT(Png.size(), 4u);
+    const std::vector<uint8_t> Cut(Png.begin(), Png.end() - 4);
+    FImage Decoded;
+    std::string Error;
+    EXPECT_TRUE(DecodeImage(Cut, Generous, Decoded, Error)) << Error;
+    EXPECT_EQ(Decoded.Pixels, Gradient(4, 4).Pixels);
 }
 
 TEST(ImageCodec, JPEGComesBackCloseAndOpaque)
@@ -154,6 +174,10 @@ TEST(ImageCodec, FailuresSayWhyAndLeaveTheOutputAlone)
         {"nothing", {}, "No picture data"},
         {"another format", std::vector<uint8_t>(Text.begin(), Text.end()), "Not a PNG or JPEG picture"},
         {"cut short", std::vector<uint8_t>(Png.begin(), Png.begin() + static_cast<long>(Png.size() / 2)), "Damaged picture"},
+        // 41 bytes whose second chunk claims a gigabyte: refused before anything is reserved for it.
+        {"a chunk past the end", Fixture("Formats/PngChunkPastTheEnd.png"), "Damaged picture (a chunk runs past the end of the data)"},
+        // 9 bytes whose Huffman table counts 265 codes: refused before the decoder writes past its 256.
+        {"a Huffman table too long", Fixture("Formats/JpegHuffmanTableTooLong.jpg"), "Damaged picture (a Huffman table holds more than 256 codes)"},
     };
     for (const FCase& Case : Cases)
     {
