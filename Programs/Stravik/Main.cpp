@@ -18,6 +18,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
 #include "Engine/World.h"
+#include "Interface/StravikIntro.h"
 #include "Launch/EngineLoop.h"
 #include "Library/StravikLibreria.h"
 #include "Library/StravikPantallaVenue.h"
@@ -252,18 +253,21 @@ int main(int Argc, char** Argv)
     // A window left open for the user takes its picture once the view has settled.
     const bool bShotWhileOpen = Native && !Options->ScreenshotPath.empty() && !Options->Frames && !Options->Seconds;
     std::optional<bool> ShotWritten;
+    // A screenshot pictures the venue, not the start-up splash over it: the
+    // frame count waits for the splash to go (it ends on its own within seconds).
+    const auto SplashHidesShot = [&] { return !Options->ScreenshotPath.empty() && IntroEnPantalla(); };
     FFrameEndSync FrameEndSync;
     const double Start = FPlatformTime::Seconds();
     while (!FEngineLoop::IsEngineExitRequested())
     {
-        if (Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) >= Frames) break;
+        if (Frames > 0 && static_cast<int64_t>(Loop.GetFrameCount()) >= Frames && !SplashHidesShot()) break;
         if (Options->Seconds && FPlatformTime::Seconds() - Start >= *Options->Seconds) break;
         if (Native) RouteEvents(*Native, UI, Viewport);
         Loop.Tick();
         FGameViewRenderer::DrawFrame(GameWorld(), Viewport, UI.Paint());
         if (Native && FSlateApplication::IsInitialized()) Native->SetCursor(FSlateApplication::Get().GetCurrentCursor());
         FrameEndSync.Sync();
-        if (bShotWhileOpen && !ShotWritten && Loop.GetFrameCount() >= ScreenshotFramesWhileOpen)
+        if (bShotWhileOpen && !ShotWritten && Loop.GetFrameCount() >= ScreenshotFramesWhileOpen && !SplashHidesShot())
         {
             FlushRenderingCommands();
             ShotWritten = Viewport.SaveScreenshot(Options->ScreenshotPath, true);

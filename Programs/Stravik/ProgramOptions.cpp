@@ -14,7 +14,7 @@ namespace
         {"--window", "WxH", "window (or headless picture) size, e.g. 1280x720"},
         {"--frames", "N", "stop after N frames (N >= 1)"},
         {"--seconds", "S", "stop after S seconds (S > 0)"},
-        {"--screenshot", "FILE", "write a PNG of the last frame, with the interface"},
+        {"--screenshot", "FILE", "write a PNG of the last frame, with the interface (once the start-up splash has gone)"},
         {"--exec", "COMMAND", "run a console command once the engine is up (repeatable, in order)"},
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},

@@ -215,6 +215,22 @@ TEST(ProgramCameraJob, ShowsTheCameraAfterTheVenueAndSaysWhichOneIsOnAir)
     for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
 }
 
+TEST(ProgramScreenshot, TheDefaultHeadlessRunPicturesTheVenueNotTheStartUpSplash)
+{
+    FTempDir Home;
+    const std::string Shot = Home / "foh.png";
+    FChildProcess Run;
+    ASSERT_TRUE(Run.Start(Program, {"--headless", "--window", "1280x720", "--xml", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml", "--camera", "1",
+                                    "--screenshot", Shot},
+                          Environment(Home)))
+        << Run.GetError();
+    ASSERT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+    // The room's far wall right of the menu, where the splash would lie dark.
+    const std::optional<FColor> Wall = PixelOf(Shot, 1280, 1100, 300);
+    ASSERT_TRUE(Wall);
+    EXPECT_GT(Wall->R + Wall->G + Wall->B, 200) << Wall->ToString();
+}
+
 TEST(ProgramTestCommands, TheExecutedTestCommandsPrintTheirReports)
 {
     FTempDir Home;
