@@ -143,8 +143,9 @@ namespace
 
         for (const auto& [Pantalla, Slice] : PantallasConSlice(DataManager))
         {
+            const std::string_view Nombre = Slice;
             const auto Parte = std::find_if(Composicion.Partes.begin(), Composicion.Partes.end(),
-                                            [&](const Content::FParteComposicion& P) { return CaseBlind::Equals(P.Nombre, Slice); });
+                                            [&](const Content::FParteComposicion& P) { return CaseBlind::Equals(P.Nombre, Nombre); });
             UMaterialInstanceDynamic* Material = MaterialDePantalla(Pantalla);
             if (Parte != Composicion.Partes.end() && Material) Material->SetVectorParameterValue("Parte", Content::RectanguloDeParte(Composicion, *Parte));
         }
