@@ -163,7 +163,14 @@ namespace
                 Viewport.Resize(FIntPoint(Event.window.data1, Event.window.data2));
                 return true;
             }
-            return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get());
+            // The UI keeps the window where the window system put it: it draws and hit-tests in screen space.
+            if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_MOVED)
+            {
+                if (UI.Window && UI.Window->GetWindowMode() == EWindowMode::Windowed) UI.Window->MoveWindowTo(FVector2D(Event.window.data1, Event.window.data2));
+                return true;
+            }
+            const FVector2D Origin = UI.Window ? UI.Window->GetPositionInScreen() : FVector2D(0.0, 0.0);
+            return FSlateApplication::IsInitialized() && FSDLInput::Route(Event, FSlateApplication::Get(), Origin);
         });
     }
 }

@@ -58,7 +58,7 @@ FKey FSDLInput::MouseButtonFromSDL(uint8_t Button)
     return EKeys::Invalid;
 }
 
-bool FSDLInput::Route(const SDL_Event& Event, FSlateApplication& Application)
+bool FSDLInput::Route(const SDL_Event& Event, FSlateApplication& Application, const FVector2D& WindowOrigin)
 {
     switch (Event.type)
     {
@@ -78,13 +78,13 @@ bool FSDLInput::Route(const SDL_Event& Event, FSlateApplication& Application)
         return bHandled;
     }
     case SDL_MOUSEMOTION:
-        return Application.OnMouseMove(FVector2D(Event.motion.x, Event.motion.y));
+        return Application.OnMouseMove(WindowOrigin + FVector2D(Event.motion.x, Event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     {
         const FKey Button = MouseButtonFromSDL(Event.button.button);
         if (!Button.IsValid()) return false;
-        const FVector2D Position(Event.button.x, Event.button.y);
+        const FVector2D Position = WindowOrigin + FVector2D(Event.button.x, Event.button.y);
         if (Event.type == SDL_MOUSEBUTTONUP) return Application.OnMouseUp(Button, Position);
         return Event.button.clicks == 2 ? Application.OnMouseDoubleClick(Button, Position) : Application.OnMouseDown(Button, Position);
     }
@@ -93,7 +93,7 @@ bool FSDLInput::Route(const SDL_Event& Event, FSlateApplication& Application)
         int X = 0, Y = 0;
         SDL_GetMouseState(&X, &Y);
         const float Delta = Event.wheel.preciseY != 0.0f ? Event.wheel.preciseY : static_cast<float>(Event.wheel.y);
-        return Application.OnMouseWheel(Event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -Delta : Delta, FVector2D(X, Y));
+        return Application.OnMouseWheel(Event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -Delta : Delta, WindowOrigin + FVector2D(X, Y));
     }
     default: break;
     }

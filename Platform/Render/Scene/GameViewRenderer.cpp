@@ -18,6 +18,7 @@
 #include "Render/Slate/SlateRHIRenderer.h"
 #include "Render/Viewport.h"
 #include "Slate/Application/SlateApplication.h"
+#include "Slate/Widgets/SWindow.h"
 
 namespace
 {
@@ -92,5 +93,6 @@ FUIPaintFunction FGameViewRenderer::PaintWindow(const SWindow& Window)
     const FSlateWindowElementList* Elements = FSlateApplication::IsInitialized() ? FSlateApplication::Get().GetDrawElements(Window) : nullptr;
     if (!Elements) return nullptr;
     auto List = std::make_shared<FSlatePaintList>(FSlatePaintList::FromElements(*Elements));
+    List->Origin = Window.GetPositionInScreen();
     return [List](FRHICommandListImmediate& RHICmdList, const FRHIRenderTarget& Target) { FSlateRHIRenderer::Get().Paint(RHICmdList, Target, *List); };
 }

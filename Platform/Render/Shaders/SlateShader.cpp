@@ -1,11 +1,12 @@
 #include "Render/Shaders/GlobalShaders.h"
 
-// UI vertices in window pixels. InNormal.x is the mode: 0 texture times colour,
+// UI vertices in screen pixels, drawn relative to ViewOrigin (the window's top left). InNormal.x is the mode: 0 texture times colour,
 // 1 glyph coverage (texture alpha) times colour, 2 rounded box fill, 3 rounded
 // box outline. For the rounded modes InUV is the position from the box centre
 // and InTangent (half width, half height, corner radius, outline width).
 const char* const ShaderSources::SlateVertex = R"(#version 330 core
 uniform vec2 ViewSize;
+uniform vec2 ViewOrigin;
 in vec3 InPosition;
 in vec3 InNormal;
 in vec4 InTangent;
@@ -25,7 +26,7 @@ void main()
     Color = vec4(mix(High, Low, vec3(lessThanEqual(C.rgb, vec3(0.04045)))), C.a);
     Mode = int(InNormal.x + 0.5);
     Box = InTangent;
-    vec2 NDC = InPosition.xy / ViewSize * 2.0 - 1.0;
+    vec2 NDC = (InPosition.xy - ViewOrigin) / ViewSize * 2.0 - 1.0;
     gl_Position = vec4(NDC, 0.0, 1.0);
 }
 )";

@@ -28,12 +28,12 @@ namespace
         return Color.ToFColor(true);
     }
 
-    std::optional<FIntRect> ScissorOf(const FSlateDrawElement& Element, FIntPoint TargetSize)
+    std::optional<FIntRect> ScissorOf(const FSlateDrawElement& Element, FIntPoint TargetSize, const FVector2D& Origin)
     {
         if (!Element.ClipRect) return std::nullopt;
         const FSlateRect& Clip = *Element.ClipRect;
-        FIntRect Rect(static_cast<int32_t>(std::floor(Clip.Left)), static_cast<int32_t>(std::floor(Clip.Top)),
-                      static_cast<int32_t>(std::ceil(Clip.Right)), static_cast<int32_t>(std::ceil(Clip.Bottom)));
+        FIntRect Rect(static_cast<int32_t>(std::floor(Clip.Left - Origin.X)), static_cast<int32_t>(std::floor(Clip.Top - Origin.Y)),
+                      static_cast<int32_t>(std::ceil(Clip.Right - Origin.X)), static_cast<int32_t>(std::ceil(Clip.Bottom - Origin.Y)));
         Rect.Clip(FIntRect(FIntPoint(0, 0), TargetSize));
         return Rect;
     }
@@ -166,9 +166,9 @@ void FSlateRHIRenderer::AddLines(const FSlateDrawElement& Element, const FColor&
     }
 }
 
-void FSlateRHIRenderer::AddElement(const FSlateDrawElement& Element, const FRHITexture* Texture, FIntPoint TargetSize)
+void FSlateRHIRenderer::AddElement(const FSlateDrawElement& Element, const FRHITexture* Texture, FIntPoint TargetSize, const FVector2D& Origin)
 {
-    const std::optional<FIntRect> Scissor = ScissorOf(Element, TargetSize);
+    const std::optional<FIntRect> Scissor = ScissorOf(Element, TargetSize, Origin);
     if (Scissor && (Scissor->Width() <= 0 || Scissor->Height() <= 0)) return;
     const FColor Color = VertexColor(Element.Tint, Element.Effects);
     const FVector2D TopLeft = Element.Position;
@@ -277,7 +277,7 @@ void FSlateRHIRenderer::Paint(FRHICommandListImmediate& RHICmdList, const FRHIRe
     for (size_t I = 0; I < List.Elements.size(); ++I)
     {
         const FTextureResource* Resource = I < List.Textures.size() ? List.Textures[I].get() : nullptr;
-        AddElement(List.Elements[I], Resource ? Resource->GetTextureRHI().get() : nullptr, Target.GetSizeXY());
+        AddElement(List.Elements[I], Resource ? Resource->GetTextureRHI().get() : nullptr, Target.GetSizeXY(), List.Origin);
     }
     if (Indices.empty()) return;
     if (!Buffers) Buffers = FRHIMeshBuffers::Create(Vertices, Indices);
@@ -287,6 +287,7 @@ void FSlateRHIRenderer::Paint(FRHICommandListImmediate& RHICmdList, const FRHIRe
     RHICmdList.SetPipelineState({ERHIBlend::AlphaBlend, false, false, CW_RGBA});
     Program->Bind();
     Program->SetVector2("ViewSize", static_cast<float>(Target.GetWidth()), static_cast<float>(Target.GetHeight()));
+    Program->SetVector2("ViewOrigin", static_cast<float>(List.Origin.X), static_cast<float>(List.Origin.Y));
     for (const FBatch& Batch : Batches)
     {
         if (Batch.NumIndices == 0) continue;

@@ -28,6 +28,9 @@ struct FSlatePaintList
     std::vector<FSlateDrawElement> Elements;
     // One per element: the texture its brush draws (null: solid colour).
     std::vector<std::shared_ptr<const FTextureResource>> Textures;
+    // Where the target's top left lies in the elements' (screen) space: a
+    // window's position on the screen.
+    FVector2D Origin = FVector2D(0.0, 0.0);
 
     static FSlatePaintList FromElements(const FSlateWindowElementList& List) { return FromElements(List.GetDrawElements()); }
     static FSlatePaintList FromElements(const std::vector<FSlateDrawElement>& Elements);
@@ -51,7 +54,7 @@ private:
         uint32_t FirstIndex = 0;
         uint32_t NumIndices = 0;
     };
-    void AddElement(const FSlateDrawElement& Element, const FRHITexture* Texture, FIntPoint TargetSize);
+    void AddElement(const FSlateDrawElement& Element, const FRHITexture* Texture, FIntPoint TargetSize, const FVector2D& Origin);
     void AddQuad(const FVector2D& TopLeft, const FVector2D& BottomRight, float U0, float V0, float U1, float V1, const FColor& Color,
                  float Mode, const float Box[4] = nullptr, const FVector2D& Centre = FVector2D());
     void AddText(const FSlateDrawElement& Element, const FColor& Color);

@@ -8,13 +8,15 @@ namespace
     constexpr int Width = 96;
     constexpr int Height = 64;
 
-    std::vector<FColor> Paint(const std::vector<FSlateDrawElement>& Elements)
+    std::vector<FColor> Paint(const std::vector<FSlateDrawElement>& Elements, const FVector2D& Origin = FVector2D(0, 0))
     {
         FRHIRenderTargetRef Target = FRHIRenderTarget::Create({Width, Height, PF_B8G8R8A8, true}, false);
         FRHICommandListImmediate& RHICmdList = FRHICommandListImmediate::Get();
         RHICmdList.SetRenderTarget(Target.get());
         RHICmdList.Clear(FLinearColor::Black);
-        FSlateRHIRenderer::Get().Paint(RHICmdList, *Target, FSlatePaintList::FromElements(Elements));
+        FSlatePaintList List = FSlatePaintList::FromElements(Elements);
+        List.Origin = Origin;
+        FSlateRHIRenderer::Get().Paint(RHICmdList, *Target, List);
         std::vector<FColor> Pixels;
         Target->ReadPixels(Pixels);
         return Pixels;
@@ -106,6 +108,26 @@ TEST_F(FRenderTest, ClippingLayersAndBatchesFollowTheElementList)
     std::vector<FSlateDrawElement> Many(50, Under);
     Paint(Many);
     EXPECT_EQ(FSlateRHIRenderer::Get().GetLastDrawCount(), 1);
+}
+
+TEST_F(FRenderTest, AWindowAwayFromTheScreensCornerPaintsItsElementsAndClipsFromItsOwnCorner)
+{
+    // Elements lie on the screen; the window's target starts at its position there.
+    const FVector2D Origin(300, 200);
+    FSlateWindowElementList List;
+    FSlateDrawElement Box;
+    Box.Position = Origin + FVector2D(10, 10);
+    Box.Size = FVector2D(40, 20);
+    Box.Brush = FSlateColorBrush(FLinearColor::White);
+    Box.Tint = FLinearColor(0, 1, 0, 1);
+    List.PushClip(FSlateRect(Origin.X, Origin.Y, Origin.X + 30, Origin.Y + Height));
+    List.AddElement(Box);
+    List.PopClip();
+
+    const std::vector<FColor> Pixels = Paint(List.GetDrawElements(), Origin);
+    EXPECT_EQ(LitPixels(Pixels, 10, 10, 30, 30), 20 * 20) << "the box, up to the clip";
+    EXPECT_EQ(LitPixels(Pixels, 30, 0, Width, Height), 0) << "clipped from the window's corner";
+    EXPECT_EQ(LitPixels(Pixels, 0, 0, Width, 10), 0);
 }
 
 TEST_F(FRenderTest, CustomVerticesPaintTheirTrianglesAndDropBadIndices)

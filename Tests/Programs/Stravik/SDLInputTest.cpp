@@ -1,5 +1,7 @@
 #include "SDLInput.h"
 
+#include "Slate/Application/SlateApplication.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,4 +17,25 @@ TEST(SDLInput, KeysAndButtonsGetTheEnginesNames)
     EXPECT_EQ(FSDLInput::MouseButtonFromSDL(SDL_BUTTON_LEFT), EKeys::LeftMouseButton);
     EXPECT_EQ(FSDLInput::MouseButtonFromSDL(SDL_BUTTON_X2), EKeys::ThumbMouseButton2);
     EXPECT_FALSE(FSDLInput::MouseButtonFromSDL(9).IsValid());
+}
+
+TEST(SDLInput, PointerPositionsInsideTheWindowGoToTheScreenFromItsOrigin)
+{
+    FSlateApplication::Create();
+    SDL_Event Motion{};
+    Motion.type = SDL_MOUSEMOTION;
+    Motion.motion.x = 5;
+    Motion.motion.y = 7;
+    FSDLInput::Route(Motion, FSlateApplication::Get(), FVector2D(100, 50));
+    EXPECT_EQ(FSlateApplication::Get().GetCursorPos(), FVector2D(105, 57));
+
+    SDL_Event Press{};
+    Press.type = SDL_MOUSEBUTTONDOWN;
+    Press.button.button = SDL_BUTTON_LEFT;
+    Press.button.clicks = 1;
+    Press.button.x = 20;
+    Press.button.y = 30;
+    FSDLInput::Route(Press, FSlateApplication::Get(), FVector2D(100, 50));
+    EXPECT_EQ(FSlateApplication::Get().GetCursorPos(), FVector2D(120, 80));
+    FSlateApplication::Shutdown();
 }

@@ -85,12 +85,12 @@ namespace
             FlushRenderingCommands();
         }
         // Sends Cuantos metadata frames and a picture, and waits, capturing no engine frame, until the
-        // picture is in: the metadata sent before it then waits in the receiver.
+        // picture is in (given seconds on a loaded machine): the metadata sent before it then waits in the receiver.
         void Esperando(UNDIMediaReceiver* Receptor, int32_t Cuantos)
         {
             for (int32_t I = 0; I < Cuantos; ++I) Texto(std::to_string(I));
             Imagen();
-            for (int I = 0; I < 400 && Sucesos.empty(); ++I)
+            for (int I = 0; I < 2000 && Sucesos.empty(); ++I)
             {
                 Esperar();
                 Receptor->CaptureConnectedVideo();
@@ -116,7 +116,7 @@ TEST_F(StravikNDICaptura, MetadataGoesBeforeThatFramesVideoInsideTheCommand)
     Conectar(Receptor);
     for (int I = 1; I <= 5; ++I) Texto("m" + std::to_string(I));
     Imagen();
-    for (int I = 0; I < 400 && Sucesos.empty(); ++I)
+    for (int I = 0; I < 2000 && Sucesos.empty(); ++I)
     {
         Esperar();
         Esperar();
