@@ -18,13 +18,6 @@
 
 namespace
 {
-    // A string member; anything else (an object, a number) reads as empty.
-    std::string TextoDe(const FJsonObject& Objeto, std::string_view Clave)
-    {
-        std::string Texto;
-        return Objeto.TryGetStringField(Clave, Texto) ? Texto : std::string();
-    }
-
     FSTRVMiPuesta LeerMiPuesta(const FJsonObject& Objeto)
     {
         FSTRVMiPuesta Puesta;
@@ -33,15 +26,14 @@ namespace
         Puesta.Mes = EnteroDe(Objeto, "mes");
         Puesta.Dia = EnteroDe(Objeto, "dia");
         Puesta.Descargas = EnteroDe(Objeto, "descargas");
-        Puesta.VenueNombre = TextoDe(Objeto, "venue");
-        Puesta.VenueCiudad = TextoDe(Objeto, "ciudad");
-        Puesta.Evento = TextoDe(Objeto, "evento");
-        Puesta.EstadoPublicacion = TextoDe(Objeto, "estado");
-        Puesta.Motivo = TextoDe(Objeto, "motivo");
-        Puesta.EstadoEdicion = TextoDe(Objeto, "edicion");
-        Puesta.MotivoEdicion = TextoDe(Objeto, "motivo_edicion");
-        bool bEditable = false;
-        Puesta.bEditable = Objeto.TryGetBoolField("editable", bEditable) && bEditable;
+        Puesta.VenueNombre = Objeto.GetStringField("venue");
+        Puesta.VenueCiudad = Objeto.GetStringField("ciudad");
+        Puesta.Evento = Objeto.GetStringField("evento");
+        Puesta.EstadoPublicacion = Objeto.GetStringField("estado");
+        Puesta.Motivo = Objeto.GetStringField("motivo");
+        Puesta.EstadoEdicion = Objeto.GetStringField("edicion");
+        Puesta.MotivoEdicion = Objeto.GetStringField("motivo_edicion");
+        Puesta.bEditable = Objeto.GetBoolField("editable");
         return Puesta;
     }
 
