@@ -79,6 +79,28 @@ struct FSTRVVenueResumen
     std::string Imagen;
 };
 
+// One setup the user shared, as MY VENUES lists it; missing numbers are 0,
+// missing texts empty.
+struct FSTRVMiPuesta
+{
+    int32_t Id = 0;
+    int32_t Anio = 0;
+    int32_t Mes = 0;
+    // 0: none.
+    int32_t Dia = 0;
+    int32_t Descargas = 0;
+    std::string VenueNombre;
+    std::string VenueCiudad;
+    std::string Evento;
+    // "publicado", "pendiente", or not published ("rechazado": refused).
+    std::string EstadoPublicacion;
+    std::string Motivo;
+    // The last change: "pendiente", "rechazado", or anything else for none.
+    std::string EstadoEdicion;
+    std::string MotivoEdicion;
+    bool bEditable = false;
+};
+
 // One country of the service's list, in the list's language.
 struct FSTRVPais
 {
@@ -247,6 +269,11 @@ public:
     int64_t BytesEnviados = 0;
     int64_t BytesTotales = 0;
     int32_t PartesSinAvance = 0;
+
+    // MY VENUES in the order of the reply, and the setup whose REMOVE was
+    // pressed once (0: none).
+    std::vector<FSTRVMiPuesta> MisVenuesLista;
+    int32_t RetirarId = 0;
 
     // The share picture: as JPEG, decoded, its brush (the key "#captura"),
     // and the screenshot file being waited for since FotoInicio.

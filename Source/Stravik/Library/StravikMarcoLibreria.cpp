@@ -4,6 +4,7 @@
 #include "Library/StravikCompartirLibreria.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikMisVenues.h"
 #include "Library/StravikNombrePublico.h"
 #include "Library/StravikPantallaAutor.h"
 #include "Library/StravikPantallaLista.h"
@@ -48,6 +49,7 @@ namespace
         case EPantallaLibreria::Lista: return ConstruirLista(Libreria, Cuerpo);
         case EPantallaLibreria::Venue: return ConstruirVenue(Libreria, Cuerpo);
         case EPantallaLibreria::Autor: return ConstruirAutor(Libreria, Cuerpo);
+        case EPantallaLibreria::MisVenues: return ConstruirMisVenues(Libreria, Cuerpo);
         case EPantallaLibreria::NombrePublico: return ConstruirNombrePublico(Libreria, Cuerpo);
         case EPantallaLibreria::Compartir: return ConstruirCompartir(Libreria, Cuerpo);
         case EPantallaLibreria::Subiendo:

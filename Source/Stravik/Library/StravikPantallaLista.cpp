@@ -8,6 +8,7 @@
 #include "Library/StravikLibreriaServicio.h"
 #include "Library/StravikListaLibreria.h"
 #include "Library/StravikMarcoLibreria.h"
+#include "Library/StravikMisVenues.h"
 #include "Library/StravikPantallaVenue.h"
 
 #include "Core/CaseBlind.h"
@@ -125,7 +126,7 @@ namespace
             ]
             + SHorizontalBox::Slot().AutoWidth().Padding(FMargin(0.0f, 0.0f, 6.0f, 0.0f))
             [
-                CrearBoton(Estilo.BotonBtn, "MY VENUES", !Libreria.bOcupado, [] {})
+                CrearBoton(Estilo.BotonBtn, "MY VENUES", !Libreria.bOcupado, ConLibreria(Libreria, PedirMisVenues))
             ]
             + SHorizontalBox::Slot().AutoWidth()[CrearBoton(Estilo.BotonBtn, "SEE IT ON THE WEBSITE", true, AbrirWebLibreria)]
         ];

@@ -9,8 +9,8 @@
 //
 // Typing only changes the fields; SEARCH, a chip or MORE asks the service,
 // and a card asks for its venue page (PedirVenue). SHARE THIS VENUE runs the
-// share entry (StravikCompartirLibreria.h); MY VENUES has no screen to open
-// yet and does nothing.
+// share entry (StravikCompartirLibreria.h) and MY VENUES asks for the user's
+// setups (StravikMisVenues.h).
 // While a request is in flight SEARCH, MORE, SHARE THIS VENUE and MY VENUES
 // are disabled and, with no venues yet, "Loading..." stands for the list;
 // the website button always works. Game thread only.

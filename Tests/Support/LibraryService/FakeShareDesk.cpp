@@ -98,6 +98,16 @@ bool FFakeShareDesk::AnswerPost(const std::string& Accion, const FJson& Body, ht
         Finish(Body, Response);
         return true;
     }
+    if (Accion == "mis_puestas")
+    {
+        AnswerMyVenues(Cuenta, Response);
+        return true;
+    }
+    if (Accion == "retirar")
+    {
+        Remove(Cuenta, Body, Response);
+        return true;
+    }
     if (Accion == "pedir_espacio")
     {
         const std::lock_guard Lock(Mutex);
@@ -202,9 +212,74 @@ void FFakeShareDesk::Finish(const FJson& Body, httplib::Response& Response)
         if (static_cast<int64_t>(Held.size()) != Entry.value("tam", int64_t(-1))) return Refuse(Response, "incompleto");
         if (Hex(Held) != Entry.value("sha256", std::string())) return Refuse(Response, "sha256");
     }
-    Stored.push_back({Upload->second.Cuenta, Upload->second.Manifest, Upload->second.Held});
+    FFakeStoredSetup Setup;
+    Setup.Id = NextSetupId++;
+    Setup.Cuenta = Upload->second.Cuenta;
+    Setup.Manifest = Upload->second.Manifest;
+    Setup.Files = Upload->second.Held;
+    Stored.push_back(std::move(Setup));
     Uploads.erase(Upload);
     Answer(Response, FJson{{"ok", true}});
+}
+
+void FFakeShareDesk::AnswerMyVenues(const std::string& Cuenta, httplib::Response& Response)
+{
+    const std::lock_guard Lock(Mutex);
+    FJson Puestas = FJson::array();
+    for (const FFakeStoredSetup& Setup : Stored)
+    {
+        if (Setup.Cuenta != Cuenta) continue;
+        const FJson& Venue = Setup.Manifest.value("venue", FJson::object());
+        const FJson& Puesta = Setup.Manifest.value("puesta", FJson::object());
+        Puestas.push_back({{"id", Setup.Id},
+                           {"anio", Puesta.value("anio", 0)},
+                           {"mes", Puesta.value("mes", 0)},
+                           {"dia", Puesta.value("dia", 0)},
+                           {"descargas", Setup.Descargas},
+                           {"venue", Text(Venue, "nombre")},
+                           {"ciudad", Text(Venue, "ciudad")},
+                           {"evento", Text(Puesta, "evento")},
+                           {"estado", Setup.Estado},
+                           {"motivo", Setup.Motivo},
+                           {"editable", Setup.Estado != "rechazado"}});
+    }
+    for (const FJson& Element : Seeded[Cuenta]) Puestas.push_back(Element);
+    Answer(Response, FJson{{"ok", true}, {"puestas", Puestas}});
+}
+
+void FFakeShareDesk::Remove(const std::string& Cuenta, const FJson& Body, httplib::Response& Response)
+{
+    const std::lock_guard Lock(Mutex);
+    const int64_t Id = Number(Body, "id");
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    if (Setup == Stored.end()) return Refuse(Response, "no_existe");
+    Stored.erase(Setup);
+    Answer(Response, FJson{{"ok", true}});
+}
+
+void FFakeShareDesk::SetSetupState(int32_t Id, std::string Estado, std::string Motivo)
+{
+    const std::lock_guard Lock(Mutex);
+    for (FFakeStoredSetup& Setup : Stored)
+    {
+        if (Setup.Id != Id) continue;
+        Setup.Estado = std::move(Estado);
+        Setup.Motivo = std::move(Motivo);
+    }
+}
+
+int32_t FFakeShareDesk::StoreSetup(FFakeStoredSetup Setup)
+{
+    const std::lock_guard Lock(Mutex);
+    Setup.Id = NextSetupId++;
+    Stored.push_back(std::move(Setup));
+    return Stored.back().Id;
+}
+
+void FFakeShareDesk::SeedMyVenue(const std::string& Cuenta, FJson Element)
+{
+    const std::lock_guard Lock(Mutex);
+    Seeded[Cuenta].push_back(std::move(Element));
 }
 
 void FFakeShareDesk::Stop()

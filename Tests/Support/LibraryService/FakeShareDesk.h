@@ -20,9 +20,14 @@
 //                        "sha256"), then stores the files and a pending setup
 //                        under the account
 //   POST pedir_espacio   kept; "pedido_pendiente" while one is kept
+//   POST mis_puestas     the account's setups under "puestas", then the
+//                        elements a test seeded for it as they are
+//   POST retirar         removes the account's setup "id" and its files;
+//                        "no_existe" for another account's or none
 // Test controls: accept only the first bytes of each part, answer the next
 // parts' "recibido" wrongly or stall, hold part answers after some, choose
-// the next token, raise an account's limit, give an account a public name.
+// the next token, raise an account's limit, give an account a public name,
+// publish or refuse a stored setup, seed raw "mis_puestas" elements.
 // Thread-safe.
 
 #include "HttpServer/TestHttpServer.h"
@@ -40,11 +45,15 @@
 // A setup left by a finished upload, waiting for review.
 struct FFakeStoredSetup
 {
+    // From 100, in the order the uploads finished.
+    int32_t Id = 0;
     std::string Cuenta;
     nlohmann::ordered_json Manifest;
     // By the manifest's file names ("venue", "xml", "imagen").
     std::map<std::string, std::string> Files;
     std::string Estado = "pendiente";
+    std::string Motivo;
+    int32_t Descargas = 0;
 };
 
 // How the next part answers say what the service holds.
@@ -83,6 +92,13 @@ public:
     // The next start's token ("" answers "ok" without one); as a JSON number when bAsNumber.
     void SetNextToken(std::string Token, bool bAsNumber = false);
 
+    // The stored setup Id takes Estado ("publicado", "rechazado", ...) with Motivo.
+    void SetSetupState(int32_t Id, std::string Estado, std::string Motivo = {});
+    // Stores Setup as a finished upload would, under the next id, which it returns.
+    int32_t StoreSetup(FFakeStoredSetup Setup);
+    // Appended as it is to the account's "puestas" (any JSON value).
+    void SeedMyVenue(const std::string& Cuenta, nlohmann::ordered_json Element);
+
     std::vector<FFakeStoredSetup> StoredSetups() const;
     std::vector<nlohmann::ordered_json> SpaceRequests() const;
     // Part requests answered so far.
@@ -98,6 +114,8 @@ private:
 
     void Start(const nlohmann::ordered_json& Body, httplib::Response& Response);
     void Finish(const nlohmann::ordered_json& Body, httplib::Response& Response);
+    void AnswerMyVenues(const std::string& Cuenta, httplib::Response& Response);
+    void Remove(const std::string& Cuenta, const nlohmann::ordered_json& Body, httplib::Response& Response);
 
     mutable std::mutex Mutex;
     std::condition_variable Released;
@@ -107,6 +125,8 @@ private:
     std::map<std::string, int64_t> Limits;
     std::map<std::string, FUpload> Uploads;
     std::vector<FFakeStoredSetup> Stored;
+    int32_t NextSetupId = 100;
+    std::map<std::string, std::vector<nlohmann::ordered_json>> Seeded;
     std::vector<nlohmann::ordered_json> Requests;
     int64_t PartBytes = 0;
     EFakeRecibido Mode = EFakeRecibido::Honest;
