@@ -10,9 +10,13 @@
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
+#include "Interface/StravikEstiloUI.h"
+#include "Slate/Fonts/FontMeasure.h"
+#include "SlateTesting/SlateTestHarness.h"
 #include "UMG/CanvasPanel.h"
 #include "UMG/TextBlock.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,9 +122,16 @@ TEST_F(StravikEtiquetas, LabelsStandOverVisibleScreensAndCollapseElsewhere)
     }
 }
 
-TEST_F(StravikEtiquetas, MeasuringNothingGivesZero)
+TEST_F(StravikEtiquetas, TheWidestTextInTheRealFontOrZero)
 {
+    FSlateTestHarness UI;
     constexpr const char* Fuente = "/Game/Kestrune/UI/Fuentes/SairaSemiCondensed-SemiBold_Font.SairaSemiCondensed-SemiBold_Font";
+    std::optional<FSlateFontInfo> Info = FuenteDeRecurso(Fuente, 8.0f, 20);
+    ASSERT_TRUE(Info.has_value());
+    Info->TypefaceFontName = FName("Default");
+    const float Esperado = static_cast<float>(FSlateFontMeasure::Get().Measure("CENTER WIDE", *Info, 1.0f).X);
+    EXPECT_GT(Esperado, 0.0f);
+    EXPECT_EQ(UStravikEtiquetas::MedirTextoMasLargo({"LEFT", "CENTER WIDE", "", "TOP"}, Fuente, 8, 20), Esperado);
     EXPECT_EQ(UStravikEtiquetas::MedirTextoMasLargo({}, Fuente, 8, 0), 0.0f);
     EXPECT_EQ(UStravikEtiquetas::MedirTextoMasLargo({"LEFT"}, "/Game/Missing.Missing", 8, 0), 0.0f);
     EXPECT_EQ(UStravikEtiquetas::MedirTextoMasLargo({"LEFT"}, Fuente, 0, 0), 0.0f);
