@@ -1,9 +1,15 @@
 #include "Viewport/SlateBlueprintLibrary.h"
 
+#include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Object/MathStructs.h"
 #include "Slate/Widgets/SWindow.h"
 #include "Viewport/GameViewportClient.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <limits>
 
 IMPLEMENT_CLASS(USlateBlueprintLibrary, "/Script/UMG", CLASS_None)
 IMPLEMENT_CLASS(UWidgetLayoutLibrary, "/Script/UMG", CLASS_None)
@@ -12,6 +18,8 @@ void UWidgetLayoutLibrary::BindMembers(TClassBuilder<UWidgetLayoutLibrary>& B)
 {
     B.Function("GetViewportScale", &UWidgetLayoutLibrary::GetViewportScale, {"WorldContextObject"}, FUNC_BlueprintPure);
     B.Function("GetViewportSize", &UWidgetLayoutLibrary::GetViewportSize, {"WorldContextObject"}, FUNC_BlueprintPure);
+    B.Function("ProjectWorldLocationToWidgetPosition", &UWidgetLayoutLibrary::ProjectWorldLocationToWidgetPosition,
+               {"PlayerController", "WorldLocation", "ScreenPosition", "bPlayerViewportRelative"});
 }
 
 UGameViewportClient* UWidgetLayoutLibrary::GetGameViewport(UObject* WorldContextObject)
@@ -24,6 +32,28 @@ float UWidgetLayoutLibrary::GetViewportScale(UObject* WorldContextObject)
 {
     const UGameViewportClient* Viewport = GetGameViewport(WorldContextObject);
     return Viewport ? Viewport->GetDPIScale() : 1.0f;
+}
+
+namespace
+{
+    // Whole pixels as the engine rounds them; far points stay at the edge of the integer range.
+    double PixelEntero(double Valor)
+    {
+        constexpr double Minimo = std::numeric_limits<int32_t>::min();
+        constexpr double Maximo = std::numeric_limits<int32_t>::max();
+        return std::floor(std::clamp(Valor + 0.5, Minimo, Maximo));
+    }
+}
+
+bool UWidgetLayoutLibrary::ProjectWorldLocationToWidgetPosition(APlayerController* PlayerController, FVector WorldLocation,
+                                                                FVector2D& ScreenPosition, bool bPlayerViewportRelative)
+{
+    FVector2D Pixel;
+    if (!PlayerController || !PlayerController->ProjectWorldLocationToScreen(WorldLocation, Pixel, bPlayerViewportRelative)) return false;
+    if (!std::isfinite(Pixel.X) || !std::isfinite(Pixel.Y)) return false;
+    const float Scale = GetViewportScale(PlayerController);
+    ScreenPosition = FVector2D(PixelEntero(Pixel.X), PixelEntero(Pixel.Y)) / (Scale > 0.0f ? Scale : 1.0f);
+    return true;
 }
 
 FVector2D UWidgetLayoutLibrary::GetViewportSize(UObject* WorldContextObject)

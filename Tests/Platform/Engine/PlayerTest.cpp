@@ -6,6 +6,10 @@
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "Harness/EngineTest.h"
+#include "Viewport/SlateBlueprintLibrary.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -101,6 +105,37 @@ TEST_F(FPlayerTest, ScreenAndWorldProjectThroughTheView)
     EXPECT_FALSE(Controller->ProjectWorldLocationToScreen(FVector(-100.0, 0.0, 0.0), Behind));
     Controller->GetLocalPlayer()->SetViewportSize(FIntPoint(0, 0));
     EXPECT_FALSE(Controller->ProjectWorldLocationToScreen(FVector(100.0, 0.0, 0.0), Behind));
+}
+
+TEST_F(FPlayerTest, WidgetPositionsAreWholePixelsThatSaturate)
+{
+    APlayerController* Controller = GetPlayerController();
+    Controller->GetLocalPlayer()->SetViewportSize(FIntPoint(1000, 500));
+    Controller->SetViewTarget(SpawnCamera(FVector::ZeroVector, FRotator::ZeroRotator));
+    constexpr double Mayor = std::numeric_limits<int32_t>::max();
+    struct FCase
+    {
+        FVector World;
+        bool bProyecta;
+        FVector2D Widget;
+    };
+    const FCase Cases[] = {
+        {FVector(1000.0, 0.9, 0.0), true, FVector2D(500.0, 250.0)},
+        {FVector(1000.0, 1.1, 0.0), true, FVector2D(501.0, 250.0)},
+        {FVector(1000.0, -1.1, -0.9), true, FVector2D(499.0, 250.0)},
+        {FVector(1e-9, 100.0, 0.0), true, FVector2D(Mayor, 250.0)},
+        {FVector(-100.0, 0.0, 0.0), false, FVector2D()},
+        {FVector(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0), false, FVector2D()},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FVector2D Widget(-7.0, -7.0);
+        const bool bProyecta = UWidgetLayoutLibrary::ProjectWorldLocationToWidgetPosition(Controller, Case.World, Widget, false);
+        EXPECT_EQ(bProyecta, Case.bProyecta) << Case.World.ToString();
+        if (bProyecta) { EXPECT_EQ(Widget, Case.Widget) << Case.World.ToString(); }
+    }
+    FVector2D Widget;
+    EXPECT_FALSE(UWidgetLayoutLibrary::ProjectWorldLocationToWidgetPosition(nullptr, FVector(100.0, 0.0, 0.0), Widget, false));
 }
 
 TEST_F(FPlayerTest, IgnoredInputCountsAndLookInputTurnsTheControlRotation)

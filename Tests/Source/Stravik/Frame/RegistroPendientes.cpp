@@ -14,7 +14,6 @@ std::span<const FPendiente> Pendientes()
     static const FPendiente Filas[] = {
         {"UStravikBotonXML", ActualizacionXML},
         {"UStravikSelectorAncla", SelectorYEtiquetas},
-        {"UStravikEtiquetas", SelectorYEtiquetas},
         {"UStravikPanelCurva", PanelCurva},
         {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
         {"UStravikPanelEscenografia", PanelesEscenografia},
