@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -49,11 +50,11 @@ namespace
         return true;
     }
 
-    // The PNG decoder takes a chunk's declared length on trust and reserves
-    // it before reading the chunk, so a few bytes could claim gigabytes. Such
-    // a picture cannot decode anyway: each chunk's data must be in the bytes
-    // (its CRC may be cut, as the decoder does not need the last one).
-    bool PngChunksFit(std::span<const uint8_t> Bytes)
+    // Visits each chunk of a PNG up to its end chunk, as Visit(Start, Length,
+    // Type) with Start at the chunk's length field. False when a chunk's data
+    // runs past the bytes; bytes that are no PNG have no chunks.
+    template <typename FVisit>
+    bool ForEachPngChunk(std::span<const uint8_t> Bytes, FVisit&& Visit)
     {
         static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         if (Bytes.size() < sizeof(Signature) || !std::equal(Signature, Signature + sizeof(Signature), Bytes.begin())) return true;
@@ -61,10 +62,44 @@ namespace
         {
             const uint64_t Length = uint64_t(Bytes[Pos]) << 24 | uint64_t(Bytes[Pos + 1]) << 16 | uint64_t(Bytes[Pos + 2]) << 8 | Bytes[Pos + 3];
             if (Length > Bytes.size() - Pos - 8) return false;
-            if (std::equal(Bytes.begin() + static_cast<long>(Pos) + 4, Bytes.begin() + static_cast<long>(Pos) + 8, "IEND")) return true;
+            const std::string_view Type(reinterpret_cast<const char*>(Bytes.data() + Pos + 4), 4);
+            Visit(Pos, Length, Type);
+            if (Type == "IEND") return true;
             Pos += static_cast<size_t>(std::min<uint64_t>(Length + 12, Bytes.size() - Pos));
         }
         return true;
+    }
+
+    // The PNG decoder takes a chunk's declared length on trust and reserves
+    // it before reading the chunk, so a few bytes could claim gigabytes. Such
+    // a picture cannot decode anyway: each chunk's data must be in the bytes
+    // (its CRC may be cut, as the decoder does not need the last one).
+    bool PngChunksFit(std::span<const uint8_t> Bytes)
+    {
+        return ForEachPngChunk(Bytes, [](size_t, uint64_t, std::string_view) {});
+    }
+
+    // The PNG decoder makes its data buffer on the first data chunk with
+    // bytes, and copies an empty one before that into no buffer at all.
+    // Empty data chunks add nothing to the picture, so they are left out;
+    // the copy is empty when there are none.
+    std::vector<uint8_t> WithoutEmptyPngData(std::span<const uint8_t> Bytes)
+    {
+        std::vector<size_t> Empty;
+        ForEachPngChunk(Bytes, [&](size_t Start, uint64_t Length, std::string_view Type) {
+            if (Length == 0 && Type == "IDAT") Empty.push_back(Start);
+        });
+        std::vector<uint8_t> Copy;
+        if (Empty.empty()) return Copy;
+        Copy.reserve(Bytes.size());
+        size_t From = 0;
+        for (const size_t Start : Empty)
+        {
+            Copy.insert(Copy.end(), Bytes.begin() + static_cast<long>(From), Bytes.begin() + static_cast<long>(Start));
+            From = std::min(Start + 12, Bytes.size());
+        }
+        Copy.insert(Copy.end(), Bytes.begin() + static_cast<long>(From), Bytes.end());
+        return Copy;
     }
 
     // The JPEG decoder builds each Huffman table of a DHT segment into room
@@ -152,6 +187,8 @@ bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FIm
         Error = Printf("Damaged picture (%s)", Hazard);
         return false;
     }
+    const std::vector<uint8_t> Cleaned = WithoutEmptyPngData(Bytes);
+    if (!Cleaned.empty()) Bytes = Cleaned;
     const int Length = static_cast<int>(Bytes.size());
     int Width = 0, Height = 0, Channels = 0;
     if (!stbi_info_from_memory(Bytes.data(), Length, &Width, &Height, &Channels))

@@ -103,6 +103,27 @@ TEST(ImageCodec, PNGWithoutTheLastChecksumStillDecodes)
     EXPECT_EQ(Decoded.Pixels, Gradient(4, 4).Pixels);
 }
 
+TEST(ImageCodec, EmptyDataChunksAddNothing)
+{
+    // An empty data chunk before the first one with bytes, and another after it.
+    std::vector<uint8_t> Png = Encoded(Gradient(4, 4), false);
+    const std::vector<uint8_t> Empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    const size_t FirstData = 8 + 25; // signature, then the 13-byte header chunk
+    ASSERT_EQ(std::string(Png.begin() + FirstData + 4, Png.begin() + FirstData + 8), "IDAT");
+    const size_t AfterData = FirstData + 12 + (size_t(Png[FirstData + 2]) << 8 | Png[FirstData + 3]);
+    Png.insert(Png.begin() + static_cast<long>(AfterData), Empty.begin(), Empty.end());
+    Png.insert(Png.begin() + static_cast<long>(FirstData), Empty.begin(), Empty.end());
+    FImage Decoded;
+    std::string Error;
+    ASSERT_TRUE(DecodeImage(Png, Generous, Decoded, Error)) << Error;
+    EXPECT_EQ(Decoded.Pixels, Gradient(4, 4).Pixels);
+
+    // Nothing but an empty data chunk: no picture, and said so.
+    const std::vector<uint8_t> Bare = Fixture("Formats/PngOnlyEmptyData.png");
+    EXPECT_FALSE(DecodeImage(Bare, Generous, Decoded, Error));
+    EXPECT_TRUE(Error.starts_with("Damaged picture")) << Error;
+}
+
 TEST(ImageCodec, JPEGComesBackCloseAndOpaque)
 {
     const FImage Picture = Flat(16, 8, {200, 100, 50, 77});
