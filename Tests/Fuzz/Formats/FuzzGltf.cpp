@@ -1,9 +1,10 @@
 // glTF and GLB models from memory, with side files in a model folder that
 // also holds a link to a folder outside: whatever is accepted is a
 // consistent document (indices inside their vertices, sections inside the
-// indices, node and material references inside their lists), and no image
-// comes from the picture outside (the only one of 3 x 5 pixels), whether
-// named through the link or with "..". Counts larger than their data show
+// indices, node and material references inside their lists), and neither an
+// image nor a buffer comes from the files outside (the only picture of 3 x 5
+// pixels, the only buffer of numbers 12345), whether named through the link
+// or with "..". Counts larger than their data show
 // as out-of-memory findings (the malloc limit sits far below what the
 // declared counts could ask).
 
@@ -19,6 +20,9 @@
 namespace
 {
     constexpr int32_t MarcaAncho = 3, MarcaAlto = 5;
+    constexpr float MarcaNumero = 12345.0f;
+    // As a point of the model: metres become centimetres (the axes only swap or turn sign).
+    bool EsMarca(float Valor) { return Valor == MarcaNumero * 100.0f || Valor == -MarcaNumero * 100.0f; }
 
     std::string CarpetaModelo()
     {
@@ -34,6 +38,9 @@ namespace
         std::string Fallo;
         FUZZ_CHECK(EncodePNG(FImage{MarcaAncho, MarcaAlto, std::vector<uint8_t>(MarcaAncho * MarcaAlto * 4, 200)}, Bytes, Fallo), "no picture outside");
         FFileHelper::SaveArrayToFile(Bytes, FPaths::Combine(Fuera, "Marca.png"));
+        std::vector<float> Numeros(1024, MarcaNumero);
+        Bytes.assign(reinterpret_cast<const uint8_t*>(Numeros.data()), reinterpret_cast<const uint8_t*>(Numeros.data() + Numeros.size()));
+        FFileHelper::SaveArrayToFile(Bytes, FPaths::Combine(Fuera, "Marca.bin"));
         std::error_code Error;
         std::filesystem::create_directory_symlink(Fuera, FPaths::Combine(Carpeta, "Fuera"), Error);
         return Carpeta;
@@ -58,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     for (const FGltfMesh& Malla : Documento.Meshes)
     {
         for (const uint32_t Indice : Malla.Indices) FUZZ_CHECK(Indice < Malla.Positions.size(), "an index outside its vertices");
+        for (const FVector3f& Punto : Malla.Positions)
+        {
+            FUZZ_CHECK(!EsMarca(Punto.X) && !EsMarca(Punto.Y) && !EsMarca(Punto.Z), "a buffer was read from outside the model's folder");
+        }
         for (const FGltfSection& Seccion : Malla.Sections)
         {
             FUZZ_CHECK(uint64_t(Seccion.FirstIndex) + uint64_t(Seccion.NumTriangles) * 3 <= Malla.Indices.size(), "a section outside its indices");
