@@ -260,14 +260,15 @@ public:
     bool bEspacioPedido = false;
 
     // The upload: the three files in memory, the service's token, the file
-    // being sent, what the service holds of the three and their sum, and the
-    // part replies in a row that moved nothing.
+    // being sent, what the service holds of the three and their sum, the most
+    // it has held so far, and the part replies in a row that moved nothing.
     std::vector<uint8_t> PaqueteBytes;
     std::vector<uint8_t> XmlBytes;
     std::string TokenSubida;
     int32_t ArchivoSubida = 0;
     int64_t BytesEnviados = 0;
     int64_t BytesTotales = 0;
+    int64_t BytesAlcanzados = 0;
     int32_t PartesSinAvance = 0;
 
     // MY VENUES in the order of the reply, and the setup whose REMOVE was

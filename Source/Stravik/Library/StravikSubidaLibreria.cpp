@@ -139,9 +139,13 @@ namespace
         const int32_t Archivo = std::clamp(Libreria.ArchivoSubida, 0, 2);
         // Only what the file holds: a negative or oversized count never moves the copy outside it.
         const int64_t Tiene = std::clamp<int64_t>(Saturate::ToInt64(std::trunc(Recibido)), 0, Tamano(Archivos(Libreria)[static_cast<size_t>(Archivo)].Bytes));
-        Libreria.PartesSinAvance = Tiene > Desde ? 0 : Libreria.PartesSinAvance + 1;
+        // Progress is passing the most the service has held: a service that
+        // steps back and forth would otherwise keep the upload going forever.
+        const bool bAvanza = Base + Tiene > std::max(Libreria.BytesAlcanzados, Base + Desde);
+        Libreria.PartesSinAvance = bAvanza ? 0 : Libreria.PartesSinAvance + 1;
         if (Libreria.PartesSinAvance >= IntentosSinAvance) return Interrumpir(Libreria);
         Libreria.BytesEnviados = Base + Tiene;
+        Libreria.BytesAlcanzados = std::max(Libreria.BytesAlcanzados, Libreria.BytesEnviados);
         EnviarParte(Libreria);
     }
 
@@ -187,6 +191,7 @@ namespace
             Libreria.TokenSubida = Token;
             Libreria.ArchivoSubida = 0;
             Libreria.BytesEnviados = 0;
+            Libreria.BytesAlcanzados = 0;
             Libreria.PartesSinAvance = 0;
             return EnviarParte(Libreria);
         }

@@ -13,7 +13,8 @@
 // the space block for "demasiado_grande" (EspacioMB, the package in MiB
 // rounded up); a start without a token is refused. The service's "recibido"
 // is trusted only within [0, the file's size]; a part reply without it, or
-// three in a row that do not pass where their part began, end the upload
+// three in a row that do not pass both where their part began and the most
+// the service has held (it may step back, not go back and forth), end the upload
 // with "The upload was interrupted..." and BACK, as does a library address
 // the token may not travel to (only https, or this computer, as the
 // account: StravikLibreriaServicio.h). CLOSE stays disabled while

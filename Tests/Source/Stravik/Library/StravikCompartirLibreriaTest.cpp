@@ -787,6 +787,21 @@ TEST_F(StravikCompartirLibreriaTest, RepliesOutOfShapeAndLongTextsBreakNothing)
         EXPECT_EQ(L.Pantalla, EPantallaLibreria::Subiendo);
     }
 
+    // A service that steps back and forth (50, 10, 50, ...) never passes what it held: the upload ends.
+    L.bOcupado = false;
+    L.PaqueteBytes = Bytes(100, 3);
+    IniciarSubida(L);
+    ASSERT_TRUE(Responder("", R"({"ok": true, "subida": 42})"));
+    UITick();
+    int32_t Partes = 0;
+    for (; L.bOcupado && Partes < 10; ++Partes)
+    {
+        ASSERT_TRUE(Responder("accion=subir_parte", Partes % 2 == 0 ? R"({"recibido": 50})" : R"({"recibido": 10})"));
+        UITick();
+    }
+    EXPECT_EQ(Partes, 4);
+    EXPECT_EQ(L.Estado, "The upload was interrupted. Check your internet connection and press SHARE again.");
+
     // The token goes only where the account may: not to a plain http address elsewhere.
     L.bOcupado = false;
     IniciarSubida(L);
