@@ -136,32 +136,6 @@ namespace
             + SHorizontalBox::Slot().FillWidth(1.0f)[Dia];
     }
 
-    void ConstruirPuesta(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
-    {
-        const FMargin Debajo(0.0f, 0.0f, 0.0f, 6.0f);
-        Cuerpo.AddSlot().AutoHeight().Padding(Debajo)
-        [
-            ConstruirFilaFecha(CrearCajaTexto(Libreria, &UStravikLibreria::PuestaAnio, "Year", 4), CrearCajaTexto(Libreria, &UStravikLibreria::PuestaMes, "Month (1-12)", 2),
-                               CrearCajaTexto(Libreria, &UStravikLibreria::PuestaDia, "Day (optional)", 2))
-        ];
-        const std::vector<OpcionCompartir> Tipos = {
-            {"habitual", Traducir("Regular setup")}, {"especial", Traducir("Special edition")}, {"unica", Traducir("One-off date")}};
-        Cuerpo.AddSlot().AutoHeight().Padding(Debajo)[ConstruirOpciones(Libreria, Tipos, &UStravikLibreria::PuestaTipo)];
-        Cuerpo.AddSlot().AutoHeight().Padding(Debajo)
-        [
-            SNew(SHorizontalBox)
-            + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(0.0f, 0.0f, 6.0f, 0.0f))
-            [
-                CrearCajaTexto(Libreria, &UStravikLibreria::PuestaEvento, "Event name (optional)", 120)
-            ]
-            + SHorizontalBox::Slot().FillWidth(1.0f)[CrearCajaTexto(Libreria, &UStravikLibreria::PuestaProductora, "Production company (optional)", 120)]
-        ];
-        Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
-        [
-            CrearCajaTexto(Libreria, &UStravikLibreria::PuestaDescripcion, "Short description (optional)", 600)
-        ];
-    }
-
     void ConstruirXml(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
     {
         const bool bElegido = !Libreria.RutaXML.empty();
@@ -270,6 +244,40 @@ std::shared_ptr<SWidget> ConstruirOpciones(UStravikLibreria& Libreria, const std
     return Caja;
 }
 
+void ConstruirCamposPuesta(UStravikLibreria& Libreria, SVerticalBox& Cuerpo, const FCamposPuesta& Campos)
+{
+    const FMargin Debajo(0.0f, 0.0f, 0.0f, 6.0f);
+    Cuerpo.AddSlot().AutoHeight().Padding(Debajo)
+    [
+        ConstruirFilaFecha(CrearCajaTexto(Libreria, Campos.Anio, "Year", 4), CrearCajaTexto(Libreria, Campos.Mes, "Month (1-12)", 2),
+                           CrearCajaTexto(Libreria, Campos.Dia, "Day (optional)", 2))
+    ];
+    const std::vector<OpcionCompartir> Tipos = {
+        {"habitual", Traducir("Regular setup")}, {"especial", Traducir("Special edition")}, {"unica", Traducir("One-off date")}};
+    Cuerpo.AddSlot().AutoHeight().Padding(Debajo)[ConstruirOpciones(Libreria, Tipos, Campos.Tipo)];
+    Cuerpo.AddSlot().AutoHeight().Padding(Debajo)
+    [
+        SNew(SHorizontalBox)
+        + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(0.0f, 0.0f, 6.0f, 0.0f))
+        [
+            CrearCajaTexto(Libreria, Campos.Evento, "Event name (optional)", 120)
+        ]
+        + SHorizontalBox::Slot().FillWidth(1.0f)[CrearCajaTexto(Libreria, Campos.Productora, "Production company (optional)", 120)]
+    ];
+    Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
+    [
+        CrearCajaTexto(Libreria, Campos.Descripcion, "Short description (optional)", 600)
+    ];
+}
+
+void ConstruirAutores(UStravikLibreria& Libreria, SVerticalBox& Cuerpo, std::vector<std::string>& Roles, FSTRVCoautores& Coautores)
+{
+    Encabezado(Cuerpo, "AUTHORS");
+    Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 2.0f))[CrearTexto(Traducir("Your roles (choose all that apply)"), ColorSuave, true)];
+    Cuerpo.AddSlot().AutoHeight()[ConstruirRoles(Libreria, Roles)];
+    ConstruirCoautores(Libreria, Cuerpo, Coautores);
+}
+
 void ConstruirCompartir(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
 {
     Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 8.0f))
@@ -283,11 +291,10 @@ void ConstruirCompartir(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
     Encabezado(Cuerpo, "VENUE");
     ConstruirVenue(Libreria, Cuerpo);
     Encabezado(Cuerpo, "SETUP");
-    ConstruirPuesta(Libreria, Cuerpo);
-    Encabezado(Cuerpo, "AUTHORS");
-    Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 2.0f))[CrearTexto(Traducir("Your roles (choose all that apply)"), ColorSuave, true)];
-    Cuerpo.AddSlot().AutoHeight()[ConstruirRoles(Libreria, Libreria.Roles)];
-    ConstruirCoautores(Libreria, Cuerpo, Libreria.Coautores);
+    ConstruirCamposPuesta(Libreria, Cuerpo,
+                          {&UStravikLibreria::PuestaAnio, &UStravikLibreria::PuestaMes, &UStravikLibreria::PuestaDia, &UStravikLibreria::PuestaTipo,
+                           &UStravikLibreria::PuestaEvento, &UStravikLibreria::PuestaProductora, &UStravikLibreria::PuestaDescripcion});
+    ConstruirAutores(Libreria, Cuerpo, Libreria.Roles, Libreria.Coautores);
     Encabezado(Cuerpo, "RESOLUME XML (OPTIONAL)");
     ConstruirXml(Libreria, Cuerpo);
     Cuerpo.AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 6.0f))

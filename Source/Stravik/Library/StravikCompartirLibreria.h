@@ -20,6 +20,8 @@
 // saved-data folder, read whole, and deleted. The form's fields last for
 // the run. Handlers hold the library weakly. Game thread only.
 
+#include "Library/StravikCoautores.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,5 +49,20 @@ struct OpcionCompartir
 // One chip per option, the one equal to Libreria.*Campo (ignoring case)
 // marked; a click stores its code and rebuilds.
 std::shared_ptr<SWidget> ConstruirOpciones(UStravikLibreria& Libreria, const std::vector<OpcionCompartir>& Opciones, std::string UStravikLibreria::*Campo);
+// The fields a setup form binds its boxes and kind chips to.
+struct FCamposPuesta
+{
+    std::string UStravikLibreria::*Anio;
+    std::string UStravikLibreria::*Mes;
+    std::string UStravikLibreria::*Dia;
+    std::string UStravikLibreria::*Tipo;
+    std::string UStravikLibreria::*Evento;
+    std::string UStravikLibreria::*Productora;
+    std::string UStravikLibreria::*Descripcion;
+};
+// A form's setup block: the date row, the three kinds, event and company, description.
+void ConstruirCamposPuesta(UStravikLibreria& Libreria, SVerticalBox& Cuerpo, const FCamposPuesta& Campos);
+// A form's AUTHORS block: its heading, the user's roles and the co-author editor.
+void ConstruirAutores(UStravikLibreria& Libreria, SVerticalBox& Cuerpo, std::vector<std::string>& Roles, FSTRVCoautores& Coautores);
 // The kinds of place of the filters reply, in its order; "Other" alone without them.
 std::vector<OpcionCompartir> OpcionesTipoLugar(const UStravikLibreria& Libreria);

@@ -20,3 +20,10 @@ int64_t Entero64De(const FJsonObject& Objeto, std::string_view Clave)
 {
     return Saturate::ToInt64(NumeroDe(Objeto, Clave));
 }
+
+FJsonArray ListaDeTextos(const std::vector<std::string>& Textos)
+{
+    FJsonArray Valores;
+    for (const std::string& Texto : Textos) Valores.push_back(std::make_shared<FJsonValueString>(Texto));
+    return Valores;
+}

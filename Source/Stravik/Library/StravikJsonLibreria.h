@@ -10,10 +10,15 @@
 #include "Formats/JsonObject.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 int32_t EnteroDe(const FJsonObject& Objeto, std::string_view Clave);
 int64_t Entero64De(const FJsonObject& Objeto, std::string_view Clave);
+
+// The texts as a JSON array of strings, in order.
+FJsonArray ListaDeTextos(const std::vector<std::string>& Textos);
 
 // The objects of an array member, in order; nothing when it is not an array.
 template <class FVisita>

@@ -276,6 +276,23 @@ public:
     std::vector<FSTRVMiPuesta> MisVenuesLista;
     int32_t RetirarId = 0;
 
+    // The setup being edited: its id, publication state, whether the service
+    // shows the user's change waiting for review, its "venue · city" label,
+    // and the form (the same limits as the share form's).
+    int32_t EditarId = 0;
+    std::string EditarEstado;
+    bool bEditarEnRevision = false;
+    std::string EditarVenueTexto;
+    std::string EditarAnio;
+    std::string EditarMes;
+    std::string EditarDia;
+    std::string EditarTipo = "habitual";
+    std::string EditarEvento;
+    std::string EditarProductora;
+    std::string EditarDescripcion;
+    std::vector<std::string> EditarRoles;
+    FSTRVCoautores EditarCoautores;
+
     // The share picture: as JPEG, decoded, its brush (the key "#captura"),
     // and the screenshot file being waited for since FotoInicio.
     std::vector<uint8_t> FotoJpg;

@@ -4,6 +4,7 @@
 #include "Library/StravikCompartirLibreria.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikLibreria.h"
+#include "Library/StravikEditarPuesta.h"
 #include "Library/StravikMisVenues.h"
 #include "Library/StravikNombrePublico.h"
 #include "Library/StravikPantallaAutor.h"
@@ -41,7 +42,7 @@ namespace
         }
     }
 
-    // The screen's rows; screens still to come leave the body empty.
+    // The screen's rows.
     void ConstruirPantalla(UStravikLibreria& Libreria, SVerticalBox& Cuerpo)
     {
         switch (Libreria.Pantalla)
@@ -50,11 +51,11 @@ namespace
         case EPantallaLibreria::Venue: return ConstruirVenue(Libreria, Cuerpo);
         case EPantallaLibreria::Autor: return ConstruirAutor(Libreria, Cuerpo);
         case EPantallaLibreria::MisVenues: return ConstruirMisVenues(Libreria, Cuerpo);
+        case EPantallaLibreria::Editar: return ConstruirEditar(Libreria, Cuerpo);
         case EPantallaLibreria::NombrePublico: return ConstruirNombrePublico(Libreria, Cuerpo);
         case EPantallaLibreria::Compartir: return ConstruirCompartir(Libreria, Cuerpo);
         case EPantallaLibreria::Subiendo:
         case EPantallaLibreria::Subido: return ConstruirSubida(Libreria, Cuerpo);
-        default: return;
         }
     }
 

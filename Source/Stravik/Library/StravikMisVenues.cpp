@@ -2,6 +2,7 @@
 
 #include "Language/StravikIdioma.h"
 #include "Library/StravikCuentaLibreria.h"
+#include "Library/StravikEditarPuesta.h"
 #include "Library/StravikErroresLibreria.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikJsonLibreria.h"
@@ -109,6 +110,13 @@ namespace
         if (Puesta.Id >= 1)
         {
             const std::shared_ptr<SHorizontalBox> Botones = SNew(SHorizontalBox);
+            if (Puesta.bEditable)
+            {
+                Botones->AddSlot().AutoWidth().Padding(FMargin(0.0f, 0.0f, 6.0f, 0.0f))
+                [
+                    CrearBoton(Estilo.BotonBtn, "EDIT", !Libreria.bOcupado, ConLibreria(Libreria, [Id = Puesta.Id](UStravikLibreria& L) { PedirMiPuesta(L, Id); }))
+                ];
+            }
             Botones->AddSlot().AutoWidth()
             [
                 CrearBoton(Estilo.BotonBtn, Libreria.RetirarId == Puesta.Id ? "SURE? REMOVE" : "REMOVE", !Libreria.bOcupado,

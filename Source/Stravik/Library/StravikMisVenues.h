@@ -13,8 +13,9 @@
 // message where the user was and keeps the old list.
 // REMOVE takes two presses on the same setup: the first arms it ("SURE?
 // REMOVE"), the second posts "retirar" with its id; pressing another setup
-// arms that one instead. A setup without an id of 1 or more offers neither
-// EDIT nor REMOVE and can never be removed. After a removal the list is
+// arms that one instead. EDIT (only on an editable setup) loads it into the
+// edit screen (StravikEditarPuesta.h). A setup without an id of 1 or more
+// offers neither EDIT nor REMOVE and can never be removed. After a removal the list is
 // asked again, and the status line says whether it went. The identity is
 // never logged. Game thread only; replies do nothing once the subsystem is gone.
 

@@ -80,13 +80,6 @@ namespace
         return Texto;
     }
 
-    FJsonArray Textos(const std::vector<std::string>& Lista)
-    {
-        FJsonArray Valores;
-        for (const std::string& Texto : Lista) Valores.push_back(std::make_shared<FJsonValueString>(Texto));
-        return Valores;
-    }
-
     FJsonObjectPtr EntradaArchivo(const std::vector<uint8_t>& Bytes, const char* Ext, FDigestoArchivo Digesto, bool& bDigestos)
     {
         const FJsonObjectPtr Entrada = std::make_shared<FJsonObject>();
@@ -253,7 +246,7 @@ FJsonObjectPtr ManifiestoSubida(const UStravikLibreria& Libreria, FDigestoArchiv
     Manifiesto->SetStringField("accion", "subir_inicio");
     AgregarIdentidad(*Manifiesto);
     Manifiesto->SetBoolField("acepto", true);
-    Manifiesto->SetArrayField("roles", Textos(Libreria.Roles));
+    Manifiesto->SetArrayField("roles", ListaDeTextos(Libreria.Roles));
     Manifiesto->SetStringField("rol", Libreria.Roles.empty() ? "pantallas" : Libreria.Roles.front());
 
     const FJsonObjectPtr Venue = std::make_shared<FJsonObject>();

@@ -39,6 +39,14 @@ namespace
         return Field != Object.end() && Field->is_number() ? Field->get<int64_t>() : -1;
     }
 
+    bool ValidDate(const FJson& Setup)
+    {
+        const int64_t Year = Number(Setup, "anio");
+        const int64_t Month = Number(Setup, "mes");
+        const int64_t Day = Number(Setup, "dia");
+        return Year >= 1990 && Year <= 2100 && Month >= 1 && Month <= 12 && Day >= 0 && Day <= 31;
+    }
+
     std::string Trimmed(const std::string& Value)
     {
         return std::string(StringUtil::Trim(Value));
@@ -108,6 +116,16 @@ bool FFakeShareDesk::AnswerPost(const std::string& Accion, const FJson& Body, ht
         Remove(Cuenta, Body, Response);
         return true;
     }
+    if (Accion == "mi_puesta")
+    {
+        AnswerMySetup(Cuenta, Body, Response);
+        return true;
+    }
+    if (Accion == "editar")
+    {
+        Edit(Cuenta, Body, Response);
+        return true;
+    }
     if (Accion == "pedir_espacio")
     {
         const std::lock_guard Lock(Mutex);
@@ -136,23 +154,11 @@ void FFakeShareDesk::Start(const FJson& Body, httplib::Response& Response)
         return Refuse(Response, "faltan_datos_venue");
     }
     if (bNew && Text(Venue, "tipo") == "otro" && Trimmed(Text(Venue, "tipo_otro")).empty()) return Refuse(Response, "falta_tipo_otro");
-    const int64_t Year = Number(Setup, "anio");
-    const int64_t Month = Number(Setup, "mes");
-    const int64_t Day = Number(Setup, "dia");
-    if (Year < 1990 || Year > 2100 || Month < 1 || Month > 12 || Day < 0 || Day > 31) return Refuse(Response, "fecha_invalida");
+    if (!ValidDate(Setup)) return Refuse(Response, "fecha_invalida");
 
     const std::string Cuenta = Text(Body, "cuenta");
     std::unique_lock Lock(Mutex);
-    for (const FJson& Coauthor : Body.value("coautores", FJson::array()))
-    {
-        const std::string Name = Text(Coauthor, "nombre");
-        const bool bExternal = Coauthor.value("externo", false);
-        const std::string Instagram = Text(Coauthor, "instagram");
-        const bool bKnown = std::any_of(Profiles.begin(), Profiles.end(), [&](const auto& Entry) { return Entry.second == Name; });
-        if (!bExternal && !bKnown) return Refuse(Response, "coautor_no_existe", Name);
-        if (bExternal && (Utf8::Decode(Name).size() < 2 || !NameChars(Name))) return Refuse(Response, "externo_nombre_invalido", Name);
-        if (bExternal && Instagram.find_first_of(" /?&#") != std::string::npos) return Refuse(Response, "instagram_invalido", Name);
-    }
+    if (const auto Refusal = CoauthorRefusal(Body.value("coautores", FJson::array()))) return Refuse(Response, Refusal->first, Refusal->second);
     if (Files.contains("xml") && Number(Files["xml"], "tam") > XmlLimit) return Refuse(Response, "xml_grande");
     const auto Limit = Limits.find(Cuenta);
     if (Number(Files.value("venue", FJson::object()), "tam") > (Limit != Limits.end() ? Limit->second : DefaultLimit)) return Refuse(Response, "demasiado_grande");
@@ -222,6 +228,21 @@ void FFakeShareDesk::Finish(const FJson& Body, httplib::Response& Response)
     Answer(Response, FJson{{"ok", true}});
 }
 
+std::optional<std::pair<std::string, std::string>> FFakeShareDesk::CoauthorRefusal(const FJson& Coauthors) const
+{
+    for (const FJson& Coauthor : Coauthors)
+    {
+        const std::string Name = Text(Coauthor, "nombre");
+        const bool bExternal = Coauthor.value("externo", false);
+        const std::string Instagram = Text(Coauthor, "instagram");
+        const bool bKnown = std::any_of(Profiles.begin(), Profiles.end(), [&](const auto& Entry) { return Entry.second == Name; });
+        if (!bExternal && !bKnown) return std::make_pair("coautor_no_existe", Name);
+        if (bExternal && (Utf8::Decode(Name).size() < 2 || !NameChars(Name))) return std::make_pair("externo_nombre_invalido", Name);
+        if (bExternal && Instagram.find_first_of(" /?&#") != std::string::npos) return std::make_pair("instagram_invalido", Name);
+    }
+    return std::nullopt;
+}
+
 void FFakeShareDesk::AnswerMyVenues(const std::string& Cuenta, httplib::Response& Response)
 {
     const std::lock_guard Lock(Mutex);
@@ -241,6 +262,8 @@ void FFakeShareDesk::AnswerMyVenues(const std::string& Cuenta, httplib::Response
                            {"evento", Text(Puesta, "evento")},
                            {"estado", Setup.Estado},
                            {"motivo", Setup.Motivo},
+                           {"edicion", Setup.ChangeState},
+                           {"motivo_edicion", Setup.ChangeReason},
                            {"editable", Setup.Estado != "rechazado"}});
     }
     for (const FJson& Element : Seeded[Cuenta]) Puestas.push_back(Element);
@@ -255,6 +278,94 @@ void FFakeShareDesk::Remove(const std::string& Cuenta, const FJson& Body, httpli
     if (Setup == Stored.end()) return Refuse(Response, "no_existe");
     Stored.erase(Setup);
     Answer(Response, FJson{{"ok", true}});
+}
+
+namespace
+{
+    // What an edit can change, as the setup holds it; the e-mails stay
+    // with the service (the edit form never sees them).
+    FJson EditableParts(const FJson& Manifest)
+    {
+        FJson Coauthors = FJson::array();
+        for (FJson Coauthor : Manifest.value("coautores", FJson::array()))
+        {
+            Coauthor.erase("mail");
+            Coauthors.push_back(std::move(Coauthor));
+        }
+        return {{"puesta", Manifest.value("puesta", FJson::object())}, {"roles", Manifest.value("roles", FJson::array())}, {"coautores", Coauthors}};
+    }
+}
+
+void FFakeShareDesk::AnswerMySetup(const std::string& Cuenta, const FJson& Body, httplib::Response& Response)
+{
+    const std::lock_guard Lock(Mutex);
+    const int64_t Id = Number(Body, "id");
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    if (Setup == Stored.end()) return Refuse(Response, "no_existe");
+    const bool bPending = Setup->ChangeState == "pendiente";
+    const FJson Shown = bPending ? Setup->PendingChange : EditableParts(Setup->Manifest);
+    const FJson& Fields = Shown["puesta"];
+    FJson Puesta = {{"anio", Fields.value("anio", 0)}, {"mes", Fields.value("mes", 0)}, {"dia", Fields.value("dia", 0)}};
+    Puesta["tipo_puesta"] = Text(Fields, "tipo");
+    for (const char* Key : {"evento", "productora", "descripcion"}) Puesta[Key] = Text(Fields, Key);
+    FJson Coauthors = Shown["coautores"];
+    for (FJson& Coauthor : Coauthors) Coauthor["estado"] = "pendiente";
+    const FJson& Venue = Setup->Manifest.value("venue", FJson::object());
+    Answer(Response, FJson{{"ok", true},
+                           {"id", Setup->Id},
+                           {"estado", Setup->Estado},
+                           {"en_revision", bPending},
+                           {"venue", {{"nombre", Text(Venue, "nombre")}, {"ciudad", Text(Venue, "ciudad")}}},
+                           {"puesta", Puesta},
+                           {"roles", Shown["roles"]},
+                           {"coautores", Coauthors}});
+}
+
+void FFakeShareDesk::Edit(const std::string& Cuenta, const FJson& Body, httplib::Response& Response)
+{
+    const std::lock_guard Lock(Mutex);
+    const int64_t Id = Number(Body, "id");
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    if (Setup == Stored.end()) return Refuse(Response, "no_existe");
+    if (Setup->Estado == "rechazado") return Refuse(Response, "no_editable");
+    if (Setup->EditsToday >= EditsPerDay) return Refuse(Response, "demasiadas_ediciones");
+    const FJson& Puesta = Body.value("puesta", FJson::object());
+    if (!ValidDate(Puesta)) return Refuse(Response, "fecha_invalida");
+    if (const auto Refusal = CoauthorRefusal(Body.value("coautores", FJson::array()))) return Refuse(Response, Refusal->first, Refusal->second);
+
+    const FJson Change = EditableParts(Body);
+    const FJson Current = Setup->ChangeState == "pendiente" ? Setup->PendingChange : EditableParts(Setup->Manifest);
+    if (Change == Current) return Answer(Response, FJson{{"ok", true}, {"resultado", "sin_cambios"}});
+    ++Setup->EditsToday;
+    if (Setup->Estado == "publicado")
+    {
+        Setup->PendingChange = Change;
+        Setup->ChangeState = "pendiente";
+        Setup->ChangeReason.clear();
+        return Answer(Response, FJson{{"ok", true}, {"resultado", "pendiente"}});
+    }
+    for (const auto& [Key, Value] : Change.items()) Setup->Manifest[Key] = Value;
+    Answer(Response, FJson{{"ok", true}, {"resultado", "guardado"}});
+}
+
+void FFakeShareDesk::SetChangeState(int32_t Id, const std::string& Estado, std::string Motivo)
+{
+    const std::lock_guard Lock(Mutex);
+    for (FFakeStoredSetup& Setup : Stored)
+    {
+        if (Setup.Id != Id || Setup.ChangeState != "pendiente") continue;
+        if (Estado == "publicado")
+        {
+            for (const auto& [Key, Value] : Setup.PendingChange.items()) Setup.Manifest[Key] = Value;
+            Setup.ChangeState.clear();
+        }
+        else
+        {
+            Setup.ChangeState = Estado;
+            Setup.ChangeReason = std::move(Motivo);
+        }
+        Setup.PendingChange = FJson();
+    }
 }
 
 void FFakeShareDesk::SetSetupState(int32_t Id, std::string Estado, std::string Motivo)

@@ -24,10 +24,18 @@
 //                        elements a test seeded for it as they are
 //   POST retirar         removes the account's setup "id" and its files;
 //                        "no_existe" for another account's or none
+//   POST mi_puesta       the account's setup "id" for editing: "estado",
+//                        "en_revision", "venue", "puesta", "roles" and
+//                        "coautores" (without e-mails, "estado" "pendiente");
+//                        a change waiting for review is shown instead
+//   POST editar          "no_existe", "no_editable" (refused), "demasiadas_ediciones"
+//                        (EditsPerDay), "fecha_invalida", the co-author codes;
+//                        "sin_cambios" when nothing differs, "pendiente" (kept
+//                        for review) for a published setup, else saved at once
 // Test controls: accept only the first bytes of each part, answer the next
 // parts' "recibido" wrongly or stall, hold part answers after some, choose
 // the next token, raise an account's limit, give an account a public name,
-// publish or refuse a stored setup, seed raw "mis_puestas" elements.
+// publish or refuse a stored setup or its change, seed raw "mis_puestas" elements.
 // Thread-safe.
 
 #include "HttpServer/TestHttpServer.h"
@@ -54,6 +62,11 @@ struct FFakeStoredSetup
     std::string Estado = "pendiente";
     std::string Motivo;
     int32_t Descargas = 0;
+    // The last change: "pendiente" (held in PendingChange), "rechazado" with ChangeReason, or empty.
+    std::string ChangeState;
+    std::string ChangeReason;
+    nlohmann::ordered_json PendingChange;
+    int32_t EditsToday = 0;
 };
 
 // How the next part answers say what the service holds.
@@ -73,6 +86,7 @@ class FFakeShareDesk
 public:
     static constexpr int64_t DefaultLimit = int64_t(25) << 20;
     static constexpr int64_t XmlLimit = int64_t(5) << 20;
+    static constexpr int32_t EditsPerDay = 5;
 
     // True when Accion is the desk's: Response is then the answer.
     bool AnswerPost(const std::string& Accion, const nlohmann::ordered_json& Body, httplib::Response& Response);
@@ -94,6 +108,8 @@ public:
 
     // The stored setup Id takes Estado ("publicado", "rechazado", ...) with Motivo.
     void SetSetupState(int32_t Id, std::string Estado, std::string Motivo = {});
+    // The stored setup Id's change waiting for review is published (applied) or refused with Motivo.
+    void SetChangeState(int32_t Id, const std::string& Estado, std::string Motivo = {});
     // Stores Setup as a finished upload would, under the next id, which it returns.
     int32_t StoreSetup(FFakeStoredSetup Setup);
     // Appended as it is to the account's "puestas" (any JSON value).
@@ -116,6 +132,10 @@ private:
     void Finish(const nlohmann::ordered_json& Body, httplib::Response& Response);
     void AnswerMyVenues(const std::string& Cuenta, httplib::Response& Response);
     void Remove(const std::string& Cuenta, const nlohmann::ordered_json& Body, httplib::Response& Response);
+    void AnswerMySetup(const std::string& Cuenta, const nlohmann::ordered_json& Body, httplib::Response& Response);
+    void Edit(const std::string& Cuenta, const nlohmann::ordered_json& Body, httplib::Response& Response);
+    // The first co-author the service refuses: its code and name.
+    std::optional<std::pair<std::string, std::string>> CoauthorRefusal(const nlohmann::ordered_json& Coauthors) const;
 
     mutable std::mutex Mutex;
     std::condition_variable Released;

@@ -1,15 +1,18 @@
 // MY VENUES as a user sees it: what each setup's lines say and in which
-// colour, the empty list, and the two-press removal against the local
-// service, including a service that cannot be reached.
+// colour, the empty list, the two-press removal, and editing a setup (its
+// form loaded, the body SAVE CHANGES sends and what the replies say),
+// against the local service, including a service that cannot be reached.
 
 #include "LibreriaDePrueba.h"
 
 #include "Library/StravikCuentaLibreria.h"
+#include "Library/StravikEditarPuesta.h"
 #include "Library/StravikErroresLibreria.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikMisVenues.h"
 
 #include "Formats/Json.h"
+#include "Formats/JsonSerializer.h"
 
 #include <algorithm>
 
@@ -69,7 +72,10 @@ namespace
         {
             FFakeStoredSetup Puesta;
             Puesta.Cuenta = Cuenta();
-            Puesta.Manifest = {{"venue", {{"nombre", Venue}, {"ciudad", "Rosario"}}}, {"puesta", {{"anio", 2024}, {"mes", 8}, {"dia", 5}, {"evento", "Gala"}}}};
+            Puesta.Manifest = {{"venue", {{"nombre", Venue}, {"ciudad", "Rosario"}}},
+                               {"puesta", {{"anio", 2024}, {"mes", 8}, {"dia", 5}, {"tipo", "habitual"}, {"evento", "Gala"}, {"productora", ""}, {"descripcion", ""}}},
+                               {"roles", {"pantallas"}},
+                               {"coautores", FJson::array()}};
             Puesta.Files = {{"venue", "strv"}};
             Puesta.Estado = Estado;
             return Servicio.Share().StoreSetup(Puesta);
@@ -216,4 +222,219 @@ TEST_F(StravikMisVenuesTest, AnUnreachableRemovalSaysSoAndAFailedReloadSaysWhy)
     ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Estado == NoConexion; })) << Libreria()->Estado;
     EXPECT_TRUE(Libreria()->bEstadoError);
     EXPECT_EQ(Libreria()->Pantalla, EPantallaLibreria::MisVenues);
+}
+
+TEST_F(StravikMisVenuesTest, ASetupsReplyFillsTheEditForm)
+{
+    ASSERT_TRUE(AbrirYCargar());
+    const auto Leer = [&](const char* Texto, int32_t Estado = 200) {
+        AlRecibirMiPuesta(*Libreria(), 77, Estado, ParseObject(Texto));
+        return Libreria();
+    };
+    UStravikLibreria* L = Leer(R"({"ok": true, "id": 5, "estado": "publicado", "en_revision": true, "venue": {"nombre": "Sala", "ciudad": "Rosario"},
+        "puesta": {"anio": 2024, "mes": 3, "dia": 0, "tipo_puesta": "ESPECIAL", "evento": "Gala", "productora": "K", "descripcion": "D"},
+        "roles": [5, "Mapeo", "mapeo", "pantallas"], "coautores": [3, {"nombre": "Ana", "estado": "pendiente", "externo": true}, {"nombre": "Leo", "roles": ["mapeo", "MAPEO"]}]})");
+    EXPECT_EQ(L->Pantalla, EPantallaLibreria::Editar);
+    EXPECT_EQ(L->EditarId, 5);
+    EXPECT_EQ(L->EditarEstado, "publicado");
+    EXPECT_TRUE(L->bEditarEnRevision);
+    EXPECT_EQ(L->EditarVenueTexto, "Sala · Rosario");
+    EXPECT_EQ(L->EditarAnio, "2024");
+    EXPECT_EQ(L->EditarMes, "3");
+    EXPECT_EQ(L->EditarDia, "") << "day 0 leaves the box empty";
+    EXPECT_EQ(L->EditarTipo, "ESPECIAL");
+    EXPECT_EQ(L->EditarRoles, (std::vector<std::string>{"5", "Mapeo", "pantallas"}));
+    ASSERT_EQ(L->EditarCoautores.size(), 2u) << "the number is skipped";
+    EXPECT_EQ(L->EditarCoautores[0]->Roles, std::vector<std::string>{"otro"});
+    EXPECT_TRUE(L->EditarCoautores[0]->bExterno && L->EditarCoautores[0]->bMailOpcional && L->EditarCoautores[0]->Mail.empty());
+    EXPECT_EQ(L->EditarCoautores[1]->Roles, std::vector<std::string>{"mapeo"});
+
+    // What the user sees of it: the chosen kind, the review note, the loaded co-authors.
+    UI().Layout();
+    const auto Tinte = [&](const std::string& Texto) { return ButtonWithText(Texto)->GetBorderBackgroundColor().GetSpecifiedColor(); };
+    EXPECT_EQ(Tinte("Special edition"), FLinearColor::White) << "ESPECIAL marks Special edition";
+    EXPECT_EQ(Tinte("Regular setup"), FLinearColor(0.45f, 0.45f, 0.5f, 1.0f));
+    EXPECT_TRUE(UI().FindByText("It is already published: the change is checked before it shows. Meanwhile it keeps showing as it was. "
+                                "(You are seeing your change that is waiting for review.)"));
+    EXPECT_TRUE(UI().FindByText("(not accepted yet)"));
+    EXPECT_EQ(Cuantas("e-mail (optional)"), 1u) << "the loaded co-author without an account";
+
+    // Missing pieces: no id keeps the one asked for, no kind is a regular setup, no roles the screens.
+    L = Leer(R"({"ok": true, "estado": "pendiente", "puesta": {"mes": 1e300}})");
+    EXPECT_EQ(L->EditarId, 77);
+    EXPECT_EQ(L->EditarAnio, "");
+    EXPECT_EQ(L->EditarMes, "2147483647");
+    EXPECT_EQ(L->EditarTipo, "habitual");
+    EXPECT_EQ(L->EditarEvento, "");
+    EXPECT_EQ(L->EditarVenueTexto, "");
+    EXPECT_EQ(L->EditarRoles, std::vector<std::string>{"pantallas"});
+    EXPECT_TRUE(L->EditarCoautores.empty());
+    EXPECT_FALSE(L->bEditarEnRevision);
+    UI().Layout();
+    EXPECT_TRUE(UI().FindByText("It is still under review: the change is saved directly."));
+
+    // A failure leaves MY VENUES with the message and the form as it was.
+    struct FFallo
+    {
+        const char* Respuesta;
+        int32_t Estado;
+        std::string Mensaje;
+    };
+    const FFallo Fallos[] = {{R"({"ok": true})", 200, MensajeDeError("")}, {R"({"ok": false, "error": "no_existe"})", 200, MensajeDeError("no_existe")}, {"", 0, NoConexion}};
+    for (const FFallo& Fallo : Fallos)
+    {
+        L->Pantalla = EPantallaLibreria::MisVenues;
+        L = Leer(Fallo.Respuesta, Fallo.Estado);
+        EXPECT_EQ(L->Pantalla, EPantallaLibreria::MisVenues) << Fallo.Mensaje;
+        EXPECT_EQ(L->Estado, Fallo.Mensaje);
+        EXPECT_EQ(L->EditarMes, "2147483647") << "the form is not touched";
+    }
+}
+
+TEST_F(StravikMisVenuesTest, SaveChangesSendsTheFormAsTheServiceReadsIt)
+{
+    UStravikLibreria& L = *Libreria();
+    L.EditarId = 12;
+    L.EditarAnio = "2024abc";
+    L.EditarMes = "";
+    L.EditarDia = " -3";
+    L.EditarTipo = "unica";
+    L.EditarEvento = "  Gala  ";
+    L.EditarProductora = "\tK ";
+    L.EditarDescripcion = " D";
+    L.EditarRoles = {"mapeo", "pantallas"};
+    L.EditarCoautores = {std::make_shared<FSTRVCoautor>(FSTRVCoautor{"Ana", {"otro"}, "", false, "", "", true})};
+    const FSTRVIdentidad Yo = IdentidadLibreria();
+    EXPECT_EQ(ToCondensedString(*CuerpoEdicion(L)),
+              R"({"cuenta":")" + Yo.Cuenta + R"(","clave":")" + Yo.Clave +
+                  R"(","accion":"editar","id":12,"puesta":{"anio":2024,"mes":0,"dia":-3,"tipo":"unica","evento":"Gala","productora":"K","descripcion":"D"},)"
+                  R"("roles":["mapeo","pantallas"],"coautores":[{"nombre":"Ana","roles":["otro"],"rol":"otro"}]})");
+    L.EditarAnio = "99999999999";
+    FJsonObjectPtr Puesta;
+    ASSERT_TRUE(CuerpoEdicion(L)->TryGetObjectField("puesta", Puesta));
+    EXPECT_EQ(Puesta->GetNumberField("anio"), INT32_MAX) << "the year saturates";
+
+    // A co-author added without an account needs an e-mail: nothing is sent.
+    L.EditarCoautores.push_back(std::make_shared<FSTRVCoautor>(FSTRVCoautor{"Leo", {"otro"}, "", true, "", "leo@", false}));
+    const size_t Antes = Servicio.GetRecords().size();
+    GuardarEdicion(L);
+    EXPECT_EQ(L.Estado, "Write the e-mail of each co-author with no account: they get a message to accept the credit, and it is never shown.");
+    EXPECT_TRUE(L.bEstadoError);
+    EXPECT_FALSE(L.bOcupado);
+    EXPECT_EQ(Servicio.GetRecords().size(), Antes);
+}
+
+TEST_F(StravikMisVenuesTest, TheSavesReplySaysWhatHappenedAndARefusalKeepsTheForm)
+{
+    ASSERT_TRUE(AbrirYCargar());
+    UStravikLibreria& L = *Libreria();
+    const std::shared_ptr<FFakeHttpTransport> Transporte = TransportePropio();
+    const auto Responder = [&](const char* Cuerpo, int32_t Codigo = 200) {
+        for (const FHttpTransfer& Pendiente : Transporte->GetPending())
+        {
+            if (std::string(Pendiente.Content.begin(), Pendiente.Content.end()).find("\"editar\"") != std::string::npos) return Transporte->Respond(Pendiente.Id, Codigo, Cuerpo);
+        }
+        return false;
+    };
+    struct FCaso
+    {
+        const char* Respuesta;
+        std::string Mensaje;
+        bool bError;
+    };
+    const FCaso Casos[] = {
+        {R"({"ok": true, "resultado": "pendiente"})", "Done: the change is under review; we email you when it is published.", false},
+        {R"({"ok": true, "resultado": "PENDIENTE"})", "Done: the change is under review; we email you when it is published.", false},
+        {R"({"ok": true, "resultado": "Sin_Cambios"})", "There was nothing different to save.", false},
+        {R"({"ok": true, "resultado": "guardado"})", "Done: changes saved.", false},
+        {R"({"ok": true})", "Done: changes saved.", false},
+        {R"({"ok": false, "error": "coautor_no_existe", "nombre": "Ana"})", MensajeDeError("coautor_no_existe") + " (Ana)", true},
+        {R"({"ok": false, "error": "fecha_invalida"})", MensajeDeError("fecha_invalida"), true},
+        {"<html>Bad gateway</html>", MensajeDeError(""), true},
+    };
+    for (const FCaso& Caso : Casos)
+    {
+        SCOPED_TRACE(Caso.Respuesta);
+        L.Pantalla = EPantallaLibreria::Editar;
+        L.EditarId = 3;
+        L.EditarEvento = "Typed";
+        L.EditarCoautores.clear();
+        GuardarEdicion(L);
+        EXPECT_TRUE(L.bOcupado);
+        ASSERT_TRUE(Responder(Caso.Respuesta));
+        UITick();
+        EXPECT_EQ(L.Estado, Caso.Mensaje);
+        EXPECT_EQ(L.bEstadoError, Caso.bError);
+        EXPECT_EQ(L.EditarEvento, "Typed");
+        EXPECT_EQ(L.Pantalla, EPantallaLibreria::Editar) << "the screen stays until MY VENUES arrives";
+        // A saved change asks for MY VENUES again, busy, keeping its message.
+        EXPECT_EQ(L.bOcupado, !Caso.bError);
+        for (const FHttpTransfer& Pendiente : Transporte->GetPending()) Transporte->Fail(Pendiente.Id, EHttpFailureReason::ConnectionError);
+        UITick();
+    }
+
+    // No answer at all.
+    GuardarEdicion(L);
+    for (const FHttpTransfer& Pendiente : Transporte->GetPending()) Transporte->Fail(Pendiente.Id, EHttpFailureReason::ConnectionError);
+    UITick();
+    EXPECT_EQ(L.Estado, NoConexion);
+    EXPECT_EQ(L.EditarEvento, "Typed");
+}
+
+TEST_F(StravikMisVenuesTest, EditingAPublishedSetupWaitsForReviewAndBackSavesNothing)
+{
+    const int32_t Publicada = Guardar("Alfa", "publicado");
+    const int32_t EnRevision = Guardar("Beta", "pendiente");
+    Guardar("Gamma", "rechazado");
+    ASSERT_TRUE(AbrirMisVenues());
+    EXPECT_EQ(Cuantas("EDIT"), 2u) << "a refused setup cannot be edited";
+
+    // BACK drops what was typed, and the next EDIT loads from the service again.
+    PedirMiPuesta(*Libreria(), EnRevision);
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    ASSERT_EQ(Libreria()->Pantalla, EPantallaLibreria::Editar);
+    EXPECT_EQ(Libreria()->EditarEvento, "Gala");
+    Libreria()->EditarEvento = "Never saved";
+    ASSERT_TRUE(Pulsar("BACK"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    EXPECT_EQ(Libreria()->Pantalla, EPantallaLibreria::MisVenues);
+    EXPECT_TRUE(Servicio.RecordsOf("editar").empty());
+    PedirMiPuesta(*Libreria(), EnRevision);
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    EXPECT_EQ(Libreria()->EditarEvento, "Gala");
+
+    // A setup under review takes the change at once.
+    Libreria()->EditarEvento = "Gala 2";
+    ASSERT_TRUE(Pulsar("SAVE CHANGES"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Pantalla == EPantallaLibreria::MisVenues; }));
+    EXPECT_EQ(Libreria()->Estado, "Done: changes saved.");
+    EXPECT_TRUE(UI().FindByText("5 Aug 2024 · Gala 2"));
+
+    // A published one keeps showing as it was, with the change waiting.
+    PedirMiPuesta(*Libreria(), Publicada);
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    Libreria()->EditarEvento = "Gala Final";
+    ASSERT_TRUE(Pulsar("SAVE CHANGES"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Pantalla == EPantallaLibreria::MisVenues; }));
+    EXPECT_EQ(Libreria()->Estado, "Done: the change is under review; we email you when it is published.");
+    UI().Layout();
+    EXPECT_TRUE(UI().FindByText("5 Aug 2024 · Gala"));
+    EXPECT_TRUE(UI().FindByText("A change is waiting for review (meanwhile it shows as it was)."));
+
+    // Loading it again shows the change waiting; saving the same again changes nothing.
+    PedirMiPuesta(*Libreria(), Publicada);
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    EXPECT_TRUE(Libreria()->bEditarEnRevision);
+    EXPECT_EQ(Libreria()->EditarEvento, "Gala Final");
+    ASSERT_TRUE(Pulsar("SAVE CHANGES"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Pantalla == EPantallaLibreria::MisVenues; }));
+    EXPECT_EQ(Libreria()->Estado, "There was nothing different to save.");
+
+    // The service publishes the change.
+    Servicio.Share().SetChangeState(Publicada, "publicado");
+    PedirMisVenues(*Libreria());
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    UI().Layout();
+    EXPECT_TRUE(UI().FindByText("5 Aug 2024 · Gala Final"));
+    EXPECT_FALSE(UI().FindByText("A change is waiting for review (meanwhile it shows as it was)."));
 }
