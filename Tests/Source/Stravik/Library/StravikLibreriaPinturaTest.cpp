@@ -1,12 +1,16 @@
 // The library drawn headless over the 3D view, as the user sees it: the
 // list (the dimmed view, the panel centred, every card's picture in its
 // colour, the placeholder of a picture that failed, the lit kind chip), a
-// venue page's setup cards with their pictures, and the image viewer.
+// venue page's setup cards with their pictures, the image viewer, and MY
+// VENUES with its setups' states in their colours.
 
 #include "LibreriaDePrueba.h"
 
+#include "Library/StravikCuentaLibreria.h"
+#include "Library/StravikEditarPuesta.h"
 #include "Library/StravikEstiloLibreria.h"
 #include "Library/StravikMarcoLibreria.h"
+#include "Library/StravikMisVenues.h"
 #include "Library/StravikPantallaVenue.h"
 #include "Library/StravikVisorLibreria.h"
 #include "RenderTesting/RenderingTest.h"
@@ -237,4 +241,86 @@ TEST_F(StravikPaginasPinturaTest, TheViewerLetterboxesThePictureOverTheTintedLay
     const std::shared_ptr<SWidget> Panel = BordeCon(UI().FindByText("STRAVIK · LIBRARY"), EstiloLibreria().FondoPanel);
     const FVector2D Margen = FSlateTestHarness::PositionOf(Panel) + FVector2D(6.0, 6.0);
     EXPECT_TRUE(Cerca(En(Foto, Margen), Tinte, En(Debajo, Margen), 3));
+}
+
+TEST_F(StravikLibreriaPinturaTest, MyVenuesStacksTheSetupsWithTheirStatesInColour)
+{
+    const std::string Cuenta = IdentidadLibreria().Cuenta;
+    const char* Estados[] = {"publicado", "pendiente", "rechazado"};
+    const char* Nombres[] = {"Sala Uno", "Sala Dos", "Sala Tres"};
+    for (int32_t I = 0; I < 3; ++I)
+    {
+        Servicio.Share().SeedMyVenue(Cuenta, {{"id", I + 1}, {"venue", Nombres[I]}, {"ciudad", "Rosario"}, {"anio", 2024}, {"mes", 5}, {"estado", Estados[I]},
+                                               {"motivo", "Blurry picture"}, {"editable", I != 2}});
+    }
+    UStravikLibreria* Libreria = LibreriaDe(GetWorld());
+    ASSERT_NE(Libreria, nullptr);
+    Libreria->MostrarCapa();
+    PedirMisVenues(*Libreria);
+    ASSERT_TRUE(Esperar([&] { return !Libreria->bOcupado && Libreria->Pantalla == EPantallaLibreria::MisVenues; }));
+    UI().Layout();
+    const FPicture Foto = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaMisVenues")));
+
+    // The cards one under the other, 8 units apart.
+    double FinAnterior = 0.0;
+    for (int32_t I = 0; I < 3; ++I)
+    {
+        const std::shared_ptr<SWidget> Tarjeta = BordeCon(UI().FindByText(std::string(Nombres[I]) + " · Rosario"), EstiloLibreria().FondoTarjeta);
+        ASSERT_NE(Tarjeta, nullptr) << Nombres[I];
+        const FVector2D Origen = FSlateTestHarness::PositionOf(Tarjeta);
+        if (I > 0)
+        {
+            EXPECT_DOUBLE_EQ(Origen.Y, FinAnterior + 8.0) << Nombres[I];
+        }
+        FinAnterior = Origen.Y + FSlateTestHarness::SizeOf(Tarjeta).Y;
+        // The card's own background, just inside its corner.
+        EXPECT_TRUE(Cerca(Foto.At(static_cast<int32_t>(Origen.X) + 3, static_cast<int32_t>(Origen.Y) + 3), EstiloLibreria().FondoTarjeta.TintColor.GetSpecifiedColor(),
+                          Foto.At(static_cast<int32_t>(Origen.X) - 3, static_cast<int32_t>(Origen.Y) + 3), 4))
+            << Nombres[I];
+    }
+
+    // Each state line's brightest letter pixels lean to its colour: red for the refused setup, green for the others.
+    const auto Tendencia = [&](const std::string& Texto) {
+        const std::shared_ptr<SWidget> Linea = UI().FindByText(Texto);
+        EXPECT_NE(Linea, nullptr) << Texto;
+        if (!Linea) return 0;
+        const FVector2D Origen = FSlateTestHarness::PositionOf(Linea);
+        const FVector2D Tamano = FSlateTestHarness::SizeOf(Linea);
+        FColor Mas(0, 0, 0);
+        for (int32_t Y = static_cast<int32_t>(Origen.Y); Y < static_cast<int32_t>(Origen.Y + Tamano.Y); ++Y)
+        {
+            for (int32_t X = static_cast<int32_t>(Origen.X); X < static_cast<int32_t>(Origen.X + Tamano.X); ++X)
+            {
+                const FColor P = Foto.At(X, Y);
+                if (P.R + P.G + P.B > Mas.R + Mas.G + Mas.B) Mas = P;
+            }
+        }
+        return int32_t(Mas.G) - int32_t(Mas.R);
+    };
+    EXPECT_GT(Tendencia("PUBLISHED · 0 downloads"), 40);
+    EXPECT_GT(Tendencia("UNDER REVIEW"), 40);
+    EXPECT_LT(Tendencia("NOT PUBLISHED"), -40);
+    EXPECT_LT(Tendencia("Blurry picture"), -40);
+}
+
+TEST_F(StravikLibreriaPinturaTest, TheEditScreenShowsTheLoadedSetupAndItsSaveButton)
+{
+    UStravikLibreria* Libreria = LibreriaDe(GetWorld());
+    ASSERT_NE(Libreria, nullptr);
+    Libreria->MostrarCapa();
+    AlRecibirMiPuesta(*Libreria, 4, 200, ParseObject(R"({"ok": true, "id": 4, "estado": "publicado", "venue": {"nombre": "Sala Uno", "ciudad": "Rosario"},
+        "puesta": {"anio": 2024, "mes": 5, "tipo_puesta": "especial", "evento": "Gala"}, "roles": ["pantallas", "mapeo"]})"));
+    ASSERT_EQ(Libreria->Pantalla, EPantallaLibreria::Editar);
+    UITick();
+    UI().Layout();
+    const FPicture Foto = ReadPicture();
+    EXPECT_TRUE(SavePNG(PicturePath("LibreriaEditar")));
+    ASSERT_NE(UI().FindByText("Sala Uno · Rosario"), nullptr);
+    const std::shared_ptr<SWidget> Guardar = FSlateTestHarness::FindAncestorOfType(UI().FindByText("SAVE CHANGES"), "SButton");
+    ASSERT_NE(Guardar, nullptr);
+    const FVector2D Borde = FSlateTestHarness::PositionOf(Guardar) + FVector2D(3.0, FSlateTestHarness::SizeOf(Guardar).Y / 2.0);
+    ASSERT_LT(Borde.Y, 700.0) << "in view without scrolling";
+    EXPECT_TRUE(Cerca(Foto.At(static_cast<int32_t>(Borde.X), static_cast<int32_t>(Borde.Y)), EstiloLibreria().BotonUpdate.Normal.TintColor.GetSpecifiedColor(),
+                      FColor(0, 0, 0), 2));
 }
