@@ -222,6 +222,18 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
             for (const FJson& Link : Author.value("links", FJson::array())) Entry.Links.emplace_back(Link.at("txt").get<std::string>(), Link.at("url").get<std::string>());
             Catalogue.Authors.push_back(std::move(Entry));
         }
+        for (const FJson& Setup : Root.value("mis_puestas", FJson::array()))
+        {
+            FFakeStoredSetup Entry;
+            Entry.Manifest = {{"venue", {{"nombre", Setup.at("venue")}, {"ciudad", Setup.at("ciudad")}}},
+                              {"puesta", Setup.at("puesta")},
+                              {"roles", Setup.value("roles", FJson::array({"pantallas"}))},
+                              {"coautores", FJson::array()}};
+            Entry.Estado = Setup.value("estado", "pendiente");
+            Entry.Motivo = Setup.value("motivo", "");
+            Entry.Descargas = Setup.value("descargas", 0);
+            Catalogue.DemoSetups.push_back(std::move(Entry));
+        }
         for (const FJson& File : Root.value("archivos", FJson::array()))
         {
             FFakeFile Entry;
@@ -245,6 +257,7 @@ bool FFakeCatalogue::Load(const std::string& Folder, FFakeCatalogue& Out, std::s
 FFakeLibraryService::FFakeLibraryService(FFakeCatalogue InCatalogue, FPackageWriter InPackageWriter)
     : Catalogue(std::move(InCatalogue)), PackageWriter(std::move(InPackageWriter))
 {
+    for (const FFakeStoredSetup& Setup : Catalogue.DemoSetups) Desk.StoreSetup(Setup);
     Server.SetThreadCount(Workers);
     Server.Get("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerGet(Request, Response); });
     Server.Post("/api", [this](const httplib::Request& Request, httplib::Response& Response) { AnswerPost(Request, Response); });

@@ -236,10 +236,13 @@ struct FFakeCatalogue
     std::map<std::string, std::vector<std::string>> Cities;
     // JSON texts added to "paises" after the countries, as they are (short or mistyped elements).
     std::vector<std::string> ExtraCountries;
+    // Setups every account finds in MY VENUES (the demo's).
+    std::vector<FFakeStoredSetup> DemoSetups;
 
     // "catalogo.json" of the folder (kinds, countries with their "ciudades", pictures, venues with
     // their setups, authors and files, whose paths are taken from the
-    // folder); false with the reason.
+    // folder, and "mis_puestas": the demo setups, each with "venue",
+    // "ciudad", "puesta", "roles", "estado", "motivo", "descargas"); false with the reason.
     static bool Load(const std::string& Folder, FFakeCatalogue& Out, std::string& Error);
 };
 

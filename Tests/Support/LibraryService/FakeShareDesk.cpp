@@ -249,7 +249,7 @@ void FFakeShareDesk::AnswerMyVenues(const std::string& Cuenta, httplib::Response
     FJson Puestas = FJson::array();
     for (const FFakeStoredSetup& Setup : Stored)
     {
-        if (Setup.Cuenta != Cuenta) continue;
+        if (!Setup.BelongsTo(Cuenta)) continue;
         const FJson& Venue = Setup.Manifest.value("venue", FJson::object());
         const FJson& Puesta = Setup.Manifest.value("puesta", FJson::object());
         Puestas.push_back({{"id", Setup.Id},
@@ -274,7 +274,7 @@ void FFakeShareDesk::Remove(const std::string& Cuenta, const FJson& Body, httpli
 {
     const std::lock_guard Lock(Mutex);
     const int64_t Id = Number(Body, "id");
-    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.BelongsTo(Cuenta); });
     if (Setup == Stored.end()) return Refuse(Response, "no_existe");
     Stored.erase(Setup);
     Answer(Response, FJson{{"ok", true}});
@@ -300,7 +300,7 @@ void FFakeShareDesk::AnswerMySetup(const std::string& Cuenta, const FJson& Body,
 {
     const std::lock_guard Lock(Mutex);
     const int64_t Id = Number(Body, "id");
-    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.BelongsTo(Cuenta); });
     if (Setup == Stored.end()) return Refuse(Response, "no_existe");
     const bool bPending = Setup->ChangeState == "pendiente";
     const FJson Shown = bPending ? Setup->PendingChange : EditableParts(Setup->Manifest);
@@ -325,7 +325,7 @@ void FFakeShareDesk::Edit(const std::string& Cuenta, const FJson& Body, httplib:
 {
     const std::lock_guard Lock(Mutex);
     const int64_t Id = Number(Body, "id");
-    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.Cuenta == Cuenta; });
+    const auto Setup = std::find_if(Stored.begin(), Stored.end(), [&](const FFakeStoredSetup& Kept) { return Kept.Id == Id && Kept.BelongsTo(Cuenta); });
     if (Setup == Stored.end()) return Refuse(Response, "no_existe");
     if (Setup->Estado == "rechazado") return Refuse(Response, "no_editable");
     if (Setup->EditsToday >= EditsPerDay) return Refuse(Response, "demasiadas_ediciones");

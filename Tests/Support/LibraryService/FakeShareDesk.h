@@ -55,6 +55,7 @@ struct FFakeStoredSetup
 {
     // From 100, in the order the uploads finished.
     int32_t Id = 0;
+    // Empty: a demo setup every account sees as its own.
     std::string Cuenta;
     nlohmann::ordered_json Manifest;
     // By the manifest's file names ("venue", "xml", "imagen").
@@ -67,6 +68,8 @@ struct FFakeStoredSetup
     std::string ChangeReason;
     nlohmann::ordered_json PendingChange;
     int32_t EditsToday = 0;
+
+    bool BelongsTo(const std::string& Account) const { return Cuenta.empty() || Cuenta == Account; }
 };
 
 // How the next part answers say what the service holds.

@@ -13,8 +13,10 @@
 #include "Library/StravikCoautores.h"
 #include "Library/StravikCompartirLibreria.h"
 #include "Library/StravikCuentaLibreria.h"
+#include "Library/StravikEditarPuesta.h"
 #include "Library/StravikEspacioLibreria.h"
 #include "Library/StravikFotoLibreria.h"
+#include "Library/StravikMisVenues.h"
 #include "Library/StravikNombrePublico.h"
 #include "Frame/StravikProducto.h"
 #include "Library/StravikSubidaLibreria.h"
@@ -812,4 +814,51 @@ TEST_F(StravikCompartirLibreriaTest, RepliesOutOfShapeAndLongTextsBreakNothing)
     for (const FHttpTransfer& Empezada : Transporte->GetStarted()) EXPECT_EQ(Empezada.URL.find("secreto"), std::string::npos) << Empezada.URL;
     for (const FHttpTransfer& Pendiente : Transporte->GetPending()) Transporte->Fail(Pendiente.Id, EHttpFailureReason::ConnectionError);
     UITick();
+}
+
+TEST_F(StravikCompartirLibreriaTest, ASharedSetupIsReviewedEditedAndRemovedFromMyVenues)
+{
+    // 1. Share the venue.
+    ASSERT_TRUE(AbrirFormulario());
+    Completar();
+    Libreria()->PuestaEvento = "Gala";
+    Libreria()->Refrescar();
+    ASSERT_TRUE(Pulsar("SHARE"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    ASSERT_EQ(Libreria()->Pantalla, EPantallaLibreria::Subido) << Libreria()->Estado;
+    const int32_t Id = Servicio.Share().StoredSetups().back().Id;
+
+    // 2. MY VENUES reads UNDER REVIEW; 3. once published, PUBLISHED with its downloads.
+    const auto MisVenues = [&] {
+        PedirMisVenues(*Libreria());
+        return Esperar([&] { return !Libreria()->bOcupado; }) && Libreria()->Pantalla == EPantallaLibreria::MisVenues;
+    };
+    ASSERT_TRUE(MisVenues());
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("UNDER REVIEW"), nullptr);
+    Servicio.Share().SetSetupState(Id, "publicado");
+    ASSERT_TRUE(MisVenues());
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("PUBLISHED · 0 downloads"), nullptr);
+
+    // 4. EDIT, a new event name, SAVE CHANGES; 5. the change waits for review.
+    ASSERT_TRUE(Pulsar("EDIT"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado; }));
+    ASSERT_EQ(Libreria()->Pantalla, EPantallaLibreria::Editar) << Libreria()->Estado;
+    EXPECT_EQ(Libreria()->EditarEvento, "Gala");
+    Libreria()->EditarEvento = "Gala de Fin de Año";
+    ASSERT_TRUE(Pulsar("SAVE CHANGES"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->Pantalla == EPantallaLibreria::MisVenues; }));
+    EXPECT_EQ(Libreria()->Estado, "Done: the change is under review; we email you when it is published.");
+    UI().Layout();
+    EXPECT_NE(UI().FindByText("A change is waiting for review (meanwhile it shows as it was)."), nullptr);
+    EXPECT_EQ(Servicio.Share().StoredSetups().back().PendingChange["puesta"]["evento"], "Gala de Fin de Año");
+
+    // 6. REMOVE twice: the service holds neither the setup nor its files.
+    ASSERT_TRUE(Pulsar("REMOVE"));
+    ASSERT_TRUE(Pulsar("SURE? REMOVE"));
+    ASSERT_TRUE(Esperar([&] { return !Libreria()->bOcupado && Libreria()->MisVenuesLista.empty(); }));
+    EXPECT_EQ(Libreria()->Estado, "Removed from the library.");
+    const std::vector<FFakeStoredSetup> Quedan = Servicio.Share().StoredSetups();
+    EXPECT_TRUE(std::none_of(Quedan.begin(), Quedan.end(), [&](const FFakeStoredSetup& Puesta) { return Puesta.Id == Id; }));
 }
