@@ -1,6 +1,7 @@
 #include "Principal/Editor3D.h"
 
 #include "ContentRegistry.h"
+#include "ModuleCall.h"
 #include "WidgetBlueprint.h"
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
@@ -111,6 +112,13 @@ namespace
         SetPropertyByName(Editor, "ModoGizmo", Modo);
     }
 
+    // The gizmo turns and moves the selection about its measuring point.
+    void CalcPivote(UObject* Editor, const FParmsView&)
+    {
+        const FPropertyValue Punto = Content::CallModuleFunction("StravikAncla", "PuntoAncla", {{"Seleccion", GetPropertyValueByName(Editor, "Seleccionadas")}});
+        SetPropertyByName(Editor, "Pivote", Punto.TryGet<FVector>().value_or(FVector::ZeroVector));
+    }
+
     void DefinirEditor()
     {
         FWidgetBlueprint Editor;
@@ -130,11 +138,13 @@ namespace
         std::vector<FRuntimeMember> Miembros;
         Miembros.push_back({"Seleccionadas", MakePropertyFor<std::vector<AActor*>>()});
         Miembros.push_back({"ModoGizmo", MakePropertyFor<int32_t>()});
+        Miembros.push_back({"Pivote", MakePropertyFor<FVector>()});
         UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros));
         if (Actor)
         {
             DefineRuntimeFunction(Actor, "AlModoMover", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 0); });
             DefineRuntimeFunction(Actor, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
+            DefineRuntimeFunction(Actor, "CalcPivote", {}, &CalcPivote);
         }
 
         FAssetRegistry& Registro = FAssetRegistry::Get();

@@ -10,11 +10,14 @@
 #include "Interface/StravikContenidoInterfaz.h"
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
+#include "Venue/AnclasSlices.h"
+#include "Venue/StravikAncla.h"
 
 #include "Core/ConsoleManager.h"
 #include "Engine/ActorIterator.h"
 #include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
+#include "ScreenTesting/ScreenTesting.h"
 #include "UITesting/UITest.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +140,22 @@ TEST_F(Editor3D, TheToolbarStandsBesideTheMenuThenTheEditorWhoseSectionsGetTabs)
     AdvanceTime(1.1);
     EXPECT_FALSE(Barra.bEditorVisible);
     EXPECT_TRUE(Barra.bDisponible);
+}
+
+TEST_F(Editor3D, CalcPivotePutsThePivotOnTheSelectionsMeasuringPoint)
+{
+    Alternar();
+    BorrarAnclas();
+    const std::vector<AActor*> Pantallas = SpawnScreens(GetWorld(), {{.Name = "A", .Location = FVector(1000, 0, 300)}, {.Name = "B", .Location = FVector(0, 0, 300)}});
+    ASSERT_EQ(Pantallas.size(), 2u);
+    UStravikAncla::FijarAncla(Pantallas, 2, 2);
+    const std::vector<std::vector<AActor*>> Selecciones = {{Pantallas[0]}, Pantallas, {}};
+    for (const std::vector<AActor*>& Seleccion : Selecciones)
+    {
+        SetPropertyByName(Actor(), "Seleccionadas", Seleccion);
+        ASSERT_TRUE(FFunctionCall(Actor(), "CalcPivote").Invoke());
+        EXPECT_EQ(GetPropertyByName<FVector>(Actor(), "Pivote"), UStravikAncla::PuntoAncla(Seleccion)) << Seleccion.size() << " selected";
+    }
+    EXPECT_NE(UStravikAncla::PuntoAncla({Pantallas[0]}), Pantallas[0]->GetActorLocation()) << "the anchor moved the point off the centre";
+    BorrarAnclas();
 }
