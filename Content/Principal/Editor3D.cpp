@@ -2,6 +2,8 @@
 
 #include "ContentRegistry.h"
 #include "ModuleCall.h"
+#include "Principal/EtiquetasEditor.h"
+#include "Principal/InspectorEditor.h"
 #include "WidgetBlueprint.h"
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
@@ -59,7 +61,8 @@ namespace
 
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
-        auto* Raiz = Arbol.Add<UVerticalBox>("Raiz");
+        auto* Raiz = Arbol.Add<UVerticalBox>("Raiz", LienzoDelEditor(Arbol));
+        LlenarLienzo(Raiz);
         auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
         Barra->SetHeightOverride(34.0f);
         Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
@@ -88,6 +91,7 @@ namespace
                                           : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
+        ArmarInspector(Arbol);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)
@@ -127,6 +131,7 @@ namespace
         for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
         Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
         Editor.Tree = &ArmarEditor;
+        DefinirInspector(Editor);
         UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));
         if (UObject* Inicial = Clase ? Clase->GetDefaultObject() : nullptr)
         {
@@ -192,6 +197,7 @@ void CerrarEditor3D(UUserWidget& Menu)
 {
     UUserWidget* Editor = EditorDe(Menu);
     if (!Editor) return;
+    DetenerEtiquetas(*Editor);
     if (auto* Actor = Cast<AActor>(GetPropertyByName<UObject*>(Editor, "Ref_Actor").value_or(nullptr))) Actor->Destroy();
     Editor->RemoveFromParent();
     Editor->MarkAsGarbage();
