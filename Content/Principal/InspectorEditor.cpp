@@ -15,6 +15,7 @@ namespace
     constexpr const char* ClaseSelector = "/Script/Stravik.StravikSelectorAncla";
     constexpr const char* Campos[3] = {"TXT_PosX", "TXT_PosY", "TXT_PosZ"};
     constexpr const char* Ejes[3] = {"X", "Y", "Z"};
+    const FLinearColor FondoTarjeta(0.03f, 0.035f, 0.045f, 1.0f);
 
     void ActualizarInspector(UObject* Self, const FParmsView&)
     {
@@ -47,6 +48,8 @@ void ArmarInspector(FWidgetTreeMaker& Arbol)
     UWidget* Texto = Tarjeta ? Tarjeta->GetContent() : nullptr;
     if (!Texto) return;
     Tarjeta->ClearChildren();
+    Tarjeta->SetBrushColor(FondoTarjeta);
+    Tarjeta->SetPadding(FMargin(6.0f, 4.0f));
     auto* Caja = Arbol.Add<UVerticalBox>("VB_Insp", Tarjeta);
     Caja->AddChild(Texto);
     for (int32_t Eje = 0; Eje < 3; ++Eje)

@@ -17,6 +17,8 @@
 #include "Engine/ActorIterator.h"
 #include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
+#include "UMG/CanvasPanel.h"
+#include "UMG/TextBlock.h"
 #include "ScreenTesting/ScreenTesting.h"
 #include "UITesting/UITest.h"
 
@@ -158,4 +160,42 @@ TEST_F(Editor3D, CalcPivotePutsThePivotOnTheSelectionsMeasuringPoint)
     }
     EXPECT_NE(UStravikAncla::PuntoAncla({Pantallas[0]}), Pantallas[0]->GetActorLocation()) << "the anchor moved the point off the centre";
     BorrarAnclas();
+}
+
+TEST_F(Editor3D, TheLabelsSwitchShowsTheSliceNamesWhileTheEditorIsOpen)
+{
+    SpawnScreens(GetWorld(), {{.Name = "Uno"}, {.Name = "Dos"}});
+    Alternar();
+    auto* Lienzo = Cast<UCanvasPanel>(FindWidget(Editor(), "CV_Etiquetas"));
+    ASSERT_NE(Lienzo, nullptr);
+    EXPECT_EQ(GetPropertyByName<bool>(Editor(), "bEtiquetas"), false);
+    const auto Nombres = [Lienzo] {
+        std::vector<std::string> Lista;
+        for (UWidget* Hijo : Lienzo->GetAllChildren()) Lista.push_back(Cast<UTextBlock>(Hijo)->GetText().ToString());
+        return Lista;
+    };
+    auto Pulsar = [this] {
+        UI().Layout();
+        ASSERT_TRUE(UI().Click(FindWidget(Editor(), "BTN_Etiquetas")->GetCachedWidget()));
+        UITick();
+    };
+
+    Pulsar();
+    EXPECT_EQ(GetPropertyByName<bool>(Editor(), "bEtiquetas"), true);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"Uno", "Dos"}));
+    // A new build of the venue gives new labels.
+    SpawnScreens(GetWorld(), {{.Name = "Tres"}});
+    UITick();
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"Tres"});
+    EXPECT_EQ(Lienzo->GetChildAt(0)->GetVisibility(), ESlateVisibility::HitTestInvisible) << "placed over its screen";
+
+    Pulsar();
+    EXPECT_TRUE(Nombres().empty()) << "switched off";
+    Pulsar();
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"Tres"});
+    UUserWidget* Cerrado = Editor();
+    Alternar();
+    EXPECT_EQ(Lienzo->GetChildrenCount(), 0) << "the editor closed";
+    UITick();
+    EXPECT_EQ(Cerrado->IsInViewport(), false);
 }
