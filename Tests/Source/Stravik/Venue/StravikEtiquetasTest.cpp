@@ -22,6 +22,20 @@
 
 namespace
 {
+    // A label that counts how often its visibility is set.
+    class UEtiquetaContada : public UTextBlock
+    {
+        DECLARE_CLASS(UEtiquetaContada, UTextBlock)
+    public:
+        void SetVisibility(ESlateVisibility InVisibility) override
+        {
+            ++Veces;
+            Super::SetVisibility(InVisibility);
+        }
+        int32_t Veces = 0;
+    };
+    IMPLEMENT_CLASS(UEtiquetaContada, "/Script/Tests", CLASS_None)
+
     class StravikEtiquetas : public FEngineTest
     {
     protected:
@@ -119,6 +133,38 @@ TEST_F(StravikEtiquetas, LabelsStandOverVisibleScreensAndCollapseElsewhere)
         EXPECT_TRUE(Hueco(0)->GetPosition().Equals(Paso.Posicion, 1e-4)) << Paso.Que << ": " << Hueco(0)->GetPosition().ToString();
         for (int32_t Indice = 1; Indice < 4; ++Indice) EXPECT_EQ(Visibilidad(Indice), Oculta) << Paso.Que << ", label " << Indice;
         EXPECT_EQ(Hueco(2)->GetPosition(), FVector2D::ZeroVector) << "a screen without bounds has no place";
+    }
+}
+
+TEST_F(StravikEtiquetas, VisibilityIsSetOnlyWhenItChanges)
+{
+    AActor* Delante = Pantalla(FVector(1000.0, 200.0, 100.0));
+    std::vector<UEtiquetaContada*> Etiquetas;
+    for (int32_t I = 0; I < 2; ++I)
+    {
+        Etiquetas.push_back(NewObject<UEtiquetaContada>(Lienzo));
+        Lienzo->AddChildToCanvas(Etiquetas.back());
+    }
+    struct FPaso
+    {
+        const char* Que;
+        FVector Ubicacion;
+        int32_t VecesDelante;
+    };
+    const FPaso Pasos[] = {
+        {"first placed", FVector(1000.0, 200.0, 100.0), 1},
+        {"still there", FVector(1000.0, 200.0, 100.0), 1},
+        {"moved in view", FVector(1000.0, -200.0, 100.0), 1},
+        {"behind the camera", FVector(-1000.0, 200.0, 100.0), 2},
+        {"still behind", FVector(-1000.0, -200.0, 100.0), 2},
+        {"back in view", FVector(1000.0, 200.0, 100.0), 3},
+    };
+    for (const FPaso& Paso : Pasos)
+    {
+        Delante->SetActorLocation(Paso.Ubicacion);
+        for (int32_t Cuadro = 0; Cuadro < 3; ++Cuadro) UStravikEtiquetas::EtiquetasPosicionar(Lienzo, GetPlayerController(), {Delante});
+        EXPECT_EQ(Etiquetas[0]->Veces, Paso.VecesDelante) << Paso.Que;
+        EXPECT_EQ(Etiquetas[1]->Veces, 1) << Paso.Que << ": the label without a screen was collapsed once";
     }
 }
 
