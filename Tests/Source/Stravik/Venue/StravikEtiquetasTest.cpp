@@ -13,6 +13,8 @@
 #include "Interface/StravikEstiloUI.h"
 #include "Slate/Fonts/FontMeasure.h"
 #include "SlateTesting/SlateTestHarness.h"
+#include "Slate/Widgets/SButton.h"
+#include "Slate/Widgets/SEditableTextBox.h"
 #include "UMG/CanvasPanel.h"
 #include "UMG/TextBlock.h"
 
@@ -90,8 +92,9 @@ TEST_F(StravikEtiquetas, EachNameGetsACollapsedLabelInPlaceOfEveryChild)
         EXPECT_TRUE(Slot->GetAutoSize());
         EXPECT_EQ(Slot->GetPosition(), FVector2D::ZeroVector);
     }
+    Lienzo->AddChildToCanvas(NewObject<UTextBlock>());
     UStravikEtiquetas::EtiquetasBorrar(Lienzo);
-    EXPECT_EQ(Lienzo->GetChildrenCount(), 0);
+    EXPECT_EQ(Lienzo->GetChildrenCount(), 0) << "labels and the other widget";
     UStravikEtiquetas::EtiquetasBorrar(nullptr);
     UStravikEtiquetas::EtiquetasConstruir(nullptr, Nombres);
 }
@@ -166,6 +169,30 @@ TEST_F(StravikEtiquetas, VisibilityIsSetOnlyWhenItChanges)
         EXPECT_EQ(Etiquetas[0]->Veces, Paso.VecesDelante) << Paso.Que;
         EXPECT_EQ(Etiquetas[1]->Veces, 1) << Paso.Que << ": the label without a screen was collapsed once";
     }
+}
+
+TEST_F(StravikEtiquetas, TypingMeansTheCaretIsInAnEditableText)
+{
+    FSlateTestHarness UI;
+    std::shared_ptr<SWidget> Linea, Varias, Boton;
+    UI.SetContent(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[SAssignNew(Linea, SEditableTextBox)]
+                  + SVerticalBox::Slot().AutoHeight()[SAssignNew(Varias, SMultiLineEditableTextBox)]
+                  + SVerticalBox::Slot().AutoHeight()[SAssignNew(Boton, SButton).Text("OK")]);
+    UI.Layout();
+    struct FCaso
+    {
+        const char* Que;
+        std::shared_ptr<SWidget> Foco;
+        bool bEscribiendo;
+    };
+    const FCaso Casos[] = {{"single line", Linea, true}, {"multi-line", Varias, true}, {"a button", Boton, false}, {"no focus", nullptr, false}};
+    for (const FCaso& Caso : Casos)
+    {
+        FSlateApplication::Get().ClearKeyboardFocus();
+        if (Caso.Foco) UI.Click(Caso.Foco);
+        EXPECT_EQ(UStravikEtiquetas::EscribiendoTexto(), Caso.bEscribiendo) << Caso.Que;
+    }
+    FSlateApplication::Get().ClearKeyboardFocus();
 }
 
 TEST_F(StravikEtiquetas, TheWidestTextInTheRealFontOrZero)
