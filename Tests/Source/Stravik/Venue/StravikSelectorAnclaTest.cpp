@@ -295,6 +295,14 @@ TEST_F(StravikSelectorAncla, OddSelectionsAndEditorsNeverCrash)
     EXPECT_EQ((Seleccionar({nullptr, Pantallas[0], Destruida, Pantallas[0]}), Estado()), "100100") << "nulls, a destroyed actor, a repeat";
     EXPECT_EQ((Seleccionar({Destruida, nullptr}), Estado()), "------");
     EXPECT_EQ((Seleccionar(Mil), Estado()), "000000") << "a thousand screens, mixed";
+    // Another world's actor is a screen without a slice name; another world's editor does not count.
+    UWorld* Otro = UWorld::CreateWorld(EWorldType::Game, false);
+    AActor* Ajeno = Otro->SpawnActor<AActor>();
+    EXPECT_EQ((Seleccionar({Pantallas[0], Ajeno}), Estado()), "000000");
+    AActor* EditorAjeno = Otro->SpawnActor(Clases().Editor);
+    SetPropertyByName(EditorAjeno, "Seleccionadas", std::vector<AActor*>{Pantallas[0]});
+    EXPECT_EQ((Seleccionar({Ajeno}), Estado()), "010010");
+    Otro->DestroyWorld(false);
 
     // A second editor does not count; without the first, the one spelled in another case does.
     AActor* Segundo = GetWorld()->SpawnActor(Clases().EditorRaro);
