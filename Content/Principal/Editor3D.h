@@ -11,10 +11,10 @@
 // title such as "v  ROOM" and its card), under the names the interface
 // gives them tab buttons by; the INSPECTOR's card holds the selection's
 // measuring point, the anchor selector and LABELS (InspectorEditor.h), whose
-// canvas lies under the panels (EtiquetasEditor.h). The actor keeps "Seleccionadas" (the selected
-// screens), "ModoGizmo" (0 move, 1 rotate: "IA_Ed_ModoMover",
-// "IA_Ed_ModoRotar") and "Pivote", which "CalcPivote" puts on the selection's
-// measuring point. Toggling again, or "CerrarEditorDesdePanel", removes
+// canvas lies under the panels (EtiquetasEditor.h). The actor keeps
+// "Seleccionadas" (the selected screens), "ModoGizmo" (0 move, 1 rotate:
+// "IA_Ed_ModoMover", "IA_Ed_ModoRotar") and "Pivote", which "CalcPivote"
+// puts on the selection's measuring point. Toggling again, or "CerrarEditorDesdePanel", removes
 // both and shows the menu's panel; "bEditorAbierto" follows. ESC
 // ("IA_ToggleMenu") leaves the editor, or else shows or hides the menu's
 // panel. Nothing happens without the menu's world.
