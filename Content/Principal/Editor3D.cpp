@@ -1,6 +1,9 @@
 #include "Principal/Editor3D.h"
 
 #include "ContentRegistry.h"
+#include "ModuleCall.h"
+#include "Principal/EtiquetasEditor.h"
+#include "Principal/InspectorEditor.h"
 #include "WidgetBlueprint.h"
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
@@ -58,7 +61,8 @@ namespace
 
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
-        auto* Raiz = Arbol.Add<UVerticalBox>("Raiz");
+        auto* Raiz = Arbol.Add<UVerticalBox>("Raiz", LienzoDelEditor(Arbol));
+        LlenarLienzo(Raiz);
         auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
         Barra->SetHeightOverride(34.0f);
         Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
@@ -87,6 +91,7 @@ namespace
                                           : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
+        ArmarInspector(Arbol);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)
@@ -111,6 +116,13 @@ namespace
         SetPropertyByName(Editor, "ModoGizmo", Modo);
     }
 
+    // The gizmo turns and moves the selection about its measuring point.
+    void CalcPivote(UObject* Editor, const FParmsView&)
+    {
+        const FPropertyValue Punto = Content::CallModuleFunction("StravikAncla", "PuntoAncla", {{"Seleccion", GetPropertyValueByName(Editor, "Seleccionadas")}});
+        SetPropertyByName(Editor, "Pivote", Punto.TryGet<FVector>().value_or(FVector::ZeroVector));
+    }
+
     void DefinirEditor()
     {
         FWidgetBlueprint Editor;
@@ -119,6 +131,7 @@ namespace
         for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
         Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
         Editor.Tree = &ArmarEditor;
+        DefinirInspector(Editor);
         UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));
         if (UObject* Inicial = Clase ? Clase->GetDefaultObject() : nullptr)
         {
@@ -130,11 +143,13 @@ namespace
         std::vector<FRuntimeMember> Miembros;
         Miembros.push_back({"Seleccionadas", MakePropertyFor<std::vector<AActor*>>()});
         Miembros.push_back({"ModoGizmo", MakePropertyFor<int32_t>()});
+        Miembros.push_back({"Pivote", MakePropertyFor<FVector>()});
         UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros));
         if (Actor)
         {
             DefineRuntimeFunction(Actor, "AlModoMover", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 0); });
             DefineRuntimeFunction(Actor, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
+            DefineRuntimeFunction(Actor, "CalcPivote", {}, &CalcPivote);
         }
 
         FAssetRegistry& Registro = FAssetRegistry::Get();
@@ -182,6 +197,7 @@ void CerrarEditor3D(UUserWidget& Menu)
 {
     UUserWidget* Editor = EditorDe(Menu);
     if (!Editor) return;
+    DetenerEtiquetas(*Editor);
     if (auto* Actor = Cast<AActor>(GetPropertyByName<UObject*>(Editor, "Ref_Actor").value_or(nullptr))) Actor->Destroy();
     Editor->RemoveFromParent();
     Editor->MarkAsGarbage();

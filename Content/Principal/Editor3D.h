@@ -9,9 +9,12 @@
 // "PasoSnap" (0.5), an empty top bar 34 high and, under it, the left panel
 // "SZ_Izq" with the nine sections of the editor (each a header border with a
 // title such as "v  ROOM" and its card), under the names the interface
-// gives them tab buttons by. The actor keeps "Seleccionadas" (the selected
-// screens) and "ModoGizmo" (0 move, 1 rotate: "IA_Ed_ModoMover",
-// "IA_Ed_ModoRotar"). Toggling again, or "CerrarEditorDesdePanel", removes
+// gives them tab buttons by; the INSPECTOR's card holds the selection's
+// measuring point, the anchor selector and LABELS (InspectorEditor.h), whose
+// canvas lies under the panels (EtiquetasEditor.h). The actor keeps
+// "Seleccionadas" (the selected screens), "ModoGizmo" (0 move, 1 rotate:
+// "IA_Ed_ModoMover", "IA_Ed_ModoRotar") and "Pivote", which "CalcPivote"
+// puts on the selection's measuring point. Toggling again, or "CerrarEditorDesdePanel", removes
 // both and shows the menu's panel; "bEditorAbierto" follows. ESC
 // ("IA_ToggleMenu") leaves the editor, or else shows or hides the menu's
 // panel. Nothing happens without the menu's world.

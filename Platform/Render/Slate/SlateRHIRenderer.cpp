@@ -122,6 +122,12 @@ void FSlateRHIRenderer::AddText(const FSlateDrawElement& Element, const FColor& 
     const FFontFaceMetrics Metrics = Fonts.GetMetrics(Element.Font);
     const double Baseline = Element.Position.Y + Metrics.Ascender * Scale;
     const float Spacing = Element.Font.LetterSpacing / 1000.0f * Element.Font.GetEmSize();
+    struct FPlacedGlyph
+    {
+        FVector2D TopLeft;
+        FAtlasedGlyph Glyph;
+    };
+    std::vector<FPlacedGlyph> Placed;
     double Pen = Element.Position.X;
     char32_t Previous = 0;
     for (char32_t Character : Utf8::Decode(Element.Text))
@@ -129,12 +135,35 @@ void FSlateRHIRenderer::AddText(const FSlateDrawElement& Element, const FColor& 
         if (Previous) Pen += (Fonts.GetKerning(Element.Font, Previous, Character) + Spacing) * Scale;
         if (std::optional<FAtlasedGlyph> Glyph = FontAtlas.FindOrAdd(Element.Font, Character, Scale))
         {
-            const FVector2D TopLeft(std::round(Pen) + Glyph->OffsetX, std::round(Baseline) + Glyph->OffsetY);
-            AddQuad(TopLeft, TopLeft + FVector2D(Glyph->Width, Glyph->Height), Glyph->U0, Glyph->V0, Glyph->U1, Glyph->V1, Color, ModeGlyph);
+            Placed.push_back({FVector2D(std::round(Pen) + Glyph->OffsetX, std::round(Baseline) + Glyph->OffsetY), *Glyph});
         }
         Pen += Fonts.GetAdvance(Element.Font, Character) * Scale;
         Previous = Character;
     }
+    const auto Stamp = [&](const FVector2D& Offset, const FColor& StampColor) {
+        for (const FPlacedGlyph& P : Placed)
+        {
+            const FVector2D TopLeft = P.TopLeft + Offset;
+            AddQuad(TopLeft, TopLeft + FVector2D(P.Glyph.Width, P.Glyph.Height), P.Glyph.U0, P.Glyph.V0, P.Glyph.U1, P.Glyph.V1, StampColor, ModeGlyph);
+        }
+    };
+    // The outline: every glyph stamped around itself within the outline's radius, under all the glyphs.
+    const FFontOutlineSettings& Outline = Element.Font.OutlineSettings;
+    const int32_t Radius = static_cast<int32_t>(std::lround(std::clamp(Outline.OutlineSize * Scale, 0.0f, 16.0f)));
+    if (Radius > 0)
+    {
+        FLinearColor OutlineTint = Outline.OutlineColor;
+        OutlineTint.A *= Element.Tint.A;
+        const FColor OutlineColor = VertexColor(OutlineTint, Element.Effects);
+        for (int32_t DY = -Radius; DY <= Radius; ++DY)
+        {
+            for (int32_t DX = -Radius; DX <= Radius; ++DX)
+            {
+                if ((DX || DY) && DX * DX + DY * DY <= Radius * Radius + Radius) Stamp(FVector2D(DX, DY), OutlineColor);
+            }
+        }
+    }
+    Stamp(FVector2D::ZeroVector, Color);
 }
 
 void FSlateRHIRenderer::AddLines(const FSlateDrawElement& Element, const FColor& Color)

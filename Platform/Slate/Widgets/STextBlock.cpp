@@ -86,6 +86,8 @@ int32_t STextBlock::OnPaint(const FPaintArgs&, const FGeometry& AllottedGeometry
     const FLinearColor ShadowColor =
         (ShadowColorAndOpacity.IsSet() ? ShadowColorAndOpacity.Get() : Style.ShadowColorAndOpacity) * InWidgetStyle.GetColorAndOpacityTint();
     const bool bShadow = !Shadow.IsZero() && ShadowColor.A > 0.0f;
+    FSlateFontInfo ShadowFont = CurrentFont;
+    if (!ShadowFont.OutlineSettings.bApplyOutlineToDropShadows) ShadowFont.OutlineSettings.OutlineSize = 0;
 
     double Y = M.Top;
     for (const FTextLine& Line : Result.Lines)
@@ -102,7 +104,7 @@ int32_t STextBlock::OnPaint(const FPaintArgs&, const FGeometry& AllottedGeometry
         if (bShadow)
         {
             FSlateDrawElement::MakeText(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(LineSize, FVector2D(X, Y) + Shadow), Encoded,
-                                        CurrentFont, Effects, ShadowColor);
+                                        ShadowFont, Effects, ShadowColor);
         }
         FSlateDrawElement::MakeText(OutDrawElements, LayerId + (bShadow ? 1 : 0), AllottedGeometry.ToPaintGeometry(LineSize, FVector2D(X, Y)),
                                     Encoded, CurrentFont, Effects, Color);

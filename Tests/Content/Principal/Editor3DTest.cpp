@@ -10,11 +10,16 @@
 #include "Interface/StravikContenidoInterfaz.h"
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
+#include "Venue/AnclasSlices.h"
+#include "Venue/StravikAncla.h"
 
 #include "Core/ConsoleManager.h"
 #include "Engine/ActorIterator.h"
 #include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
+#include "UMG/CanvasPanel.h"
+#include "UMG/TextBlock.h"
+#include "ScreenTesting/ScreenTesting.h"
 #include "UITesting/UITest.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +142,60 @@ TEST_F(Editor3D, TheToolbarStandsBesideTheMenuThenTheEditorWhoseSectionsGetTabs)
     AdvanceTime(1.1);
     EXPECT_FALSE(Barra.bEditorVisible);
     EXPECT_TRUE(Barra.bDisponible);
+}
+
+TEST_F(Editor3D, CalcPivotePutsThePivotOnTheSelectionsMeasuringPoint)
+{
+    Alternar();
+    BorrarAnclas();
+    const std::vector<AActor*> Pantallas = SpawnScreens(GetWorld(), {{.Name = "A", .Location = FVector(1000, 0, 300)}, {.Name = "B", .Location = FVector(0, 0, 300)}});
+    ASSERT_EQ(Pantallas.size(), 2u);
+    UStravikAncla::FijarAncla(Pantallas, 2, 2);
+    const std::vector<std::vector<AActor*>> Selecciones = {{Pantallas[0]}, Pantallas, {}};
+    for (const std::vector<AActor*>& Seleccion : Selecciones)
+    {
+        SetPropertyByName(Actor(), "Seleccionadas", Seleccion);
+        ASSERT_TRUE(FFunctionCall(Actor(), "CalcPivote").Invoke());
+        EXPECT_EQ(GetPropertyByName<FVector>(Actor(), "Pivote"), UStravikAncla::PuntoAncla(Seleccion)) << Seleccion.size() << " selected";
+    }
+    EXPECT_NE(UStravikAncla::PuntoAncla({Pantallas[0]}), Pantallas[0]->GetActorLocation()) << "the anchor moved the point off the centre";
+    BorrarAnclas();
+}
+
+TEST_F(Editor3D, TheLabelsSwitchShowsTheSliceNamesWhileTheEditorIsOpen)
+{
+    SpawnScreens(GetWorld(), {{.Name = "Uno"}, {.Name = "Dos"}});
+    Alternar();
+    auto* Lienzo = Cast<UCanvasPanel>(FindWidget(Editor(), "CV_Etiquetas"));
+    ASSERT_NE(Lienzo, nullptr);
+    EXPECT_EQ(GetPropertyByName<bool>(Editor(), "bEtiquetas"), false);
+    const auto Nombres = [Lienzo] {
+        std::vector<std::string> Lista;
+        for (UWidget* Hijo : Lienzo->GetAllChildren()) Lista.push_back(Cast<UTextBlock>(Hijo)->GetText().ToString());
+        return Lista;
+    };
+    auto Pulsar = [this] {
+        UI().Layout();
+        ASSERT_TRUE(UI().Click(FindWidget(Editor(), "BTN_Etiquetas")->GetCachedWidget()));
+        UITick();
+    };
+
+    Pulsar();
+    EXPECT_EQ(GetPropertyByName<bool>(Editor(), "bEtiquetas"), true);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"Uno", "Dos"}));
+    // A new build of the venue gives new labels.
+    SpawnScreens(GetWorld(), {{.Name = "Tres"}});
+    UITick();
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"Tres"});
+    EXPECT_EQ(Lienzo->GetChildAt(0)->GetVisibility(), ESlateVisibility::HitTestInvisible) << "placed over its screen";
+
+    Pulsar();
+    EXPECT_TRUE(Nombres().empty()) << "switched off";
+    Pulsar();
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"Tres"});
+    UUserWidget* Cerrado = Editor();
+    Alternar();
+    EXPECT_EQ(Lienzo->GetChildrenCount(), 0) << "the editor closed";
+    UITick();
+    EXPECT_EQ(Cerrado->IsInViewport(), false);
 }

@@ -6,15 +6,18 @@
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
 #include "Scenery/StravikEscenografiaEstado.h"
+#include "Venue/StravikAncla.h"
 #include "Venue/StravikVenueArchivo.h"
 #include "Resolume/StravikOrigenXML.h"
 #include "UMG/EditableTextBox.h"
+#include "UMG/TextBlock.h"
 
 #include "Engine/Actor.h"
 
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
+#include "Core/StringUtil.h"
 #include "Formats/Json.h"
 #include "Launch/EngineLoop.h"
 #include "Object/FunctionCall.h"
@@ -447,4 +450,34 @@ TEST_F(MenuPrincipal, TheUpdateButtonShowsTheChecksAnswerAndTellsItWhenPressed)
     EXPECT_TRUE(HayVentanaAbierta());
     Responder("CANCEL");
     EXPECT_FALSE(HayVentanaAbierta());
+}
+
+TEST_F(MenuPrincipal, AnAnchorChosenInTheEditorsInspectorIsSavedWithTheVenue)
+{
+    AbrirAlfa();
+    FijarCambios(false);
+    Pulsar("BTN_Editor3D");
+    UUserWidget* Editor = Cast<UUserWidget>(ObtenerPropiedadObjeto(Menu, "Ref_Editor3D"));
+    ASSERT_NE(Editor, nullptr);
+    const std::vector<AActor*> Pantallas = ObtenerPantallasActivas(GetDataManager());
+    SetPropertyByName(ObtenerPropiedadObjeto(Editor, "Ref_Actor"), "Seleccionadas", Pantallas);
+    Cuadros(2);
+    EXPECT_EQ(Cast<UTextBlock>(FindWidget(Editor, "TXT_PosX"))->GetText().ToString(), "X  -") << "not refreshed yet";
+    ASSERT_TRUE(UI().Click(UI().FindByText("LEFT")));
+    Cuadros(2);
+    EXPECT_TRUE(Cambios());
+    const FVector Punto = UStravikAncla::PuntoAncla(Pantallas);
+    EXPECT_NE(Punto, Pantallas[0]->GetActorLocation()) << "the left edge";
+    EXPECT_EQ(Cast<UTextBlock>(FindWidget(Editor, "TXT_PosX"))->GetText().ToString(), Printf("X  %.2f m", Punto.X / 100.0));
+    EXPECT_EQ(GetPropertyByName<FVector>(ObtenerPropiedadObjeto(Editor, "Ref_Actor"), "Pivote"), Punto);
+
+    ASSERT_TRUE(FFunctionCall(Menu, "ToggleEditor3D").Invoke());
+    Cuadros(2);
+    Pulsar("BTN_ExportarVenue");
+    Responder("OVERWRITE");
+    const FJsonObjectPtr Guardado = ParseObject(FTempDir::Read(Venues + "/Alfa.json"));
+    ASSERT_NE(Guardado, nullptr);
+    FJsonObjectPtr Anclas;
+    ASSERT_TRUE(Guardado->TryGetObjectField("anclas_Slices", Anclas)) << FTempDir::Read(Venues + "/Alfa.json");
+    EXPECT_EQ(Anclas->GetStringField("Alfa0"), "01");
 }

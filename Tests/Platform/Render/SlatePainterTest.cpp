@@ -146,3 +146,53 @@ TEST_F(FRenderTest, CustomVerticesPaintTheirTrianglesAndDropBadIndices)
     EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 55, 45), FColor(0, 0, 0, 255)));
     EXPECT_TRUE(ColorNear(PixelAt(Pixels, Width, 5, 5), FColor(0, 0, 0, 255)));
 }
+
+TEST_F(FRenderTest, AnOutlinedTextHasARingOfTheOutlineColourAroundItsGlyphsAndMeasuresTheSame)
+{
+    FSlateTestHarness UI({Width, Height});
+    FSlateFontInfo Plain = FCoreStyle::GetDefaultFontStyle("Regular", 14);
+    FSlateFontInfo Outlined = Plain;
+    Outlined.OutlineSettings.OutlineSize = 2;
+    Outlined.OutlineSettings.OutlineColor = FLinearColor(1, 0, 0, 1);
+    const auto Draw = [&](const FSlateFontInfo& Font, std::shared_ptr<SWidget>& Text) {
+        UI.SetContent(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top).Padding(FMargin(20, 16, 0, 0))
+                      [SAssignNew(Text, STextBlock).Text("I").Font(Font).ColorAndOpacity(FLinearColor::White)]);
+        UI.Layout();
+        return Paint(UI.DrawElements());
+    };
+    const auto Count = [](const std::vector<FColor>& Pixels, const auto& Test) {
+        int N = 0;
+        for (const FColor& C : Pixels) N += Test(C);
+        return N;
+    };
+    const auto IsWhite = [](const FColor& C) { return C.R > 200 && C.G > 200 && C.B > 200; };
+    const auto IsRed = [](const FColor& C) { return C.R > 200 && C.G < 60 && C.B < 60; };
+
+    std::shared_ptr<SWidget> PlainText, OutlinedText;
+    const std::vector<FColor> Without = Draw(Plain, PlainText);
+    const FVector2D PlainSize = FSlateTestHarness::SizeOf(PlainText);
+    const std::vector<FColor> With = Draw(Outlined, OutlinedText);
+    EXPECT_EQ(FSlateTestHarness::SizeOf(OutlinedText), PlainSize) << "the outline changes no measure";
+    EXPECT_EQ(Count(Without, IsRed), 0);
+    const int White = Count(With, IsWhite);
+    EXPECT_EQ(White, Count(Without, IsWhite)) << "the glyphs lie over their outline";
+    EXPECT_GT(Count(With, IsRed), White / 2);
+    // The ring keeps to about the outline size around the glyph.
+    for (int Y = 0; Y < Height; ++Y)
+    {
+        for (int X = 0; X < Width; ++X)
+        {
+            if (!IsRed(PixelAt(With, Width, X, Y))) continue;
+            bool bNearGlyph = false;
+            for (int DY = -3; DY <= 3 && !bNearGlyph; ++DY)
+            {
+                for (int DX = -3; DX <= 3 && !bNearGlyph; ++DX)
+                {
+                    const bool bInside = X + DX >= 0 && X + DX < Width && Y + DY >= 0 && Y + DY < Height;
+                    bNearGlyph = bInside && PixelAt(Without, Width, X + DX, Y + DY).G > 60;
+                }
+            }
+            EXPECT_TRUE(bNearGlyph) << X << "," << Y;
+        }
+    }
+}

@@ -507,3 +507,50 @@ TEST_F(FProgramWindowTest, AWindowLeftOpenTakesItsPictureAfterTenFramesAndASigna
     EXPECT_GT(Dark, 50000) << "a panel of about 300 x 470";
     EXPECT_GT(Hues, 5000) << "three screens";
 }
+
+TEST(ProgramEditorLabels, InAWindowOpen3DEditorAndLabelsPutTheSliceNamesOverTheSampleScreens)
+{
+    const FVirtualDisplay Display;
+    ASSERT_TRUE(Display.IsUp()) << Display.Problem();
+    FTempDir Home;
+    const std::string Venue = Home / "Escenario.json";
+    ExpectRun(Home, {{"--xml", std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario.xml", "--save", Venue}, 0, "saved the venue"});
+    const auto Shoot = [&](bool bLabels) {
+        const std::string Shot = Home / (bLabels ? "etiquetas.png" : "editor.png");
+        std::vector<std::string> Arguments = {"--window", "1280x720", "--venue", Venue, "--camera", "1", "--exec", "strv.Pulsar BTN_Editor3D"};
+        if (bLabels) Arguments.insert(Arguments.end(), {"--exec", "strv.Pulsar BTN_Etiquetas"});
+        Arguments.insert(Arguments.end(), {"--frames", "30", "--screenshot", Shot});
+        FChildProcess Run;
+        EXPECT_TRUE(Run.Start(Program, Arguments, Environment(Home, {Display.Variable()}))) << Run.GetError();
+        EXPECT_EQ(Run.Wait(StartTimeout), 0) << Run.GetErrorOutput();
+        const std::string Said = Run.GetOutput() + Run.GetErrorOutput();
+        EXPECT_NE(Said.find("Window 1280 x 720 opened"), std::string::npos) << Said;
+        EXPECT_NE(Said.find("Pressed BTN_Editor3D"), std::string::npos) << Said;
+        EXPECT_EQ(Said.find("Pressed BTN_Etiquetas") != std::string::npos, bLabels) << Said;
+        std::vector<uint8_t> Bytes;
+        FImage Picture;
+        std::string Error;
+        EXPECT_TRUE(FFileHelper::LoadFileToArray(Bytes, Shot) && DecodeImage(Bytes, {4096, 1 << 24}, Picture, Error)) << Shot << ": " << Error;
+        return Picture;
+    };
+    const FImage Editor = Shoot(false);
+    const FImage Labels = Shoot(true);
+    ASSERT_EQ(Editor.Width, 1280);
+    ASSERT_EQ(Labels.Width, 1280);
+    ASSERT_EQ(Labels.Pixels.size(), Editor.Pixels.size());
+    // Right of the editor's panel: the names' light letters where the view without them has none.
+    int32_t Letters = 0;
+    for (int32_t Y = 60; Y < 600; ++Y)
+    {
+        for (int32_t X = 300; X < 1280; ++X)
+        {
+            const size_t At = (static_cast<size_t>(Y) * 1280 + X) * 4;
+            const uint8_t* With = &Labels.Pixels[At];
+            const uint8_t* Without = &Editor.Pixels[At];
+            const bool bLight = With[0] > 200 && With[1] > 210 && With[2] > 220;
+            const int Difference = std::abs(With[0] - Without[0]) + std::abs(With[1] - Without[1]) + std::abs(With[2] - Without[2]);
+            Letters += bLight && Difference > 90;
+        }
+    }
+    EXPECT_GT(Letters, 300) << "the slice names over the screens";
+}

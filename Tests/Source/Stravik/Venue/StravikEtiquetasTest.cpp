@@ -13,6 +13,8 @@
 #include "Interface/StravikEstiloUI.h"
 #include "Slate/Fonts/FontMeasure.h"
 #include "SlateTesting/SlateTestHarness.h"
+#include "Slate/Widgets/SButton.h"
+#include "Slate/Widgets/SEditableTextBox.h"
 #include "UMG/CanvasPanel.h"
 #include "UMG/TextBlock.h"
 
@@ -22,6 +24,20 @@
 
 namespace
 {
+    // A label that counts how often its visibility is set.
+    class UEtiquetaContada : public UTextBlock
+    {
+        DECLARE_CLASS(UEtiquetaContada, UTextBlock)
+    public:
+        void SetVisibility(ESlateVisibility InVisibility) override
+        {
+            ++Veces;
+            Super::SetVisibility(InVisibility);
+        }
+        int32_t Veces = 0;
+    };
+    IMPLEMENT_CLASS(UEtiquetaContada, "/Script/Tests", CLASS_None)
+
     class StravikEtiquetas : public FEngineTest
     {
     protected:
@@ -76,8 +92,9 @@ TEST_F(StravikEtiquetas, EachNameGetsACollapsedLabelInPlaceOfEveryChild)
         EXPECT_TRUE(Slot->GetAutoSize());
         EXPECT_EQ(Slot->GetPosition(), FVector2D::ZeroVector);
     }
+    Lienzo->AddChildToCanvas(NewObject<UTextBlock>());
     UStravikEtiquetas::EtiquetasBorrar(Lienzo);
-    EXPECT_EQ(Lienzo->GetChildrenCount(), 0);
+    EXPECT_EQ(Lienzo->GetChildrenCount(), 0) << "labels and the other widget";
     UStravikEtiquetas::EtiquetasBorrar(nullptr);
     UStravikEtiquetas::EtiquetasConstruir(nullptr, Nombres);
 }
@@ -120,6 +137,62 @@ TEST_F(StravikEtiquetas, LabelsStandOverVisibleScreensAndCollapseElsewhere)
         for (int32_t Indice = 1; Indice < 4; ++Indice) EXPECT_EQ(Visibilidad(Indice), Oculta) << Paso.Que << ", label " << Indice;
         EXPECT_EQ(Hueco(2)->GetPosition(), FVector2D::ZeroVector) << "a screen without bounds has no place";
     }
+}
+
+TEST_F(StravikEtiquetas, VisibilityIsSetOnlyWhenItChanges)
+{
+    AActor* Delante = Pantalla(FVector(1000.0, 200.0, 100.0));
+    std::vector<UEtiquetaContada*> Etiquetas;
+    for (int32_t I = 0; I < 2; ++I)
+    {
+        Etiquetas.push_back(NewObject<UEtiquetaContada>(Lienzo));
+        Lienzo->AddChildToCanvas(Etiquetas.back());
+    }
+    struct FPaso
+    {
+        const char* Que;
+        FVector Ubicacion;
+        int32_t VecesDelante;
+    };
+    const FPaso Pasos[] = {
+        {"first placed", FVector(1000.0, 200.0, 100.0), 1},
+        {"still there", FVector(1000.0, 200.0, 100.0), 1},
+        {"moved in view", FVector(1000.0, -200.0, 100.0), 1},
+        {"behind the camera", FVector(-1000.0, 200.0, 100.0), 2},
+        {"still behind", FVector(-1000.0, -200.0, 100.0), 2},
+        {"back in view", FVector(1000.0, 200.0, 100.0), 3},
+    };
+    for (const FPaso& Paso : Pasos)
+    {
+        Delante->SetActorLocation(Paso.Ubicacion);
+        for (int32_t Cuadro = 0; Cuadro < 3; ++Cuadro) UStravikEtiquetas::EtiquetasPosicionar(Lienzo, GetPlayerController(), {Delante});
+        EXPECT_EQ(Etiquetas[0]->Veces, Paso.VecesDelante) << Paso.Que;
+        EXPECT_EQ(Etiquetas[1]->Veces, 1) << Paso.Que << ": the label without a screen was collapsed once";
+    }
+}
+
+TEST_F(StravikEtiquetas, TypingMeansTheCaretIsInAnEditableText)
+{
+    FSlateTestHarness UI;
+    std::shared_ptr<SWidget> Linea, Varias, Boton;
+    UI.SetContent(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[SAssignNew(Linea, SEditableTextBox)]
+                  + SVerticalBox::Slot().AutoHeight()[SAssignNew(Varias, SMultiLineEditableTextBox)]
+                  + SVerticalBox::Slot().AutoHeight()[SAssignNew(Boton, SButton).Text("OK")]);
+    UI.Layout();
+    struct FCaso
+    {
+        const char* Que;
+        std::shared_ptr<SWidget> Foco;
+        bool bEscribiendo;
+    };
+    const FCaso Casos[] = {{"single line", Linea, true}, {"multi-line", Varias, true}, {"a button", Boton, false}, {"no focus", nullptr, false}};
+    for (const FCaso& Caso : Casos)
+    {
+        FSlateApplication::Get().ClearKeyboardFocus();
+        if (Caso.Foco) UI.Click(Caso.Foco);
+        EXPECT_EQ(UStravikEtiquetas::EscribiendoTexto(), Caso.bEscribiendo) << Caso.Que;
+    }
+    FSlateApplication::Get().ClearKeyboardFocus();
 }
 
 TEST_F(StravikEtiquetas, TheWidestTextInTheRealFontOrZero)
