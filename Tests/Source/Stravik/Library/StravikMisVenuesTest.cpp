@@ -145,6 +145,21 @@ TEST_F(StravikMisVenuesTest, AnEmptyListShowsOnlyTheWayBackAndTheEmptyText)
     EXPECT_EQ(Servicio.GetRecords().size(), Antes) << "the list keeps what it had";
 }
 
+TEST_F(StravikMisVenuesTest, TwoHundredSetupsAllShowAndScroll)
+{
+    for (int32_t N = 1; N <= 200; ++N) Servicio.Share().SeedMyVenue(Cuenta(), {{"id", N}, {"venue", Printf("Sala %d", N)}, {"ciudad", "C"}, {"estado", "pendiente"}});
+    ASSERT_TRUE(AbrirMisVenues());
+    ASSERT_EQ(Libreria()->MisVenuesLista.size(), 200u);
+    EXPECT_EQ(Cuantas("UNDER REVIEW"), 200u);
+    const std::shared_ptr<SWidget> Ultima = UI().FindByText("Sala 200 · C");
+    ASSERT_NE(Ultima, nullptr);
+    const double FinVisible = FSlateTestHarness::PositionOf(Libreria()->Scroll).Y + FSlateTestHarness::SizeOf(Libreria()->Scroll).Y;
+    EXPECT_GT(FSlateTestHarness::PositionOf(Ultima).Y, FinVisible) << "below the view at first";
+    Libreria()->Scroll->ScrollToEnd();
+    UI().Layout();
+    EXPECT_LT(FSlateTestHarness::PositionOf(UI().FindByText("Sala 200 · C")).Y, FinVisible) << "in view at the end";
+}
+
 TEST_F(StravikMisVenuesTest, AFailedListKeepsTheScreenAndSaysWhy)
 {
     struct FCaso
