@@ -77,16 +77,17 @@ namespace
         {
             const std::string Texto = I == 0 ? std::string("TECH (T)") : Printf("%s (%d)", NombreCamara(I).c_str(), I);
             const char* Ayuda = I == 0 ? "Technician view (walk / fly). Keys T or 0." : "Show this camera. Press its number again to change the view.";
+            // The compact style's small padding keeps "TRAVEL (7)" inside a quarter of the panel.
             Grid->AddSlot(I % 4, I / 4)
             [
-                CrearBotonPanel(Texto, I == Camara,
+                CrearBotonEstilo(EstiloUI().BtnCompacto, Texto, I == Camara ? 1.0f : 0.5f,
                                 [Debil, I] {
                                     AStravikCamaraRig* Rig = Debil.Get() ? ObtenerRig(Debil.Get(), I >= 1) : nullptr;
                                     if (!Rig) return;
                                     Rig->bAutoSwitch = false;
                                     CambiarCamara(*Rig, I, -1);
                                 },
-                                0.0f, Ayuda)
+                                Ayuda)
             ];
         }
         return Grid;
