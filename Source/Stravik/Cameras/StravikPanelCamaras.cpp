@@ -310,12 +310,6 @@ namespace
     }
 }
 
-const FLinearColor& ColorEtiquetaFila()
-{
-    static const FLinearColor Color(0.69f, 0.76f, 0.89f, 1.0f);
-    return Color;
-}
-
 std::shared_ptr<SWidget> CrearFilaRecorrido(const std::string& Texto, const std::string& Valor, bool bAutomatico,
                                             std::function<void(int32_t)> Ajustar, const std::string& Ayuda)
 {

@@ -15,8 +15,6 @@
 // the row's range for the room. A click whose world is gone does nothing;
 // CLOSE acts on the next tick and only while CAMERAS is open. Game thread.
 
-#include "Math/Color.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,5 +28,3 @@ std::shared_ptr<SWidget> CrearPanelCamaras(UWorld* Mundo);
 // Ajustar gets −1 or +1.
 std::shared_ptr<SWidget> CrearFilaRecorrido(const std::string& Etiqueta, const std::string& Valor, bool bAutomatico,
                                             std::function<void(int32_t)> Ajustar, const std::string& Ayuda);
-// The colour of the panels' row labels.
-const FLinearColor& ColorEtiquetaFila();

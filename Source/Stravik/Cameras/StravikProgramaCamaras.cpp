@@ -3,7 +3,6 @@
 #include "Cameras/StravikCamaraRig.h"
 #include "Cameras/StravikCamaras.h"
 #include "Cameras/StravikNombresCamara.h"
-#include "Cameras/StravikPanelCamaras.h"
 #include "Cameras/StravikPresetsCamaras.h"
 #include "Interface/StravikBotones.h"
 #include "Interface/StravikEstiloUI.h"

@@ -1,6 +1,5 @@
 #include "Interface/StravikPanelAcciones.h"
 
-#include "Cameras/StravikPanelCamaras.h"
 #include "Interface/StravikAyuda.h"
 #include "Interface/StravikBarraLateral.h"
 #include "Interface/StravikBotones.h"
@@ -13,8 +12,6 @@
 #include "Language/StravikIdioma.h"
 #include "Resolume/StravikAccesoContenido.h"
 
-#include "UMG/UserWidget.h"
-
 #include "Core/CaseBlind.h"
 #include "Core/StringUtil.h"
 #include "Engine/Engine.h"
@@ -26,6 +23,7 @@
 #include "Slate/Widgets/SScrollBox.h"
 #include "Slate/Widgets/STextBlock.h"
 #include "Slate/Widgets/SWrapBox.h"
+#include "UMG/UserWidget.h"
 
 #include <string_view>
 

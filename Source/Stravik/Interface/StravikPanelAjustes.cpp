@@ -1,6 +1,5 @@
 #include "Interface/StravikPanelAjustes.h"
 
-#include "Cameras/StravikPanelCamaras.h"
 #include "Interface/StravikAjustesUsuario.h"
 #include "Interface/StravikBarraLateral.h"
 #include "Interface/StravikBotones.h"

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
     using FPrograma = std::vector<FSTRVPasoCamara>;
@@ -168,10 +170,17 @@ TEST_F(StravikProgramaCamaras, RefusedNamesWriteNothingKeepTheTextAndSaySo)
         EXPECT_EQ(Caja()->GetText(), Nombre) << "the text is kept";
         EXPECT_TRUE(UStravikCamaras::ListarPresetsCamaras().empty()) << Nombre;
     }
-    // Names the rules make safe are stored inside the presets folder.
-    Escribir("../x");
-    ASSERT_TRUE(Pulsar("SAVE"));
-    EXPECT_EQ(UStravikCamaras::ListarPresetsCamaras(), (std::vector<std::string>{".._x"}));
+    // Names the rules make safe are stored inside the presets folder, cut to 48 characters.
+    const std::pair<std::string, std::string> Seguros[] = {
+        {"../x", ".._x"}, {std::string(200, 'a'), std::string(48, 'a')}, {"Show \xF0\x9F\x98\x80", "Show \xF0\x9F\x98\x80"}};
+    for (const auto& [Nombre, Guardado] : Seguros)
+    {
+        Escribir(Nombre);
+        ASSERT_TRUE(Pulsar("SAVE"));
+        const std::vector<std::string> Lista = UStravikCamaras::ListarPresetsCamaras();
+        EXPECT_NE(std::find(Lista.begin(), Lista.end(), Guardado), Lista.end()) << Nombre;
+    }
+    EXPECT_EQ(UStravikCamaras::ListarPresetsCamaras().size(), 3u);
 }
 
 TEST_F(StravikProgramaCamaras, TypingIntoTheNameBoxLeavesThePanelKeysAndTheCamerasAlone)

@@ -31,10 +31,7 @@ namespace
                                           SetPropertyByName(Self, "Alternados", GetPropertyByName<int32_t>(Self, "Alternados").value_or(0) + 1);
                                       }});
             Menu.Tree = [](FWidgetTreeMaker& Tree) {
-                auto* Panel = Tree.Add<USizeBox>("PNL_Menu", Tree.Add<UHorizontalBox>("HB_Raiz"));
-                Panel->SetWidthOverride(300.0f);
-                Cast<UHorizontalBoxSlot>(Panel->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-                Tree.Add<UTextBlock>("TXT_Menu", Panel);
+                Tree.Add<UTextBlock>("TXT_Menu", BarraDePrueba::ArmarPanelMenu(Tree));
             };
             return Content::DefineWidgetBlueprint("/Game/Tests/UI/WBP_MenuAcciones", std::move(Menu));
         }();

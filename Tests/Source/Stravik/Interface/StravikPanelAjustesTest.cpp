@@ -38,11 +38,7 @@ namespace
                                           }});
             }
             Menu.Tree = [](FWidgetTreeMaker& Tree) {
-                auto* Raiz = Tree.Add<UHorizontalBox>("HB_Raiz");
-                auto* Panel = Tree.Add<USizeBox>("PNL_Menu", Raiz);
-                Panel->SetWidthOverride(300.0f);
-                Cast<UHorizontalBoxSlot>(Panel->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-                auto* Columna = Tree.Add<UVerticalBox>("VB_Menu", Panel);
+                auto* Columna = BarraDePrueba::ArmarPanelMenu(Tree);
                 for (const char* Boton : {"BTN_Calidad_Low", "BTN_Calidad_Medium", "BTN_Calidad_High", "BTN_FPS_30", "BTN_FPS_60"})
                 {
                     auto* Hecho = Tree.Add<UButton>(Boton, Columna);
