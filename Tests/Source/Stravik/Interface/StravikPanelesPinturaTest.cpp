@@ -1,7 +1,8 @@
 // The side panels drawn headless as the program draws them: CAMERAS in the
 // panel host with FOH on air (its grid cell lit, TECH's dimmed), and the
 // SETTINGS page with the FPS readout in its level's colour right of
-// GRAPHICS, each checked in the pixels where layout put them.
+// GRAPHICS, each checked in the pixels where layout put them; and the key C
+// opening CAMERAS, whose ORBIT (6) changes the 3D view.
 
 #include "BarraDePrueba.h"
 
@@ -9,6 +10,7 @@
 #include "Cameras/StravikRayosX.h"
 #include "Interface/StravikContadorFps.h"
 #include "Interface/StravikEstiloUI.h"
+#include "Interface/StravikTeclas.h"
 
 #include "RenderTesting/RenderingTest.h"
 
@@ -113,4 +115,26 @@ TEST_F(StravikPanelesPintura, SettingsShowsTheReadoutInItsLevelColourRightOfGrap
         for (int32_t X = int32_t(P.X); X < int32_t(P.X + S.X); ++X) Cerca += ColorsNear(Foto.At(X, Y), Esperado, 24) ? 1 : 0;
     }
     EXPECT_GT(Cerca, 3) << "the readout's glyphs in " << Esperado.ToString();
+}
+
+TEST_F(StravikPanelesPintura, TheKeyCOpensCamerasAndOrbitChangesTheView)
+{
+    RegistrarTeclas();
+    UITick();
+    const FPicture Antes = ReadPicture(false);
+    UI().PressKey(EKeys::C);
+    UI().Layout();
+    ASSERT_TRUE(PanelAbierto(ESTRVPanelLateral::Camaras));
+    const std::shared_ptr<SWidget> Orbita = BotonDe("ORBIT (6)");
+    ASSERT_TRUE(Orbita && UI().Click(Orbita));
+    UITick();
+    UITick();
+    const FPicture Despues = ReadPicture(false);
+    SavePNG(PicturePath("OrbitaDesdePanel"));
+    ASSERT_EQ(Antes.Pixels.size(), Despues.Pixels.size());
+    size_t Distintos = 0;
+    for (size_t I = 0; I < Antes.Pixels.size(); ++I) Distintos += ColorsNear(Antes.Pixels[I], Despues.Pixels[I], 8) ? 0 : 1;
+    // The bare room looks alike from most places: a few percent of its pixels show the move.
+    EXPECT_GT(Distintos, Antes.Pixels.size() / 50) << "the view moved to the orbit camera";
+    EXPECT_EQ(UStravikCamaras::CamaraActual(GetWorld()), 6);
 }
