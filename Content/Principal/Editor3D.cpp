@@ -1,5 +1,7 @@
 #include "Principal/Editor3D.h"
 
+#include "Principal/EditorBotones.h"
+
 #include "ContentRegistry.h"
 #include "ModuleCall.h"
 #include "Principal/EtiquetasEditor.h"
@@ -66,7 +68,9 @@ namespace
         auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
         Barra->SetHeightOverride(34.0f);
         Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-        Arbol.Add<UHorizontalBox>("HB_Barra", Barra)->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        auto* Herramientas = Arbol.Add<UHorizontalBox>("HB_Barra", Barra);
+        Herramientas->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        ArmarBotonesEditor(Arbol, Herramientas);
         auto* Fila = Arbol.Add<UHorizontalBox>("HB_Cuerpo", Raiz);
         // Outside its panels the editor leaves the pointer to the 3D view.
         for (UWidget* Marco : {static_cast<UWidget*>(Raiz), static_cast<UWidget*>(Barra), static_cast<UWidget*>(Fila)})
@@ -130,6 +134,7 @@ namespace
         Editor.Members.push_back({"Ref_Actor", RuntimeObjectType(AActor::StaticClass())});
         for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
         Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
+        AgregarBotonesEditor(Editor);
         Editor.Tree = &ArmarEditor;
         DefinirInspector(Editor);
         UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));

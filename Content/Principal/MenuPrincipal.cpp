@@ -1,6 +1,7 @@
 #include "Principal/MenuPrincipal.h"
 
 #include "Principal/Editor3D.h"
+#include "Principal/MenuAjustes.h"
 #include "Principal/MenuActualizacion.h"
 #include "Principal/MenuEntradas.h"
 #include "Principal/MenuFlujos.h"
@@ -121,6 +122,7 @@ namespace
         Boton(Arbol, Columna, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
         Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
         ArmarEntradas(Arbol, Columna);
+        ArmarAjustes(Arbol, Columna);
         Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D");
         Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
         Apilar(Texto(Arbol, Columna, "TXT_AcercaDe", FText::GetEmpty(), 9.0f), FMargin(10.0f, 0.0f, 0.0f, 4.0f));
@@ -191,6 +193,7 @@ namespace
         Menu.Functions.push_back(Funcion("CerrarEditorDesdePanel", [](UUserWidget& Self, const FParmsView&) { CerrarEditor3D(Self); }));
         AgregarActualizacion(Menu);
         AgregarEntradas(Menu);
+        AgregarAjustes(Menu);
         Menu.Tree = &ArmarMenu;
         Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_MenuPrincipal", std::move(Menu));
     }

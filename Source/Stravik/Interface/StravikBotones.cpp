@@ -149,6 +149,33 @@ std::shared_ptr<SWidget> CrearBotonLateral(TAttribute<std::string> Etiqueta, std
            ];
 }
 
+std::shared_ptr<SWidget> CrearBotonCompacto(const std::string& Etiqueta, float Ancho, float Alto, FSTRVAccionClic Accion,
+                                            const std::string& AyudaTraducida, float Gris)
+{
+    const FSTRVEstiloUI& Estilo = EstiloUI();
+    return SNew(SBox)
+               .WidthOverride(Ancho > 0.0f ? FOptionalSize(Ancho) : FOptionalSize())
+               .HeightOverride(Alto)
+           [
+               SNew(SButton)
+                   .ButtonStyle(&Estilo.BtnCompacto)
+                   .HAlign(HAlign_Center)
+                   .VAlign(VAlign_Center)
+                   .IsFocusable(false)
+                   .ColorAndOpacity(FLinearColor(Gris, Gris, Gris, 1.0f))
+                   .ToolTipText(AyudaTraducida)
+                   .OnClicked(AlClic(std::move(Accion)))
+               [
+                   TextoBoton(Etiqueta, Estilo.FuenteBoton)
+               ]
+           ];
+}
+
+std::shared_ptr<SWidget> CrearBotonPequeno(const std::string& Etiqueta, FSTRVAccionClic Accion, const std::string& Ayuda)
+{
+    return CrearBotonCompacto(Etiqueta, 26.0f, 22.0f, std::move(Accion), Traducir(Ayuda), 0.5f);
+}
+
 std::shared_ptr<SWidget> CrearBotonCabecera(const std::string& Etiqueta, const std::string& Ayuda, FSTRVAccionClic Accion)
 {
     const FSTRVEstiloUI& Estilo = EstiloUI();

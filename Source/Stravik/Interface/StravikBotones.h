@@ -23,6 +23,12 @@
 // 4 above it; label, tint (light blue while active), tool tip and visibility
 // are read every frame; the click runs at once. The label is in
 // FuenteCabecera, or FuentePequena when bPequena.
+// CrearBotonCompacto: a button of style BtnCompacto in a box of that size
+// (as wide as its label when Ancho is not above 0),
+// not focusable, its label shown as it is (key caps, digits, arrows) and its
+// tool tip already in the interface's language; tinted at grey level Gris.
+// CrearBotonPequeno: the 26 x 22 compact button at half grey of the panels'
+// "−" and "+"; its tool tip is an English text, translated.
 // CrearBotonCabecera: a 20-high button of a floating panel's header; the
 // label is not translated, the tool tip is (every frame); the action runs on
 // the next tick.
@@ -48,5 +54,8 @@ std::shared_ptr<SWidget> CrearBotonEstilo(const FButtonStyle& Estilo, const std:
 std::shared_ptr<SWidget> CrearBotonInfo(const std::string& Tema);
 std::shared_ptr<SWidget> CrearBotonLateral(TAttribute<std::string> Etiqueta, std::function<bool()> Activo, FSTRVAccionClic AlPulsar,
                                            std::function<std::string()> Tooltip, std::function<bool()> Visible, bool bPequena);
+std::shared_ptr<SWidget> CrearBotonCompacto(const std::string& Etiqueta, float Ancho, float Alto, FSTRVAccionClic Accion,
+                                            const std::string& AyudaTraducida, float Gris = 1.0f);
+std::shared_ptr<SWidget> CrearBotonPequeno(const std::string& Etiqueta, FSTRVAccionClic Accion, const std::string& Ayuda);
 std::shared_ptr<SWidget> CrearBotonCabecera(const std::string& Etiqueta, const std::string& Ayuda, FSTRVAccionClic Accion);
 const FButtonStyle& EstiloBotonSeccion();

@@ -30,3 +30,9 @@ std::shared_ptr<SWidget> EnvolverLista(std::shared_ptr<SWidget> Contenido, const
 {
     return SNew(SBorder).BorderImage(&EstiloUI().FondoLista).Padding(Relleno)[std::move(Contenido)];
 }
+
+const FLinearColor& ColorEtiquetaFila()
+{
+    static const FLinearColor Color(0.69f, 0.76f, 0.89f, 1.0f);
+    return Color;
+}

@@ -9,7 +9,9 @@
 // the topic's "i" button sits at the right end of the row; without one the
 // strip runs across the whole width.
 // EnvolverLista: the content on the list background with that padding.
+// ColorEtiquetaFila: the colour of the panels' row labels and headings.
 
+#include "Math/Color.h"
 #include "Math/Margin.h"
 
 #include <memory>
@@ -19,3 +21,4 @@ class SWidget;
 
 std::shared_ptr<SWidget> CrearCabeceraPanel(const std::string& Titulo, const std::string& Clave);
 std::shared_ptr<SWidget> EnvolverLista(std::shared_ptr<SWidget> Contenido, const FMargin& Relleno);
+const FLinearColor& ColorEtiquetaFila();

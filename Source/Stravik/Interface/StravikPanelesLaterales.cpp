@@ -44,11 +44,6 @@ namespace
     }
 }
 
-std::shared_ptr<SWidget> CrearPanelCamaras(UWorld* Mundo)
-{
-    return PanelDelHost(Mundo, "CAMERAS", "camaras", "CLOSE  (C)", ESTRVPanelLateral::Camaras);
-}
-
 std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
 {
     return PanelDelHost(Mundo, "REC OUTPUT", "", "CLOSE  (O)", ESTRVPanelLateral::Rec);
@@ -57,50 +52,6 @@ std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
 std::shared_ptr<SWidget> CrearPanelLuzLateral(UWorld* Mundo)
 {
     return PanelDelHost(Mundo, "SCENERY LIGHT", "", "CLOSE  (L)", ESTRVPanelLateral::Luz);
-}
-
-std::shared_ptr<SWidget> CrearPanelAcciones(UWorld*)
-{
-    const bool bCompacta = BarraLateral().bCompacta;
-    const FSTRVEstiloUI& Estilo = EstiloUI();
-    std::shared_ptr<SWidget> Cambio = SNew(SBox)
-                                          .WidthOverride(28.0f)
-                                          .HeightOverride(22.0f)
-                                      [
-                                          SNew(SButton)
-                                              .ButtonStyle(&Estilo.BtnCompacto)
-                                              .HAlign(HAlign_Center)
-                                              .VAlign(VAlign_Center)
-                                              .IsFocusable(false)
-                                              .ToolTipText(Traducir(bCompacta ? "Wide bar: buttons with their names" : "Small bar: only the buttons"))
-                                              .OnClicked_Lambda([] {
-                                                  EnSiguienteTick(&AlternarBarraCompacta);
-                                                  return FReply::Handled();
-                                              })
-                                          [
-                                              SNew(STextBlock)
-                                                  .Text(bCompacta ? "\u00BB" : "\u00AB")
-                                                  .Font(Estilo.FuenteBoton)
-                                                  .ColorAndOpacity(FSlateColor::UseForeground())
-                                          ]
-                                      ];
-    if (bCompacta)
-    {
-        return Enmarcar(SNew(SBox).HAlign(HAlign_Center).VAlign(VAlign_Top)[Cambio], FMargin(8.0f));
-    }
-    return Enmarcar(SNew(SVerticalBox)
-                        + SVerticalBox::Slot().AutoHeight()
-                        [
-                            SNew(SHorizontalBox)
-                            + SHorizontalBox::Slot().FillWidth(1.0f)[CrearCabeceraPanel("PANELS AND ACTIONS", "")]
-                            + SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center).Padding(FMargin(4.0f, 0.0f, 0.0f, 0.0f))[Cambio]
-                        ],
-                    FMargin(12.0f, 10.0f, 12.0f, 12.0f));
-}
-
-std::shared_ptr<SWidget> CrearPanelAjustes()
-{
-    return Enmarcar(SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[CrearCabeceraPanel("SETTINGS", "")], FMargin(12.0f, 10.0f, 12.0f, 12.0f));
 }
 
 std::shared_ptr<SWidget> CrearSeparador()

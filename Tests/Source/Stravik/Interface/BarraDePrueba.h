@@ -27,16 +27,22 @@
 
 namespace BarraDePrueba
 {
+    // A menu's left panel "PNL_Menu", 300 wide at the left edge; returns its column "VB_Menu".
+    inline UVerticalBox* ArmarPanelMenu(FWidgetTreeMaker& Tree)
+    {
+        auto* Raiz = Tree.Add<UHorizontalBox>("HB_Raiz");
+        auto* Panel = Tree.Add<USizeBox>("PNL_Menu", Raiz);
+        Panel->SetWidthOverride(300.0f);
+        Cast<UHorizontalBoxSlot>(Panel->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+        return Tree.Add<UVerticalBox>("VB_Menu", Panel);
+    }
+
     inline UClass* DefinirMenu()
     {
         FWidgetBlueprint Menu;
         Menu.Members.push_back({"bCambiosSinGuardar", MakePropertyFor<bool>()});
         Menu.Tree = [](FWidgetTreeMaker& Tree) {
-            auto* Raiz = Tree.Add<UHorizontalBox>("HB_Raiz");
-            auto* Panel = Tree.Add<USizeBox>("PNL_Menu", Raiz);
-            Panel->SetWidthOverride(300.0f);
-            Cast<UHorizontalBoxSlot>(Panel->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-            auto* Columna = Tree.Add<UVerticalBox>("VB_Menu", Panel);
+            auto* Columna = ArmarPanelMenu(Tree);
             auto* Venue = Tree.Add<UStravikPlegable>("SEC_Venue", Columna);
             Venue->Ocultar = {"VB_Venue"};
             auto* Caja = Tree.Add<UVerticalBox>("VB_Venue", Columna);

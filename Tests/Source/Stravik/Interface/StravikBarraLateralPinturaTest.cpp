@@ -103,9 +103,11 @@ TEST_F(StravikBarraLateralPintura, TheTabsTheSlidBoxAndAFloatingSectionAreWhereL
 
     // The box: its panel's brush from the menu's edge to the tabs.
     const FLinearColor Panel = Estilo.FondoPanel.TintColor.GetSpecifiedColor();
+    // Inside the panel's top padding, above its title.
+    const int32_t Y = int32_t(FSlateTestHarness::PositionOf(BarraLateral().CajaPanel).Y) + 5;
     for (const int32_t X : {int32_t(300 + 12), int32_t(300 + Ancho - 12)})
     {
-        EXPECT_TRUE(ColorsNear(Foto.At(X, 60), Sobre(Panel, Vista.At(X, 60)), 6)) << "box at x " << X << ": " << Foto.At(X, 60).ToString();
+        EXPECT_TRUE(ColorsNear(Foto.At(X, Y), Sobre(Panel, Vista.At(X, Y)), 6)) << "box at x " << X << ": " << Foto.At(X, Y).ToString();
     }
     EXPECT_NE(UI().FindByText("PANELS AND ACTIONS"), nullptr);
 

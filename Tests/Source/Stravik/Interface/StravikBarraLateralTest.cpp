@@ -40,6 +40,19 @@ namespace
         }
         // Where the tab column's first tab stands.
         FVector2D PosicionP() { return FSlateTestHarness::PositionOf(BotonP()); }
+        // The letter of a side panel's tab (the panel box lists the same keys).
+        std::shared_ptr<SWidget> LetraPestana(const char* Letra)
+        {
+            for (const std::shared_ptr<SWidget>& Texto : UI().FindAll([Letra](const SWidget& W) {
+                     return W.GetTypeAsString() == "STextBlock" && static_cast<const STextBlock&>(W).GetText() == Letra;
+                 }))
+            {
+                bool bEnCaja = false;
+                for (std::shared_ptr<SWidget> Padre = Texto; Padre && !bEnCaja; Padre = Padre->GetParentWidget()) bEnCaja = Padre == BarraLateral().CajaPanel;
+                if (!bEnCaja) return Texto;
+            }
+            return nullptr;
+        }
     };
 }
 
@@ -206,7 +219,7 @@ TEST_F(StravikBarraLateralTest, ThePollFindsTheContentOnceASecondAndPlacesTheBar
     ASSERT_TRUE(BarraLateral().bEditorVisible);
     EXPECT_DOUBLE_EQ(BarraLateral().AnclaX, 240.0);
     EXPECT_DOUBLE_EQ(BarraLateral().AnclaY, 60.0 + 34.0);
-    for (const char* Letra : {"C", "O", "L"}) EXPECT_FALSE(UI().IsShown(UI().FindByText(Letra))) << Letra << " while the editor shows";
+    for (const char* Letra : {"C", "O", "L"}) EXPECT_FALSE(UI().IsShown(LetraPestana(Letra))) << Letra << " while the editor shows";
     const double Proximo = BarraLateral().ProximoSondeo;
     AdvanceTime(3.0);
     EXPECT_EQ(BarraLateral().ProximoSondeo, Proximo) << "no search while all three live";
@@ -221,7 +234,7 @@ TEST_F(StravikBarraLateralTest, ThePollFindsTheContentOnceASecondAndPlacesTheBar
     AdvanceTime(0.1);
     UI().Layout();
     EXPECT_FALSE(BarraLateral().bEditorVisible);
-    for (const char* Letra : {"C", "O", "L"}) EXPECT_TRUE(UI().IsShown(UI().FindByText(Letra))) << Letra;
+    for (const char* Letra : {"C", "O", "L"}) EXPECT_TRUE(UI().IsShown(LetraPestana(Letra))) << Letra;
 
     // A hidden menu and no editor: the bar collapses and the floating panel closes.
     auto* Venue = Cast<UStravikSeccion>(Menu->GetWidgetFromName("SEC_Venue"));
