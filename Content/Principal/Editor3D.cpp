@@ -56,6 +56,18 @@ namespace
         return Hecho;
     }
 
+    // The module's curve panel under its own header at the foot of the left panel.
+    void MontarPanelCurva(FWidgetTreeMaker& Arbol, UPanelWidget* Columna)
+    {
+        UClass* Panel = FindObject<UClass>(nullptr, "/Script/Stravik.StravikPanelCurva");
+        if (!Panel) return;
+        auto* Cabecera = Arbol.Add<UBorder>("BO_SecCurva", Columna);
+        Cabecera->SetBrushColor(FondoCabecera);
+        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
+        Texto(Arbol, Cabecera, "TXT_SecCurva", "v  CURVES", 10.0f);
+        Arbol.AddWidget(Panel, "STRV_PanelCurva", Arbol.Add<UBorder>("BO_CardCurva", Columna));
+    }
+
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
         auto* Raiz = Arbol.Add<UVerticalBox>("Raiz");
@@ -87,6 +99,7 @@ namespace
                                           : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
+        MontarPanelCurva(Arbol, Columna);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)
