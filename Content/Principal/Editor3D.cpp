@@ -65,7 +65,7 @@ namespace
         Cabecera->SetBrushColor(FondoCabecera);
         Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
         Texto(Arbol, Cabecera, "TXT_SecCurva", "v  CURVES", 10.0f);
-        Arbol.AddWidget(Panel, "STRV_PanelCurva", Arbol.Add<UBorder>("BO_CardCurva", Columna));
+        Arbol.AddWidget(Panel, "STRV_PanelCurva", Arbol.Add<UVerticalBox>("VB_CardCurva", Columna));
     }
 
     void ArmarEditor(FWidgetTreeMaker& Arbol)
