@@ -63,9 +63,13 @@ namespace
         if (!Panel) return;
         auto* Cabecera = Arbol.Add<UBorder>("BO_SecCurva", Columna);
         Cabecera->SetBrushColor(FondoCabecera);
-        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
         Texto(Arbol, Cabecera, "TXT_SecCurva", "v  CURVES", 10.0f);
-        Arbol.AddWidget(Panel, "STRV_PanelCurva", Arbol.Add<UVerticalBox>("VB_CardCurva", Columna));
+        auto* Tarjeta = Arbol.Add<UVerticalBox>("VB_CardCurva", Columna);
+        Arbol.AddWidget(Panel, "STRV_PanelCurva", Tarjeta);
+        // Their own heights: the panel grows and shrinks with its mode.
+        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
+        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+        Cast<UVerticalBoxSlot>(Tarjeta->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
     }
 
     void ArmarEditor(FWidgetTreeMaker& Arbol)

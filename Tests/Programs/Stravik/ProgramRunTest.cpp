@@ -529,20 +529,16 @@ TEST_F(FProgramWindowTest, TheCurvePanelBendsTheSelectedScreenOnAClick)
     // The mode row of the panel: FLAT chosen (a white chip) at the left, CABINETS (a grey one) at the right.
     const auto White = [](const std::array<uint8_t, 3>& C) { return C[0] > 245 && C[1] > 245 && C[2] > 245; };
     const auto Grey = [](const std::array<uint8_t, 3>& C) { return C[0] > 160 && C[0] < 200 && C[2] > C[0] && C[2] < 215; };
-    const auto ModeRow = [&](const FWindowPixels& Seen, int Y) { return White(Seen.At(40, Y)) && Grey(Seen.At(220, Y)); };
-    // The middle of that row, or -1.
-    const auto FindRow = [&](const FWindowPixels& Seen) {
-        int Top = -1, Bottom = -1;
-        for (int Y = 34; Y < Seen.Height; ++Y)
-        {
-            if (!ModeRow(Seen, Y)) continue;
-            if (Top < 0) Top = Y;
-            Bottom = Y;
-        }
-        return Bottom - Top > 10 ? (Top + Bottom) / 2 : -1;
-    };
-    const int Row = FindRow(Before);
-    ASSERT_GE(Row, 0) << "no FLAT and CABINETS chips in the editor's panel";
+    const auto FlatChosen = [&](const FWindowPixels& Seen, int Y) { return White(Seen.At(40, Y)) && Grey(Seen.At(220, Y)); };
+    int Top = -1, Bottom = -1;
+    for (int Y = 34; Y < Before.Height; ++Y)
+    {
+        if (!FlatChosen(Before, Y)) continue;
+        if (Top < 0) Top = Y;
+        Bottom = Y;
+    }
+    ASSERT_GT(Bottom - Top, 10) << "no FLAT and CABINETS chips in the editor's panel";
+    const int Row = (Top + Bottom) / 2;
 
     // The view right of the panel holds still by itself.
     const auto Changed = [](const FWindowPixels& A, const FWindowPixels& B) {
@@ -564,6 +560,7 @@ TEST_F(FProgramWindowTest, TheCurvePanelBendsTheSelectedScreenOnAClick)
     Sleep(1.0);
     const FWindowPixels After = Display.Capture("Stravik");
     ASSERT_EQ(After.Width, 1280);
+    EXPECT_TRUE(Grey(After.At(40, Row)) && White(After.At(220, Row))) << "CABINETS is chosen now";
     // Its ends come forward: over a thousand pixels of its edges and shading change.
     EXPECT_GT(Changed(Before, After), 500) << "the screen bent";
 
