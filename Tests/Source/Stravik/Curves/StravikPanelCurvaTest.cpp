@@ -401,3 +401,25 @@ TEST_F(StravikPanelCurva, ASelectionOfNumbersOrAHolderWithoutMenuChangeNothingEl
     Pulsar("CABINETS");
     EXPECT_EQ(CurvaDeSlice("A").Modo, ESTRVModoCurva::Cabinets);
 }
+
+TEST_F(StravikPanelCurva, AnEditorOfAnotherWorldIsNotThePanels)
+{
+    Abrir({{"A", 1920, 1080}});
+    Editor->Destroy();
+    UWorld* Otro = UWorld::CreateWorld(EWorldType::Game, false, "OtroMundo");
+    AActor* Ajeno = Otro->SpawnActor(ClaseEditor(EEditor::Normal));
+    ASSERT_NE(Ajeno, nullptr);
+    Seleccionar(Ajeno, {Screens[0]});
+
+    // Neither found in the panel's world nor kept when it was the one found last.
+    Panel->Editor = Ajeno;
+    Panel->UltimoFrame = std::numeric_limits<uint64_t>::max();
+    ActualizarSeleccion(*Panel);
+    EXPECT_FALSE(Panel->Editor.IsValid());
+    EXPECT_TRUE(Panel->Seleccion.empty());
+    const int Pivotes = LlamadasPivote();
+    AplicarASeleccion(*Panel, [](FSTRVCurvaSlice& C) { C.Modo = ESTRVModoCurva::Cabinets; });
+    EXPECT_TRUE(CurvasPorSlice().empty());
+    EXPECT_EQ(LlamadasPivote(), Pivotes);
+    Otro->DestroyWorld(false);
+}
