@@ -57,7 +57,7 @@ namespace
             UITick();
         }
 
-        std::shared_ptr<SWidget> TextoQueEmpiezaCon(const std::string& Inicio) const
+        std::shared_ptr<SWidget> TextoQueEmpiezaCon(const std::string& Inicio)
         {
             return UI().Find<SWidget>(
                 [&Inicio](const SWidget& W) { return W.GetTypeAsString() == "STextBlock" && static_cast<const STextBlock&>(W).GetText().starts_with(Inicio); });
@@ -75,8 +75,6 @@ namespace
             }
             return false;
         }
-
-        FSlateTestHarness& UI() const { return const_cast<StravikPanelCurvaPintura*>(this)->FUITest::UI(); }
 
         UUserWidget* Contenedor = nullptr;
         UStravikPanelCurva* Panel = nullptr;

@@ -74,7 +74,7 @@ namespace
         }
 
         // The first button that shows Texto (the mode chips come before the segment rows).
-        std::shared_ptr<SButton> Chip(const std::string& Texto) const
+        std::shared_ptr<SButton> Chip(const std::string& Texto)
         {
             const std::shared_ptr<STextBlock> Etiqueta =
                 UI().Find<STextBlock>([&Texto](const SWidget& W) { return W.GetTypeAsString() == "STextBlock" && static_cast<const STextBlock&>(W).GetText() == Texto; });
@@ -99,8 +99,6 @@ namespace
         }
 
         bool Cambiado() const { return GetPropertyByName<bool>(Menu, "bCambiosSinGuardar").value_or(false); }
-
-        FSlateTestHarness& UI() const { return const_cast<StravikPanelCurva*>(this)->FUITest::UI(); }
 
         std::vector<AActor*> Screens;
         AActor* Editor = nullptr;
