@@ -61,6 +61,22 @@ namespace
         return Hecho;
     }
 
+    // The module's curve panel under its own header at the foot of the left panel.
+    void MontarPanelCurva(FWidgetTreeMaker& Arbol, UPanelWidget* Columna)
+    {
+        UClass* Panel = FindObject<UClass>(nullptr, "/Script/Stravik.StravikPanelCurva");
+        if (!Panel) return;
+        auto* Cabecera = Arbol.Add<UBorder>("BO_SecCurva", Columna);
+        Cabecera->SetBrushColor(FondoCabecera);
+        Texto(Arbol, Cabecera, "TXT_SecCurva", "v  CURVES", 10.0f);
+        auto* Tarjeta = Arbol.Add<UVerticalBox>("VB_CardCurva", Columna);
+        Arbol.AddWidget(Panel, "STRV_PanelCurva", Tarjeta);
+        // Their own heights: the panel grows and shrinks with its mode.
+        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
+        Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+        Cast<UVerticalBoxSlot>(Tarjeta->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+    }
+
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
         auto* Raiz = Arbol.Add<UVerticalBox>("Raiz", LienzoDelEditor(Arbol));
@@ -96,6 +112,7 @@ namespace
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
         ArmarInspector(Arbol);
+        MontarPanelCurva(Arbol, Columna);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)

@@ -169,10 +169,11 @@ void FSlateRHIRenderer::AddText(const FSlateDrawElement& Element, const FColor& 
 void FSlateRHIRenderer::AddLines(const FSlateDrawElement& Element, const FColor& Color)
 {
     const double Half = std::max(0.5, static_cast<double>(Element.Thickness) * 0.5);
+    // The element's points are in window pixels already (MakeLines placed and scaled them).
     for (size_t I = 1; I < Element.Points.size(); ++I)
     {
-        const FVector2D A = Element.Position + Element.Points[I - 1] * Element.Scale;
-        const FVector2D B = Element.Position + Element.Points[I] * Element.Scale;
+        const FVector2D A = Element.Points[I - 1];
+        const FVector2D B = Element.Points[I];
         const FVector2D Delta = B - A;
         const double Length = std::sqrt(Delta.X * Delta.X + Delta.Y * Delta.Y);
         if (Length <= 0.0) continue;

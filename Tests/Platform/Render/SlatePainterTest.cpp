@@ -196,3 +196,19 @@ TEST_F(FRenderTest, AnOutlinedTextHasARingOfTheOutlineColourAroundItsGlyphsAndMe
         }
     }
 }
+
+TEST_F(FRenderTest, LinesPaintAlongTheirPointsInsideTheirWidget)
+{
+    // A horizontal line 20 units long and 4 thick, local to a widget at (30, 24).
+    FSlateTestHarness UI({Width, Height});
+    const std::vector<FSlateDrawElement> Elements = [] {
+        FSlateWindowElementList List;
+        FSlateDrawElement::MakeLines(List, 0, FPaintGeometry{FVector2D(30, 24), FVector2D(40, 20), 1.0f}, {FVector2D(5, 10), FVector2D(25, 10)},
+                                     ESlateDrawEffect::None, FLinearColor(0, 1, 0, 1), false, 4.0f);
+        return List.GetDrawElements();
+    }();
+    const std::vector<FColor> Pixels = Paint(Elements);
+
+    EXPECT_GT(LitPixels(Pixels, 35, 32, 55, 36), 60) << "from (35, 34) to (55, 34)";
+    EXPECT_EQ(LitPixels(Pixels, 0, 0, Width, Height), LitPixels(Pixels, 34, 31, 56, 37)) << "nothing beside it";
+}

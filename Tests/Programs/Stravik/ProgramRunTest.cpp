@@ -554,3 +554,63 @@ TEST(ProgramEditorLabels, InAWindowOpen3DEditorAndLabelsPutTheSliceNamesOverTheS
     }
     EXPECT_GT(Letters, 300) << "the slice names over the screens";
 }
+
+TEST_F(FProgramWindowTest, TheCurvePanelBendsTheSelectedScreenOnAClick)
+{
+    // One 1920 px slice (ten cabinets of 192) selected in the 3D editor, whose left panel holds the curve panel.
+    const std::string Venue = Home.Write("Pantalla.json", R"({"venueName": "Pantalla", "recinto_Ancho": 30, "recinto_Largo": 20, "recinto_Alto": 6,
+        "slices": [{"screen": "Fondo", "out_W": 1920, "out_H": 1080, "out_X": 0, "out_Y": 0, "nombre_Slice": "Ancha"}], "pitch_Screens": {"Fondo": 3.9}})");
+    const std::string Shot = Home / "editor.png";
+    auto Run = std::make_unique<FChildProcess>();
+    ASSERT_TRUE(Run->Start(Program, {"--window", "1280x720", "--venue", Venue, "--camera", "1", "--exec", "strv.Editor Ancha", "--screenshot", Shot},
+                           Environment(Home, {Display.Variable()})))
+        << Run->GetError();
+    ASSERT_TRUE(Run->WaitForErrorLine("3D editor: selected Ancha", StartTimeout)) << Run->GetErrorOutput();
+    // The picture is taken once the splash has gone: from then on the view holds still.
+    const double Asked = Now();
+    while (!std::filesystem::exists(Shot) && Now() - Asked < StartTimeout) Sleep(0.1);
+    Sleep(0.5);
+    const FWindowPixels Before = Display.Capture("Stravik");
+    ASSERT_EQ(Before.Width, 1280) << Run->GetErrorOutput();
+
+    // The mode row of the panel: FLAT chosen (a white chip) at the left, CABINETS (a grey one) at the right.
+    const auto White = [](const std::array<uint8_t, 3>& C) { return C[0] > 245 && C[1] > 245 && C[2] > 245; };
+    const auto Grey = [](const std::array<uint8_t, 3>& C) { return C[0] > 160 && C[0] < 200 && C[2] > C[0] && C[2] < 215; };
+    const auto FlatChosen = [&](const FWindowPixels& Seen, int Y) { return White(Seen.At(40, Y)) && Grey(Seen.At(220, Y)); };
+    int Top = -1, Bottom = -1;
+    for (int Y = 34; Y < Before.Height; ++Y)
+    {
+        if (!FlatChosen(Before, Y)) continue;
+        if (Top < 0) Top = Y;
+        Bottom = Y;
+    }
+    ASSERT_GT(Bottom - Top, 10) << "no FLAT and CABINETS chips in the editor's panel";
+    const int Row = (Top + Bottom) / 2;
+
+    // The view right of the panel holds still by itself.
+    const auto Changed = [](const FWindowPixels& A, const FWindowPixels& B) {
+        int Count = 0;
+        for (int Y = 40; Y < A.Height; ++Y)
+        {
+            for (int X = 320; X < A.Width; ++X)
+            {
+                const std::array<uint8_t, 3> P = A.At(X, Y), Q = B.At(X, Y);
+                Count += std::abs(P[0] - Q[0]) + std::abs(P[1] - Q[1]) + std::abs(P[2] - Q[2]) > 30;
+            }
+        }
+        return Count;
+    };
+    Sleep(0.3);
+    EXPECT_EQ(Changed(Before, Display.Capture("Stravik")), 0);
+
+    ASSERT_TRUE(Display.Click("Stravik", 220, Row));
+    Sleep(1.0);
+    const FWindowPixels After = Display.Capture("Stravik");
+    ASSERT_EQ(After.Width, 1280);
+    EXPECT_TRUE(Grey(After.At(40, Row)) && White(After.At(220, Row))) << "CABINETS is chosen now";
+    // Its ends come forward: over a thousand pixels of its edges and shading change.
+    EXPECT_GT(Changed(Before, After), 500) << "the screen bent";
+
+    Run->Kill(SIGTERM);
+    EXPECT_EQ(Run->Wait(StartTimeout), 0) << Run->GetErrorOutput();
+}

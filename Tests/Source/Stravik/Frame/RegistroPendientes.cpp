@@ -8,11 +8,9 @@
 std::span<const FPendiente> Pendientes()
 {
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
-    constexpr const char* PanelCurva = "issue 26, curve panel";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
         {"UStravikBotonXML", ActualizacionXML},
-        {"UStravikPanelCurva", PanelCurva},
         {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},
