@@ -3,6 +3,10 @@
 #include "ContentRegistry.h"
 #include "WidgetBlueprint.h"
 
+#include "Interface/StravikDiferido.h"
+#include "Resolume/StravikAccesoContenido.h"
+#include "Resolume/StravikBotonXML.h"
+
 #include "EnhancedInput/EnhancedInputSubsystem.h"
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
@@ -56,13 +60,31 @@ namespace
         return Hecho;
     }
 
+    // The top bar's Resolume XML drop-down and, beside it, the editor's own IMPORT XML that its IMPORT option presses.
+    void BotonesXML(FWidgetTreeMaker& Arbol, UPanelWidget* Barra)
+    {
+        auto* Importar = Arbol.Add<UButton>("BTN_EdImportarXML", Barra);
+        Importar->OnClicked.AddUniqueDynamic(&Arbol.Self(), "AlImportarXML");
+        Importar->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
+        Texto(Arbol, Importar, "BTN_EdImportarXML_Texto", "IMPORT XML", 10.0f);
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Importar->Slot)) Ranura->SetPadding(FMargin(8.0f, 4.0f, 0.0f, 4.0f));
+        auto* Menu = Cast<UStravikBotonXML>(Arbol.AddWidget(UStravikBotonXML::StaticClass(), "BTN_EdXML", Barra));
+        if (!Menu) return;
+        Menu->Accion = 2;
+        Menu->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
+        Texto(Arbol, Menu, "BTN_EdXML_Texto", "", 10.0f);
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Menu->Slot)) Ranura->SetPadding(FMargin(8.0f, 4.0f));
+    }
+
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
         auto* Raiz = Arbol.Add<UVerticalBox>("Raiz");
         auto* Barra = Arbol.Add<USizeBox>("SZ_Barra", Raiz);
         Barra->SetHeightOverride(34.0f);
         Cast<UVerticalBoxSlot>(Barra->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
-        Arbol.Add<UHorizontalBox>("HB_Barra", Barra)->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        auto* Botones = Arbol.Add<UHorizontalBox>("HB_Barra", Barra);
+        Botones->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+        BotonesXML(Arbol, Botones);
         auto* Fila = Arbol.Add<UHorizontalBox>("HB_Cuerpo", Raiz);
         // Outside its panels the editor leaves the pointer to the 3D view.
         for (UWidget* Marco : {static_cast<UWidget*>(Raiz), static_cast<UWidget*>(Barra), static_cast<UWidget*>(Fila)})
@@ -118,6 +140,12 @@ namespace
         Editor.Members.push_back({"Ref_Actor", RuntimeObjectType(AActor::StaticClass())});
         for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
         Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
+        // IMPORT XML of the editor is the menu's, with its unsaved-changes question; on the next
+        // tick, since the import closes the editor that holds the clicked button.
+        Editor.Functions.push_back({"AlImportarXML", {}, [](UObject* Self, const FParmsView&) {
+                                        EjecutarEnSiguienteTick(GetPropertyByName<UObject*>(Self, "Ref_Menu").value_or(nullptr),
+                                                                [](UObject* Menu) { LlamarFuncionContenido(Menu, "AlImportarXML"); });
+                                    }});
         Editor.Tree = &ArmarEditor;
         UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));
         if (UObject* Inicial = Clase ? Clase->GetDefaultObject() : nullptr)

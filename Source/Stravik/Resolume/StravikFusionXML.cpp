@@ -132,7 +132,8 @@ namespace
         if (!Grupos) return {};
         if (Grupos->Type() == EJson::Array) return Grupos->AsArray();
         if (Grupos->Type() != EJson::String) return {};
-        std::string_view Texto = Grupos->AsString();
+        const std::string Entero = Grupos->AsString();
+        std::string_view Texto = Entero;
         while (!Texto.empty() && std::isspace(static_cast<unsigned char>(Texto.front()))) Texto.remove_prefix(1);
         while (!Texto.empty() && std::isspace(static_cast<unsigned char>(Texto.back()))) Texto.remove_suffix(1);
         FJsonValuePtr Leido;
