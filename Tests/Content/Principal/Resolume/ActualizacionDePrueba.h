@@ -100,6 +100,7 @@ protected:
     // A dialog's or menu's button by its label, then the answers run.
     void Responder(const std::string& Etiqueta)
     {
+        UI().Layout();
         const std::shared_ptr<SWidget> Boton = UI().FindByText(Etiqueta);
         ASSERT_NE(Boton, nullptr) << Etiqueta << "\n" << UI().DumpWindow();
         ASSERT_TRUE(UI().Click(Boton)) << Etiqueta;
