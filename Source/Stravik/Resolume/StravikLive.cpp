@@ -119,11 +119,7 @@ namespace
     std::optional<std::string> NombreEnPreferencias(const std::string& Preferencias)
     {
         std::string Texto;
-        if (IFileManager::Get().FileSize(Preferencias) > TamanoMaximoPreferencias ||
-            !FFileHelper::LoadFileToString(Texto, Preferencias, TamanoMaximoPreferencias))
-        {
-            return std::nullopt;
-        }
+        if (!FFileHelper::LoadFileToString(Texto, Preferencias, TamanoMaximoPreferencias)) return std::nullopt;
         const FXmlFile Archivo(Texto, EConstructMethod::ConstructFromBuffer);
         if (!Archivo.IsValid()) return std::nullopt;
         std::optional<std::string> Nombre;

@@ -141,3 +141,19 @@ TEST_F(StravikDiferenciasXMLTest, ApplyMovesTheLiveStampsOfTheWatchedFileToTheSt
     EXPECT_EQ(Toasts.back(), "XML UPDATED  \u00B7  1 updated") << "the save made meanwhile is merged";
     EXPECT_EQ(EstadoLive().SelloAplicado, Leido + FTimespan::FromSeconds(9));
 }
+
+TEST_F(StravikDiferenciasXMLTest, ApplyWithTheMenuGoneDoesNothing)
+{
+    FResultadoActualizacionXML R;
+    R.RutaXML = "/presets/Gira.xml";
+    R.TextoFusionado = R"({"slices":[]})";
+    R.Nuevos = {"N"};
+    MostrarDiferenciasXML(R);
+    Menu->RemoveFromParent();
+    Menu->MarkAsGarbage();
+    Responder("APPLY");
+    EXPECT_EQ(XmlOrigenActual(), "");
+    EXPECT_TRUE(Toasts.empty());
+    EXPECT_TRUE(Avisos.empty());
+    EXPECT_EQ(TomarTextoPendiente(), "");
+}
