@@ -6,6 +6,7 @@
 
 #include "Resolume/StravikActualizarXML.h"
 #include "Resolume/StravikDiferenciasXML.h"
+#include "Resolume/StravikNuevoVenue.h"
 #include "Shapes/StravikFormas.h"
 #include "Venue/AnclasSlices.h"
 #include "Venue/StravikAncla.h"
@@ -307,4 +308,25 @@ TEST_F(StravikActualizarXMLTest, ApplyClosesTheEditorAroundTheReloadAndSucceedsO
         Menu = Otro;
     }
     bMenuTomaTexto = true;
+}
+
+TEST_F(StravikActualizarXMLTest, NewVenueFromResolumeIsDoneOnlyWhenTheContentBuiltIt)
+{
+    const std::string Danado = RutaFixture("Resolume/Danado.xml");
+    EXPECT_FALSE(NuevoVenueDesdeResolume(Danado));
+    ASSERT_EQ(Avisos.size(), 1u);
+    EXPECT_EQ(Avisos.back(), "LIVE|Could not read the XML (or it has no slices).\n" + Danado);
+
+    const std::string Ruta = Escribir("Sala.xml", Version1);
+    EXPECT_TRUE(NuevoVenueDesdeResolume(Ruta));
+    EXPECT_EQ(SlicesAbiertos(), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_FALSE(Toasts.empty());
+    EXPECT_EQ(Toasts.back(), "NEW VENUE FROM RESOLUME  \u00B7  Sala");
+
+    // A menu without "ProcesarVenueJSON" builds nothing.
+    CambiarMenu(false);
+    Toasts.clear();
+    EXPECT_FALSE(NuevoVenueDesdeResolume(Ruta));
+    EXPECT_TRUE(Toasts.empty());
+    EXPECT_EQ(Avisos.back(), "LIVE|The main menu is not ready.");
 }
