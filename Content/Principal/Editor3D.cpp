@@ -67,13 +67,21 @@ namespace
         Importar->OnClicked.AddUniqueDynamic(&Arbol.Self(), "AlImportarXML");
         Importar->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
         Texto(Arbol, Importar, "BTN_EdImportarXML_Texto", "IMPORT XML", 10.0f);
-        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Importar->Slot)) Ranura->SetPadding(FMargin(8.0f, 4.0f, 0.0f, 4.0f));
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Importar->Slot))
+        {
+            Ranura->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+            Ranura->SetPadding(FMargin(8.0f, 4.0f, 0.0f, 4.0f));
+        }
         auto* Menu = Cast<UStravikBotonXML>(Arbol.AddWidget(UStravikBotonXML::StaticClass(), "BTN_EdXML", Barra));
         if (!Menu) return;
         Menu->Accion = 2;
         Menu->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
         Texto(Arbol, Menu, "BTN_EdXML_Texto", "", 10.0f);
-        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Menu->Slot)) Ranura->SetPadding(FMargin(8.0f, 4.0f));
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Menu->Slot))
+        {
+            Ranura->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+            Ranura->SetPadding(FMargin(8.0f, 4.0f));
+        }
     }
 
     void ArmarEditor(FWidgetTreeMaker& Arbol)
