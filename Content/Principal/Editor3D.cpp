@@ -8,6 +8,10 @@
 #include "Principal/InspectorEditor.h"
 #include "WidgetBlueprint.h"
 
+#include "Interface/StravikDiferido.h"
+#include "Resolume/StravikAccesoContenido.h"
+#include "Resolume/StravikBotonXML.h"
+
 #include "EnhancedInput/EnhancedInputSubsystem.h"
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
@@ -77,6 +81,30 @@ namespace
         Cast<UVerticalBoxSlot>(Tarjeta->Slot)->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
     }
 
+    // The top bar's Resolume XML drop-down and, beside it, the editor's own IMPORT XML that its IMPORT option presses.
+    void BotonesXML(FWidgetTreeMaker& Arbol, UPanelWidget* Barra)
+    {
+        auto* Importar = Arbol.Add<UButton>("BTN_EdImportarXML", Barra);
+        Importar->OnClicked.AddUniqueDynamic(&Arbol.Self(), "AlImportarXML");
+        Importar->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
+        Texto(Arbol, Importar, "BTN_EdImportarXML_Texto", "IMPORT XML", 10.0f);
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Importar->Slot))
+        {
+            Ranura->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+            Ranura->SetPadding(FMargin(8.0f, 4.0f, 0.0f, 4.0f));
+        }
+        auto* Menu = Cast<UStravikBotonXML>(Arbol.AddWidget(UStravikBotonXML::StaticClass(), "BTN_EdXML", Barra));
+        if (!Menu) return;
+        Menu->Accion = 2;
+        Menu->SetBackgroundColor(FLinearColor(0.20f, 0.22f, 0.28f, 1.0f));
+        Texto(Arbol, Menu, "BTN_EdXML_Texto", "", 10.0f);
+        if (auto* Ranura = Cast<UHorizontalBoxSlot>(Menu->Slot))
+        {
+            Ranura->SetSize(FSlateChildSize(ESlateSizeRule::Automatic));
+            Ranura->SetPadding(FMargin(8.0f, 4.0f));
+        }
+    }
+
     void ArmarEditor(FWidgetTreeMaker& Arbol)
     {
         auto* Raiz = Arbol.Add<UVerticalBox>("Raiz", LienzoDelEditor(Arbol));
@@ -87,6 +115,7 @@ namespace
         auto* Herramientas = Arbol.Add<UHorizontalBox>("HB_Barra", Barra);
         Herramientas->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
         ArmarBotonesEditor(Arbol, Herramientas);
+        BotonesXML(Arbol, Herramientas);
         auto* Fila = Arbol.Add<UHorizontalBox>("HB_Cuerpo", Raiz);
         // Outside its panels the editor leaves the pointer to the 3D view.
         for (UWidget* Marco : {static_cast<UWidget*>(Raiz), static_cast<UWidget*>(Barra), static_cast<UWidget*>(Fila)})
@@ -152,6 +181,12 @@ namespace
         for (const char* Bandera : {"bGrid", "bFantasma", "bSnap"}) Editor.Members.push_back({Bandera, MakePropertyFor<bool>()});
         Editor.Members.push_back({"PasoSnap", MakePropertyFor<float>()});
         AgregarBotonesEditor(Editor);
+        // IMPORT XML of the editor is the menu's, with its unsaved-changes question; on the next
+        // tick, since the import closes the editor that holds the clicked button.
+        Editor.Functions.push_back({"AlImportarXML", {}, [](UObject* Self, const FParmsView&) {
+                                        EjecutarEnSiguienteTick(GetPropertyByName<UObject*>(Self, "Ref_Menu").value_or(nullptr),
+                                                                [](UObject* Menu) { LlamarFuncionContenido(Menu, "AlImportarXML"); });
+                                    }});
         Editor.Tree = &ArmarEditor;
         DefinirInspector(Editor);
         UClass* Clase = Content::DefineWidgetBlueprint("/Game/Kestrune/UI/WBP_Editor3D", std::move(Editor));

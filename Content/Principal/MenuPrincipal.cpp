@@ -13,6 +13,7 @@
 
 #include "Frame/StravikVentana.h"
 #include "Language/StravikIdioma.h"
+#include "Resolume/StravikBotonXML.h"
 #include "Shapes/StravikPantallas.h"
 
 #include "Core/Paths.h"
@@ -92,6 +93,26 @@ namespace
         Apilar(Hecho, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
     }
 
+    // Beside IMPORT XML: UPDATE VENUE and LIVE, the module's Resolume XML buttons.
+    void FilaXML(FWidgetTreeMaker& Arbol, UPanelWidget* Columna)
+    {
+        auto* Fila = Arbol.Add<UHorizontalBox>("HB_ResolumeXML", Columna);
+        Apilar(Fila);
+        for (const auto& [Nombre, Accion] : {std::pair{"BTN_ActualizarXML", 0}, std::pair{"BTN_LiveXML", 1}})
+        {
+            auto* Hecho = Cast<UStravikBotonXML>(Arbol.AddWidget(UStravikBotonXML::StaticClass(), Nombre, Fila));
+            if (!Hecho) continue;
+            Hecho->Accion = Accion;
+            Hecho->SetBackgroundColor(FondoBoton);
+            Texto(Arbol, Hecho, FName(std::string(Nombre) + "_Texto"), FText::GetEmpty());
+            if (auto* Ranura = Cast<UHorizontalBoxSlot>(Hecho->Slot))
+            {
+                Ranura->SetSize(FSlateChildSize(ESlateSizeRule::Fill));
+                Ranura->SetPadding(FMargin(Accion == 0 ? 0.0f : 2.0f, 0.0f, Accion == 0 ? 2.0f : 0.0f, 0.0f));
+            }
+        }
+    }
+
     void ArmarMenu(FWidgetTreeMaker& Arbol)
     {
         auto* Raiz = Arbol.Add<UCanvasPanel>("Raiz");
@@ -108,6 +129,7 @@ namespace
         Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
         Titulo(Arbol, Columna, "TXT_SeccionVenue", FText::AsLocalizable("", "30F86EB5A27AE6FF2E7F4773FC6B658C", "VENUE"), 11.0f);
         Boton(Arbol, Columna, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
+        FilaXML(Arbol, Columna);
         Boton(Arbol, Columna, "BTN_ImportarVenue", "7C603718EE88F5BC825597C1795E9B97", "IMPORT VENUE", "AlImportarVenue");
         auto* Marco = Arbol.Add<USizeBox>("CajaLista", Columna);
         Marco->SetHeightOverride(150.0f);

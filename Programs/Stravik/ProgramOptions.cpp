@@ -18,6 +18,7 @@ namespace
         {"--exec", "COMMAND", "run a console command once the engine is up (repeatable, in order)"},
         {"--xml", "PRESET", "import a Resolume Advanced Output preset as a new venue"},
         {"--venue", "FILE", "open a venue file (.json) or package (.strv)"},
+        {"--update-xml", "PRESET", "update the venue that --xml or --venue opened from a Resolume preset, without the dialog, as LIVE does"},
         {"--save", "FILE", "save the venue that --xml or --venue made (missing folders are made)"},
         {"--export", "FILE", "export the saved venue with its 3D models as one .strv package"},
         {"--camera", "N[:V]", "show camera N (0 technician, 1 FOH .. 7 TRAVEL), with view V when given, after the venue job"},

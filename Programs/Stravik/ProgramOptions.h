@@ -10,7 +10,7 @@
 // FromCommandLine refuses, naming it in OutError, an option it does not
 // know, an argument that is no option, a malformed "-ini:" setting (the
 // configuration reads the well-formed ones), and a value out of its range. The
-// venue job's options (--xml, --venue, --save, --export) are listed and accepted here
+// venue job's options (--xml, --venue, --update-xml, --save, --export) are listed and accepted here
 // but read by the job (VenueJob.h); --camera is shown after it.
 
 #include "Math/IntPoint.h"

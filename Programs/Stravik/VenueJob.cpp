@@ -12,6 +12,9 @@
 #include "Shapes/StravikFormas.h"
 #include "Shapes/StravikPantallas.h"
 #include "Interface/StravikVentanas.h"
+#include "Language/StravikIdioma.h"
+#include "Resolume/StravikActualizarXML.h"
+#include "Resolume/StravikDiferenciasXML.h"
 #include "Resolume/StravikAccesoContenido.h"
 #include "Core/FileHelper.h"
 #include "UMG/UserWidget.h"
@@ -137,6 +140,36 @@ namespace
         return true;
     }
 
+    bool Update(UUserWidget* Menu, const std::string& Preset)
+    {
+        if (!OpenVenue(Menu))
+        {
+            std::fprintf(stderr, "Stravik: --update-xml needs a venue: give --xml or --venue\n");
+            return false;
+        }
+        if (const std::string Reason = WhyUnreadable(Preset); !Reason.empty())
+        {
+            PrintFailure("update the venue from", Preset, Reason);
+            return false;
+        }
+        FResultadoActualizacionXML Result;
+        std::string Error;
+        if (!FusionarXMLConVenue(FPaths::ConvertRelativePathToFull(Preset), Result, Error))
+        {
+            PrintFailure("update the venue from", Preset, Error);
+            return false;
+        }
+        if (Result.Diferencias() == 0)
+        {
+            std::printf("Stravik: %s\n", Traducir("No changes: the venue already matches this XML.").c_str());
+            return true;
+        }
+        // The content's notice tells why when it does not take the venue.
+        if (!AplicarActualizacionXML(Result)) return false;
+        std::printf("Stravik: %s\n", TextoToastActualizacion(Result).c_str());
+        return true;
+    }
+
     // The data manager's joints that place their moving screen (all that its cascade reached).
     int JointsApplied(const AActor* DataManager)
     {
@@ -216,9 +249,10 @@ bool RunVenueJob()
 {
     const std::optional<std::string> Preset = FCommandLine::GetValue("--xml");
     const std::optional<std::string> Venue = FCommandLine::GetValue("--venue");
+    const std::optional<std::string> UpdatePreset = FCommandLine::GetValue("--update-xml");
     const std::optional<std::string> SavePath = FCommandLine::GetValue("--save");
     const std::optional<std::string> ExportPath = FCommandLine::GetValue("--export");
-    if (!Preset && !Venue && !SavePath && !ExportPath) return true;
+    if (!Preset && !Venue && !UpdatePreset && !SavePath && !ExportPath) return true;
     if (Preset && Venue)
     {
         std::fprintf(stderr, "Stravik: give --xml or --venue, not both\n");
@@ -234,6 +268,7 @@ bool RunVenueJob()
     bool bDone = true;
     if (Preset) bDone = Import(Menu, *Preset);
     if (bDone && Venue) bDone = Open(Menu, *Venue);
+    if (bDone && UpdatePreset) bDone = Update(Menu, *UpdatePreset);
     if (bDone && (Preset || Venue)) ReportScreens(Menu);
     if (bDone && SavePath) bDone = Save(Menu, *SavePath);
     if (bDone && ExportPath) bDone = Export(Menu, *ExportPath);

@@ -3,6 +3,9 @@
 //
 //   --xml PRESET    import a Resolume Advanced Output preset as a new venue
 //   --venue FILE    open a venue file (.json) or package (.strv)
+//   --update-xml PRESET  merge the venue made or opened with a Resolume
+//                   preset and apply it without the dialog, as LIVE does;
+//                   prints the toast ("XML UPDATED  ·  ...")
 //   --save FILE     save the venue that the job made or opened, making the
 //                   file's missing folders
 //   --export FILE   export the saved venue as a package (.strv)

@@ -77,8 +77,15 @@ void MostrarToast(const std::string& Texto)
     MostrarToastEnMundo(BuscarMundoJuego(), Texto);
 }
 
+TMulticastDelegate<void(const std::string& Texto)>& AlMostrarToast()
+{
+    static TMulticastDelegate<void(const std::string& Texto)> Evento;
+    return Evento;
+}
+
 void MostrarToastEnMundo(UWorld* Mundo, const std::string& Texto)
 {
+    AlMostrarToast().Broadcast(Traducir(Texto));
     UGameViewportClient* Viewport = IsValid(Mundo) ? Mundo->GetGameViewport() : nullptr;
     if (!IsValid(Viewport)) return;
     FEstadoToast& Toast = Estado();

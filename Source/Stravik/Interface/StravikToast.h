@@ -12,11 +12,15 @@
 // in it (collapsed) until the viewport goes; the next message for another
 // viewport builds a new toast there. Game thread only.
 
+#include "Core/Delegate.h"
+
 #include <string>
 
 class UWorld;
 
 void MostrarToast(const std::string& Texto);
+// Raised for every toast asked for, shown or not, with its translated text.
+TMulticastDelegate<void(const std::string& Texto)>& AlMostrarToast();
 void MostrarToastEnMundo(UWorld* Mundo, const std::string& Texto);
 // Collapses the toast when it still exists: the hide timer's action.
 void OcultarToast();

@@ -1,11 +1,13 @@
 #include "Resolume/StravikElegirXML.h"
 
 #include "Language/StravikIdioma.h"
+#include "Resolume/StravikOrigenXML.h"
+#include "Venue/StravikVenueArchivo.h"
 
 #include "Core/CaseBlind.h"
+#include "Core/FileManager.h"
+#include "Core/Paths.h"
 #include "System/DesktopPlatform.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -32,7 +34,12 @@ std::string ElegirXMLResolume(const std::string& CarpetaInicial)
     {
         return {};
     }
-    std::string Ruta = Elegidos.front();
-    std::replace(Ruta.begin(), Ruta.end(), '\\', '/');
-    return Ruta;
+    // A backslash is an ordinary file-name character here: the path stays as the dialog gave it.
+    return Elegidos.front();
+}
+
+std::string CarpetaParaElegirXML()
+{
+    const std::string Carpeta = XmlOrigenActual().empty() ? std::string() : FPaths::GetPath(XmlOrigenActual());
+    return !Carpeta.empty() && IFileManager::Get().DirectoryExists(Carpeta) ? Carpeta : CarpetaXMLResolume();
 }

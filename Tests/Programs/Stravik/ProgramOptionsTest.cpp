@@ -110,7 +110,7 @@ TEST(ProgramOptions, TheUsageGivesEveryOptionALineOfItsOwn)
         EXPECT_EQ(Lines[I + 1].rfind(Start, 0), 0u) << Lines[I + 1];
         EXPECT_NE(Lines[I + 1].find(Options[I].Help), std::string::npos) << Lines[I + 1];
     }
-    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--save", "--camera", "--library",
+    for (const char* Name : {"--headless", "--window", "--frames", "--seconds", "--screenshot", "--exec", "--xml", "--venue", "--update-xml", "--save", "--camera", "--library",
                              "--library-venue", "--share", "--help"})
     {
         EXPECT_EQ(std::count_if(Options.begin(), Options.end(), [Name](const FProgramOption& Option) { return std::string(Option.Name) == Name; }), 1)

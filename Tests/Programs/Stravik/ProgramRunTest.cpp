@@ -160,6 +160,7 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
     const std::string AFile = Home.Write("un-archivo.txt", "text");
     const std::string TextForNumber = Home.Write("texto.json", R"({"slices":[{"nombre_Slice":"A","out_W":"ancho"}]})");
     const std::string Nested = Home / "run/2024-05-01_10-00-00/Escenario.json";
+    const std::string Edited = std::string(STRAVIK_SOURCE_DIR) + "/Samples/Escenario_v2.xml";
     const FRunCase Cases[] = {
         {{"--venue", Home / "missing.json"}, 1, "could not open the venue " + Home / "missing.json" + ": the file was not found"},
         {{"--venue", Home / "missing.strv"}, 1, "could not open the venue " + Home / "missing.strv" + ": the file was not found"},
@@ -180,6 +181,12 @@ TEST(ProgramVenueJob, EachFailureNamesItsReasonAndSaveMakesMissingFolders)
         {{"--xml", Preset, "--export", Home / "Escenario.strv"}, 1,
          "Stravik: EXPORT VENUE: Save the venue first (SAVE VENUE): the exported file is the saved venue.\n"},
         {{"--xml", Preset, "--save", Home / "Guardado.json", "--export", Home / "Guardado.strv"}, 0, "exported the venue to " + Home / "Guardado.strv"},
+        {{"--xml", Preset, "--update-xml", Edited}, 0,
+         "Stravik: XML UPDATED  \u00B7  1 updated  \u00B7  1 renamed  \u00B7  1 new  \u00B7  1 removed\n"},
+        {{"--xml", Preset, "--update-xml", Preset}, 0, "Stravik: No changes: the venue already matches this XML.\n"},
+        {{"--update-xml", Edited}, 1, "Stravik: --update-xml needs a venue: give --xml or --venue\n"},
+        {{"--xml", Preset, "--update-xml", Home / "missing.xml"}, 1, "could not update the venue from " + Home / "missing.xml" + ": the file was not found"},
+        {{"--xml", Preset, "--update-xml", AFile}, 1, "could not update the venue from " + AFile + ": Could not read the XML (or it has no slices)."},
     };
     for (const FRunCase& Case : Cases) ExpectRun(Home, Case);
     EXPECT_TRUE(std::filesystem::is_regular_file(Nested));

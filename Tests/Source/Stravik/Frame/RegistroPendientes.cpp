@@ -7,10 +7,8 @@
 // function of a registered class.
 std::span<const FPendiente> Pendientes()
 {
-    constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
-        {"UStravikBotonXML", ActualizacionXML},
         {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
         {"UStravikPanelEscenografia", PanelesEscenografia},
         {"UStravikPanelLuz", PanelesEscenografia},

@@ -699,12 +699,13 @@ TEST_F(StravikCompartirLibreriaTest, AChosenCountryIsRenamedInTheOtherLanguageAn
 
     const auto Dialogos = std::make_shared<FScriptedDialogBackend>();
     FDesktopPlatform::Get().SetBackend(Dialogos);
-    Dialogos->Enqueue({"C:\\Presets\\Sala.xml"});
+    // A backslash is a file-name character here: the path is kept as the dialog gave it.
+    Dialogos->Enqueue({"/Presets/Sala\\B.xml"});
     Dialogos->Enqueue({});
     AlElegirXML(L);
-    EXPECT_EQ(L.RutaXML, "C:/Presets/Sala.xml");
+    EXPECT_EQ(L.RutaXML, "/Presets/Sala\\B.xml");
     AlElegirXML(L);
-    EXPECT_EQ(L.RutaXML, "C:/Presets/Sala.xml") << "a cancelled dialog keeps the choice";
+    EXPECT_EQ(L.RutaXML, "/Presets/Sala\\B.xml") << "a cancelled dialog keeps the choice";
     ASSERT_EQ(Dialogos->GetRequests().size(), 2u);
     EXPECT_EQ(Dialogos->GetRequests()[0].Title, "Select Resolume XML");
     EXPECT_EQ(Dialogos->GetRequests()[0].DefaultPath, CarpetaXMLResolume());
@@ -712,7 +713,7 @@ TEST_F(StravikCompartirLibreriaTest, AChosenCountryIsRenamedInTheOtherLanguageAn
     EXPECT_EQ(Dialogos->GetRequests()[0].Filters[0].Description, "XML Files (*.xml)");
     FDesktopPlatform::Get().SetBackend(nullptr);
     UI().Layout();
-    EXPECT_NE(UI().FindByText("Sala.xml"), nullptr);
+    EXPECT_NE(UI().FindByText(FPaths::GetCleanFilename(L.RutaXML)), nullptr);
     EXPECT_NE(ButtonWithText("CHANGE"), nullptr);
 }
 
