@@ -7,6 +7,7 @@
 #include "Interface/StravikHostPaneles.h"
 #include "Interface/StravikPanelCabecera.h"
 #include "Language/StravikIdioma.h"
+#include "Video/StravikPanelSalidas.h"
 
 #include "Engine/World.h"
 #include "Slate/Styling/CoreStyle.h"
@@ -46,7 +47,11 @@ namespace
 
 std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
 {
-    return PanelDelHost(Mundo, "REC OUTPUT", "", "CLOSE  (O)", ESTRVPanelLateral::Rec);
+    // The panel's CLOSE already waits for the next tick.
+    const auto Cerrar = [Debil = TWeakObjectPtr<UObject>(Mundo)] {
+        if (UObject* Vivo = Debil.Get(); Vivo && PanelAbierto(ESTRVPanelLateral::Rec)) AlternarPanel(Vivo, ESTRVPanelLateral::Rec);
+    };
+    return Enmarcar(CrearPanelSalidas(Mundo, Cerrar), FMargin(10.0f));
 }
 
 std::shared_ptr<SWidget> CrearPanelLuzLateral(UWorld* Mundo)

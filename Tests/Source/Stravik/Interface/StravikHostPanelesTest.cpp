@@ -182,7 +182,10 @@ TEST_F(StravikHostPanelesTest, TheCloseButtonsActOnTheNextTick)
     ASSERT_TRUE(Pulsar("CLOSE  (L)"));
     EXPECT_FALSE(PanelAbierto(ESTRVPanelLateral::Luz));
     EXPECT_TRUE(PanelAbierto(ESTRVPanelLateral::Rec));
+    // The host is laid out anew without SCENERY LIGHT.
+    UI().Layout();
     ASSERT_TRUE(Pulsar("CLOSE  (O)"));
+    UITick();
     EXPECT_FALSE(HostPanelesVivo());
 }
 
