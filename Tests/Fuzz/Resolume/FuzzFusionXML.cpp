@@ -1,6 +1,6 @@
 // The update of a venue from its Resolume XML, with the venue text and the
-// preset cut from one input at its first zero byte: a merge that is made
-// loads as a venue, and pairs no more slices than the preset has.
+// preset cut from one input at its first zero byte: the merge of a venue
+// that loads, loads too, and pairs no more slices than the preset has.
 
 #include "Core/FileHelper.h"
 #include "Core/Paths.h"
@@ -18,8 +18,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const auto [TextoVenue, TextoXml] = FuzzHalves(FuzzText(Data, Size));
+    FuzzEmptyFolder("Venues");
+    VaciarAlmacenesVenue();
+    const std::string Original = FPaths::Combine(FuzzRoot(), "Venues", "Original.json");
+    FUZZ_CHECK(FFileHelper::SaveStringToFile(TextoVenue, Original), "the venue could not be written");
+    std::string Leido;
+    if (!LeerVenueArchivo(Original, Leido)) return 0;
     const FJsonObjectPtr Venue = ParseObject(TextoVenue);
-    if (!Venue) return 0;
+    FUZZ_CHECK(Venue, "a venue that loads is no JSON object");
     const FXmlFile Preset(TextoXml, EConstructMethod::ConstructFromBuffer);
     if (!Preset.IsValid()) return 0;
     ResultadoSlicesResolume Slices;
@@ -37,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const size_t EnPreset = Xml->TryGetArrayField("slices", SlicesXml) ? SlicesXml->size() : 0;
     FUZZ_CHECK(static_cast<size_t>(Resultado.Emparejados) <= EnPreset, "more slices paired than the preset has");
 
-    FuzzEmptyFolder("Venues");
     VaciarAlmacenesVenue();
     const std::string Ruta = FPaths::Combine(FuzzRoot(), "Venues", "Fusion.json");
     FUZZ_CHECK(FFileHelper::SaveStringToFile(Resultado.TextoFusionado, Ruta), "the merge could not be written");
