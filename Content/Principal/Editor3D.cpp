@@ -1,4 +1,5 @@
 #include "Principal/Editor3D.h"
+#include "Principal/EditorEscenografia.h"
 
 #include "ContentRegistry.h"
 #include "WidgetBlueprint.h"
@@ -87,6 +88,7 @@ namespace
                                           : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
+        ArmarSeccionEscenografia(Arbol, Columna);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)

@@ -34,6 +34,24 @@ static void BindAnchors(TStructBuilder<FAnchors>& B)
 }
 IMPLEMENT_FOREIGN_STRUCT(FAnchors, "/Script/Slate", "Anchors", BindAnchors)
 
+static void BindSlateColor(TStructBuilder<FSlateColor>&) {}
+IMPLEMENT_FOREIGN_STRUCT(FSlateColor, "/Script/SlateCore", "SlateColor", BindSlateColor)
+
+static void BindSlateBrush(TStructBuilder<FSlateBrush>& B)
+{
+    B.Property<&FSlateBrush::ImageSize>("ImageSize");
+    B.Property<&FSlateBrush::Margin>("Margin");
+    B.Property<&FSlateBrush::TintColor>("TintColor");
+}
+IMPLEMENT_FOREIGN_STRUCT(FSlateBrush, "/Script/SlateCore", "SlateBrush", BindSlateBrush)
+
+static void BindSlateFontInfo(TStructBuilder<FSlateFontInfo>& B)
+{
+    B.Property<&FSlateFontInfo::Size>("Size");
+    B.Property<&FSlateFontInfo::LetterSpacing>("LetterSpacing");
+}
+IMPLEMENT_FOREIGN_STRUCT(FSlateFontInfo, "/Script/SlateCore", "SlateFontInfo", BindSlateFontInfo)
+
 void FSlateChildSize::BindMembers(TStructBuilder<FSlateChildSize>& B)
 {
     B.Property<&FSlateChildSize::SizeRule>("SizeRule");

@@ -6,6 +6,7 @@
 #include "Interface/StravikEstiloUI.h"
 #include "Interface/StravikHostPaneles.h"
 #include "Interface/StravikPanelCabecera.h"
+#include "Interface/StravikPanelLuzLateral.h"
 #include "Language/StravikIdioma.h"
 
 #include "Engine/World.h"
@@ -56,7 +57,7 @@ std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
 
 std::shared_ptr<SWidget> CrearPanelLuzLateral(UWorld* Mundo)
 {
-    return PanelDelHost(Mundo, "SCENERY LIGHT", "", "CLOSE  (L)", ESTRVPanelLateral::Luz);
+    return ConstruirPanelLuzLateral(Mundo);
 }
 
 std::shared_ptr<SWidget> CrearPanelAcciones(UWorld*)

@@ -839,6 +839,7 @@ namespace
         "Get the NDI Runtime at ndi.video",
         "Plugins: Spout2 Plugin for OBS (Off World Live), DistroAV (DistroAV team) and Source Record (Exeldro).",
         "Source Record (Exeldro): records each output to its own file.",
+        "Could not copy the model into the library.",
         "This .strv file is damaged or was not made by Stravik.",
         "This .strv file was compressed by another program. Export it again from Stravik.",
         "This file name cannot go into a .strv file:",
