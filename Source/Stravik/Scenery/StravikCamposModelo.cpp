@@ -37,7 +37,7 @@ float ValorCampoModelo(int32_t Campo)
 bool FijarCampoModelo(int32_t Campo, float Valor)
 {
     FSTRVModelo* Modelo = ModeloElegido();
-    if (!Modelo || !std::isfinite(Valor)) return false;
+    if (!Modelo || !NumeroDeCampoValido(Valor)) return false;
     switch (Campo)
     {
     case 0: Modelo->X = Valor; break;

@@ -8,7 +8,7 @@
 // Field numbers: 0 X, 1 Y, 2 Z, 3 rotation (stored wrapped into -180..180),
 // 4 scale (kept within 0.001..1000). Without a selected model the fields
 // show 0 (1 for the scale) and storing does nothing; a value that is not
-// finite is not stored. A stored value flags the record so that the world
+// finite, or the saturated end of the float range, is not stored. A stored value flags the record so that the world
 // subsystem moves its actor next tick; the field marks unsaved changes on
 // every step while dragging or typing. Game thread.
 

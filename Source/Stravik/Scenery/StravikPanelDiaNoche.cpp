@@ -61,7 +61,7 @@ void MoverLimiteHora(int32_t Limite, float Horas)
 
 void MoverHoraActual(float Hora)
 {
-    if (!std::isfinite(Hora)) return;
+    if (!NumeroDeCampoValido(Hora)) return;
     FSTRVAjustesEscenografia& Ajustes = AjustesEscenografia();
     Ajustes.bReproduciendo = false;
     Ajustes.HoraActual = std::clamp(Hora, 0.0f, 23.99f);

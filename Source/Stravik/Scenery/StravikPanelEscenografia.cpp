@@ -20,6 +20,8 @@
 #include "UMG/UserWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 IMPLEMENT_CLASS(UStravikPanelEscenografia, "/Script/Stravik", CLASS_None)
 
@@ -87,6 +89,11 @@ std::function<void()> ConMarca(UWidget& Panel, std::function<void()> Accion)
         if (Accion) Accion();
         if (UWidget* Vivo = Debil.Get()) MarcarCambiosSinGuardar(AnfitrionDe(*Vivo));
     };
+}
+
+bool NumeroDeCampoValido(float Valor)
+{
+    return std::isfinite(Valor) && std::fabs(Valor) < std::numeric_limits<float>::max();
 }
 
 void MarcarCambiosSinGuardar(UObject* Anfitrion)

@@ -78,6 +78,9 @@ protected:
 UUserWidget* AnfitrionDe(const UWidget& Panel);
 // The action, then the unsaved-changes mark on the panel's host while the panel lives.
 std::function<void()> ConMarca(UWidget& Panel, std::function<void()> Accion);
+// Whether a number from a field may be stored: finite and not the saturated
+// end of the float range that an overflowing text such as "1e999" gives.
+bool NumeroDeCampoValido(float Valor);
 // Sets "bCambiosSinGuardar" on the host and on the object in its "Ref_Menu",
 // each where it is a live object with such a bool; nothing for a null host.
 void MarcarCambiosSinGuardar(UObject* Anfitrion);

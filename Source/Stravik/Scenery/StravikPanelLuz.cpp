@@ -273,7 +273,7 @@ std::shared_ptr<SWidget> ConstruirCampoLuz(UStravikPanelLuz& Panel, const FSTRVC
 {
     // Each step while dragging or typing, and the commit, store and mark.
     const std::function<void(float)> Guardar = [Fijar = std::move(Fijar), Marca = ConMarca(Panel, [] {})](float Nuevo) {
-        if (!std::isfinite(Nuevo)) return;
+        if (!NumeroDeCampoValido(Nuevo)) return;
         Fijar(Nuevo);
         Marca();
     };

@@ -83,6 +83,7 @@ TEST_F(StravikListaModelos, TransformFieldsStoreWrappedClampedAndFiniteValues)
     } Casos[] = {
         {3, 270.0f, true, -90.0f}, {3, -540.0f, true, 180.0f}, {4, 0.0f, true, 0.001f}, {4, 5000.0f, true, 1000.0f}, {0, 12.5f, true, 12.5f},
         {2, -3.0f, true, -3.0f}, {1, NaN, false, 0.0f}, {4, Inf, false, 1.0f}, {3, -Inf, false, 0.0f},
+        {0, std::numeric_limits<float>::max(), false, 0.0f}, {1, -std::numeric_limits<float>::max(), false, 0.0f},
     };
     EXPECT_FLOAT_EQ(ValorCampoModelo(4), 1.0f) << "no selection: scale 1";
     EXPECT_FLOAT_EQ(ValorCampoModelo(0), 0.0f);
