@@ -59,9 +59,11 @@ struct FSlateChildSize
 };
 
 DECLARE_FOREIGN_STRUCT(FAnchors)
-// The style values, with their plain members ("ImageSize", "Margin",
-// "TintColor" of a brush; "Size", "LetterSpacing" of a font); a colour's
-// value and a brush's resource are copied whole with the structure.
+// The style values, with their plain members ("SpecifiedColor" of a colour;
+// "ImageSize", "Margin", "TintColor", "DrawAs" of a brush; "Size",
+// "LetterSpacing" of a font); a colour's rule and a brush's resource are
+// copied whole with the structure.
+DECLARE_ENUM(ESlateBrushDrawType::Type)
 DECLARE_FOREIGN_STRUCT(FSlateColor)
 DECLARE_FOREIGN_STRUCT(FSlateBrush)
 DECLARE_FOREIGN_STRUCT(FSlateFontInfo)

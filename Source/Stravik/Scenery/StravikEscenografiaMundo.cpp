@@ -21,7 +21,7 @@ IMPLEMENT_CLASS(USTRVEscenografiaMundo, "/Script/Stravik", CLASS_None)
 
 void USTRVEscenografiaMundo::BindMembers(TClassBuilder<USTRVEscenografiaMundo>& B)
 {
-    B.Property<&USTRVEscenografiaMundo::PanelLuz>("PanelLuz", CPF_Transient);
+    B.Property<&USTRVEscenografiaMundo::PanelLuz>("PanelLuz", CPF_Transient | CPF_Private);
 }
 
 namespace

@@ -112,7 +112,7 @@ void ConstruirEstilos(UWidget* Widget, std::vector<UObject*>& Recursos, FSTRVEst
     E.EstiloSpin = CrearEstiloSpin(FMargin(6.0f, 2.0f, 6.0f, 2.0f));
 }
 
-std::shared_ptr<SWidget> CrearBotonTexto(const FSTRVEstilosEscenografia& Estilos, const std::string& Etiqueta, const FButtonStyle& Estilo,
+std::shared_ptr<SWidget> CrearBotonTexto(const FSlateFontInfo& Fuente, const std::string& Etiqueta, const FButtonStyle& Estilo,
                                          std::function<void()> Accion, float Altura)
 {
     return SNew(SBox)
@@ -130,7 +130,7 @@ std::shared_ptr<SWidget> CrearBotonTexto(const FSTRVEstilosEscenografia& Estilos
                [
                    SNew(STextBlock)
                        .Text_Lambda([Etiqueta] { return Traducir(Etiqueta); })
-                       .Font(Estilos.FuenteBoton)
+                       .Font(Fuente)
                        .Justification(ETextJustify::Center)
                        .ColorAndOpacity(FSlateColor::UseForeground())
                ]

@@ -5,7 +5,7 @@
 // buttons and foldable section headers.
 //
 //   ConstruirEstilos(this, Recursos, Estilos);      // at the start of every build
-//   Caja->AddSlot()[CrearBotonTexto(Estilos, "OPEN FOLDER", Estilos.EstiloBoton, Abrir, 24.0f)];
+//   Caja->AddSlot()[CrearBotonTexto(Estilos.FuenteBoton, "OPEN FOLDER", Estilos.EstiloBoton, Abrir, 24.0f)];
 //
 // Every asset loaded goes into the widget's Recursos (kept referenced while
 // the styles draw it); Recursos holds exactly the last build's assets. A
@@ -77,8 +77,8 @@ FSpinBoxStyle CrearEstiloSpin(const FMargin& RellenoTexto);
 // Recursos; the engine's default font in Tipo ("Regular", "Bold") when it does not load.
 FSlateFontInfo FuenteDePanel(UWidget* Widget, std::string_view Ruta, float Tamano, int32_t Espaciado, const char* Tipo);
 
-// A button at least Altura high with its label centred in FuenteBoton, taking the button's foreground colour.
-std::shared_ptr<SWidget> CrearBotonTexto(const FSTRVEstilosEscenografia& Estilos, const std::string& Etiqueta, const FButtonStyle& Estilo,
+// A button at least Altura high with its label centred in Fuente, taking the button's foreground colour.
+std::shared_ptr<SWidget> CrearBotonTexto(const FSlateFontInfo& Fuente, const std::string& Etiqueta, const FButtonStyle& Estilo,
                                          std::function<void()> Accion, float Altura);
 // A foldable header: "v  " (open) or ">  " (folded) and the label, over PincelSeccion; a click runs Alternar.
 std::shared_ptr<SWidget> CrearCabeceraSeccion(const FSTRVEstilosEscenografia& Estilos, std::function<std::string()> Etiqueta,

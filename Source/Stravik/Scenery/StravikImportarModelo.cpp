@@ -261,18 +261,18 @@ std::shared_ptr<SWidget> ConstruirCajaGuardar(UStravikPanelEscenografia& Panel)
         ]
         + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 3.0f))
         [
-            CrearBotonTexto(E, "SAVE VENUE", E.EstiloBotonPrincipal, ConPanel(&GuardarVenueDesdePanel), 24.0f)
+            CrearBotonTexto(E.FuenteBoton, "SAVE VENUE", E.EstiloBotonPrincipal, ConPanel(&GuardarVenueDesdePanel), 24.0f)
         ]
         + SVerticalBox::Slot().AutoHeight()
         [
             SNew(SHorizontalBox)
             + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(0.0f, 0.0f, 3.0f, 0.0f))
             [
-                CrearBotonTexto(E, "LOAD ANYWAY", E.EstiloBoton, ConPanel(&EjecutarAccionEsperada), 24.0f)
+                CrearBotonTexto(E.FuenteBoton, "LOAD ANYWAY", E.EstiloBoton, ConPanel(&EjecutarAccionEsperada), 24.0f)
             ]
             + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(3.0f, 0.0f, 0.0f, 0.0f))
             [
-                CrearBotonTexto(E, "CANCEL", E.EstiloBoton, ConPanel(&CancelarAccionEsperada), 24.0f)
+                CrearBotonTexto(E.FuenteBoton, "CANCEL", E.EstiloBoton, ConPanel(&CancelarAccionEsperada), 24.0f)
             ]
         ]
     ];

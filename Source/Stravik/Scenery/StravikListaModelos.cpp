@@ -74,6 +74,7 @@ namespace
                            .Text_Lambda([Etiqueta = std::string(Etiqueta)] { return Traducir(Etiqueta); })
                            .Font(Panel.Estilos.FuenteBoton)
                            .Justification(ETextJustify::Center)
+                           .AutoWrapText(true)
                            .ColorAndOpacity(FSlateColor::UseForeground())
                    ]
                ];
@@ -81,7 +82,7 @@ namespace
 
     std::shared_ptr<SWidget> BotonPequeno(UStravikPanelEscenografia& Panel, const char* Etiqueta, std::function<void()> Accion)
     {
-        return SNew(SBox).WidthOverride(40.0f)[CrearBotonTexto(Panel.Estilos, Etiqueta, Panel.Estilos.EstiloChip, ConMarca(Panel, std::move(Accion)), 22.0f)];
+        return SNew(SBox).WidthOverride(40.0f)[CrearBotonTexto(Panel.Estilos.FuenteBoton, Etiqueta, Panel.Estilos.EstiloChip, ConMarca(Panel, std::move(Accion)), 22.0f)];
     }
 }
 
@@ -314,15 +315,15 @@ std::shared_ptr<SWidget> ConstruirEditorModelo(UStravikPanelEscenografia& Panel)
             SNew(SHorizontalBox)
             + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(0.0f, 0.0f, 3.0f, 0.0f))
             [
-                CrearBotonTexto(E, "CENTER IT", E.EstiloBoton, ConMarca(Panel, &CentrarSeleccionado), 24.0f)
+                CrearBotonTexto(E.FuenteBoton, "CENTER IT", E.EstiloBoton, ConMarca(Panel, &CentrarSeleccionado), 24.0f)
             ]
             + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(3.0f, 0.0f, 3.0f, 0.0f))
             [
-                CrearBotonTexto(E, "DUPLICATE", E.EstiloBoton, ConMarca(Panel, [] { DuplicarModelo(AjustesEscenografia().ModeloSeleccionado); }), 24.0f)
+                CrearBotonTexto(E.FuenteBoton, "DUPLICATE", E.EstiloBoton, ConMarca(Panel, [] { DuplicarModelo(AjustesEscenografia().ModeloSeleccionado); }), 24.0f)
             ]
             + SHorizontalBox::Slot().FillWidth(1.0f).Padding(FMargin(3.0f, 0.0f, 0.0f, 0.0f))
             [
-                CrearBotonTexto(E, "DELETE", E.EstiloBotonPeligro, ConMarca(Panel, &BorrarSeleccionado), 24.0f)
+                CrearBotonTexto(E.FuenteBoton, "DELETE", E.EstiloBotonPeligro, ConMarca(Panel, &BorrarSeleccionado), 24.0f)
             ]
         ];
 }

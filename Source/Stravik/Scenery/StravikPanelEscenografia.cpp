@@ -69,7 +69,7 @@ namespace
 
 void UStravikPanelEscenografia::BindMembers(TClassBuilder<UStravikPanelEscenografia>& B)
 {
-    B.Property<&UStravikPanelEscenografia::Recursos>("Recursos", CPF_Transient);
+    B.Property<&UStravikPanelEscenografia::Recursos>("Recursos", CPF_Transient | CPF_Private);
 }
 
 UUserWidget* AnfitrionDe(const UWidget& Panel)
@@ -186,7 +186,7 @@ std::shared_ptr<SWidget> UStravikPanelEscenografia::RebuildWidget()
                     .Visibility_Lambda(Ver([](const UStravikPanelEscenografia& P) { return P.bSeccionAbierta; }))
                 + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 8.0f, 0.0f, 6.0f))
                 [
-                    CrearBotonTexto(E, "IMPORT 3D MODEL", E.EstiloBotonPrincipal, [Debil] { ImportarModelo3D(Debil.Get()); }, 26.0f)
+                    CrearBotonTexto(E.FuenteBoton, "IMPORT 3D MODEL", E.EstiloBotonPrincipal, [Debil] { ImportarModelo3D(Debil.Get()); }, 26.0f)
                 ]
                 + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 6.0f))
                 [
@@ -259,7 +259,7 @@ std::shared_ptr<SWidget> UStravikPanelEscenografia::RebuildWidget()
                     ]
                     + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 4.0f, 0.0f, 0.0f))
                     [
-                        CrearBotonTexto(E, "OPEN FOLDER", E.EstiloBoton, &AbrirCarpetaLibreria, 24.0f)
+                        CrearBotonTexto(E.FuenteBoton, "OPEN FOLDER", E.EstiloBoton, &AbrirCarpetaLibreria, 24.0f)
                     ]
                 ]
             ]

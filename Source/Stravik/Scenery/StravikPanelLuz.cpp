@@ -118,7 +118,7 @@ void UStravikPanelLuz::BindMembers(TClassBuilder<UStravikPanelLuz>& B)
     B.Property<&UStravikPanelLuz::RellenoTitulo>("RellenoTitulo", CPF_Edit);
     B.Property<&UStravikPanelLuz::FuenteSeccion>("FuenteSeccion", CPF_Edit);
     B.Property<&UStravikPanelLuz::ColorSeccion>("ColorSeccion", CPF_Edit);
-    B.Property<&UStravikPanelLuz::Recursos>("Recursos", CPF_Transient);
+    B.Property<&UStravikPanelLuz::Recursos>("Recursos", CPF_Transient | CPF_Private);
 }
 
 UStravikPanelLuz* ObtenerPanelLuz(USTRVEscenografiaMundo* Mundo, UObject* Exterior)
@@ -250,22 +250,7 @@ std::shared_ptr<SWidget> ConstruirEtiquetaSeccion(const UStravikPanelLuz& Panel,
 
 std::shared_ptr<SWidget> ConstruirBotonChip(const UStravikPanelLuz& Panel, const std::string& Texto, std::function<void()> Accion)
 {
-    return SNew(SBox)
-               .MinDesiredHeight(20.0f)
-           [
-               SNew(SButton)
-                   .ButtonStyle(&Panel.EstiloChip)
-                   .HAlign(HAlign_Center)
-                   .VAlign(VAlign_Center)
-                   .IsFocusable(false)
-                   .OnClicked_Lambda([Accion = std::move(Accion)] {
-                       if (Accion) Accion();
-                       return FReply::Handled();
-                   })
-               [
-                   SNew(STextBlock).Text_Lambda([Texto] { return Traducir(Texto); }).Font(Panel.FuenteBoton).ColorAndOpacity(FSlateColor::UseForeground())
-               ]
-           ];
+    return CrearBotonTexto(Panel.FuenteBoton, Texto, Panel.EstiloChip, std::move(Accion), 20.0f);
 }
 
 std::shared_ptr<SWidget> ConstruirCampoLuz(UStravikPanelLuz& Panel, const FSTRVCampoLuz& Campo, std::function<float()> Valor,

@@ -10,14 +10,10 @@ std::span<const FPendiente> Pendientes()
     constexpr const char* ActualizacionXML = "issue 23, update from Resolume XML";
     constexpr const char* SelectorYEtiquetas = "issue 24, anchor selector and slice name labels";
     constexpr const char* PanelCurva = "issue 26, curve panel";
-    constexpr const char* PanelesEscenografia = "issue 31, scenery panels";
     static const FPendiente Filas[] = {
         {"UStravikBotonXML", ActualizacionXML},
         {"UStravikSelectorAncla", SelectorYEtiquetas},
         {"UStravikPanelCurva", PanelCurva},
-        {"USTRVEscenografiaMundo.PanelLuz", PanelesEscenografia},
-        {"UStravikPanelEscenografia", PanelesEscenografia},
-        {"UStravikPanelLuz", PanelesEscenografia},
     };
     return Filas;
 }

@@ -98,6 +98,21 @@ protected:
         return Panel;
     }
 
+    // The text shows now (found and on screen).
+    bool Muestra(const std::string& Texto)
+    {
+        const std::shared_ptr<SWidget> Hallado = UI().FindByText(Texto);
+        return Hallado && UI().IsShown(Hallado);
+    }
+
+    void Pulsar(const std::string& Texto)
+    {
+        const std::shared_ptr<SButton> Boton = ButtonWithText(Texto);
+        ASSERT_NE(Boton, nullptr) << Texto;
+        UI().Click(Boton);
+        UI().Layout();
+    }
+
     bool SinGuardar() const { return GetPropertyByName<bool>(Menu, "bCambiosSinGuardar").value_or(false); }
     void FijarSinGuardar(bool bValor) { SetPropertyByName(Menu, "bCambiosSinGuardar", bValor); }
     UButton* BotonGuardar() const { return Cast<UButton>(FindWidget(Menu, "BTN_ExportarVenue")); }

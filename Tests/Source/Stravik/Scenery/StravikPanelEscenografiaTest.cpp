@@ -25,20 +25,6 @@ namespace
     class StravikPanelEscenografia : public FPanelesTest
     {
     protected:
-        bool Muestra(const std::string& Texto)
-        {
-            const std::shared_ptr<SWidget> Hallado = UI().FindByText(Texto);
-            return Hallado && UI().IsShown(Hallado);
-        }
-
-        void Pulsar(const std::string& Texto)
-        {
-            const std::shared_ptr<SButton> Boton = ButtonWithText(Texto);
-            ASSERT_NE(Boton, nullptr) << Texto;
-            UI().Click(Boton);
-            UI().Layout();
-        }
-
         // Frames of the interface for Segundos.
         void Esperar(double Segundos)
         {

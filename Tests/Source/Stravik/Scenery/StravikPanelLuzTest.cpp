@@ -70,20 +70,6 @@ namespace
             UI().Layout();
         }
 
-        bool Muestra(const std::string& Texto)
-        {
-            const std::shared_ptr<SWidget> Hallado = UI().FindByText(Texto);
-            return Hallado && UI().IsShown(Hallado);
-        }
-
-        void Pulsar(const std::string& Texto)
-        {
-            const std::shared_ptr<SButton> Boton = ButtonWithText(Texto);
-            ASSERT_NE(Boton, nullptr) << Texto;
-            UI().Click(Boton);
-            UI().Layout();
-        }
-
         UStravikPanelLuz* Luz = nullptr;
         std::shared_ptr<SWidget> Caja;
     };
