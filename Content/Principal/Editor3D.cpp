@@ -77,6 +77,7 @@ namespace
         Fondo->SetBrushColor(FondoPanel);
         Fondo->SetPadding(FMargin(10.0f, 8.0f));
         auto* Columna = Arbol.Add<UVerticalBox>("VB_Izq", Arbol.Add<UScrollBox>("SB_Izq", Fondo));
+        ArmarSeccionEscenografia(Arbol, Columna);
         for (const FSeccion& Seccion : Secciones)
         {
             auto* Cabecera = Arbol.Add<UBorder>(Seccion.Cabecera, Columna);
@@ -88,7 +89,6 @@ namespace
                                           : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
             Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
         }
-        ArmarSeccionEscenografia(Arbol, Columna);
     }
 
     UEnhancedInputLocalPlayerSubsystem* EntradaDe(const UObject* Objeto)
