@@ -136,9 +136,7 @@ void ReconstruirListaLibreria(UStravikPanelEscenografia& Panel)
     if (!Panel.CajaLibreria) return;
     Panel.ProximoEscaneo = FSlateApplication::GetTimeNow() + 2.0;
     if (Panel.bLibreriaAbierta) Panel.NombresLibreria = ListarLibreriaEscenografia();
-    const uint32_t Firma = FirmaListaLibreria(Panel);
-    if (Panel.FirmaLibreria == Firma) return;
-    Panel.FirmaLibreria = Firma;
+    if (!FirmaNueva(Panel.FirmaLibreria, FirmaListaLibreria(Panel))) return;
 
     const FSTRVEstilosEscenografia& E = Panel.Estilos;
     if (Panel.NombresLibreria.empty())

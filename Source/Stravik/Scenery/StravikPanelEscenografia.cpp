@@ -91,6 +91,13 @@ std::function<void()> ConMarca(UWidget& Panel, std::function<void()> Accion)
     };
 }
 
+bool FirmaNueva(std::optional<uint32_t>& Construida, uint32_t Nueva)
+{
+    if (Construida == Nueva) return false;
+    Construida = Nueva;
+    return true;
+}
+
 bool NumeroDeCampoValido(float Valor)
 {
     return std::isfinite(Valor) && std::fabs(Valor) < std::numeric_limits<float>::max();

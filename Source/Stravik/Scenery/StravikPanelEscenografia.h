@@ -78,6 +78,10 @@ protected:
 UUserWidget* AnfitrionDe(const UWidget& Panel);
 // The action, then the unsaved-changes mark on the panel's host while the panel lives.
 std::function<void()> ConMarca(UWidget& Panel, std::function<void()> Accion);
+// Whether a list must be built for the signature Nueva: true (and Nueva kept
+// in Construida) when none was built yet or it was built for another one.
+// Every 32-bit value is a signature; none is reserved.
+bool FirmaNueva(std::optional<uint32_t>& Construida, uint32_t Nueva);
 // Whether a number from a field may be stored: finite and not the saturated
 // end of the float range that an overflowing text such as "1e999" gives.
 bool NumeroDeCampoValido(float Valor);

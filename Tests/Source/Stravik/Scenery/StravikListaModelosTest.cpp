@@ -7,6 +7,7 @@
 #include "Language/StravikIdioma.h"
 #include "Scenery/StravikCamposModelo.h"
 #include "Scenery/StravikListaModelos.h"
+#include "Scenery/StravikPanelEscenografia.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +214,23 @@ TEST_F(StravikListaModelos, SignatureFollowsStatesNamesAndLanguageNotMoves)
     FijarIdioma(false, false);
     AjustesEscenografia().ModeloSeleccionado = 0;
     EXPECT_NE(FirmaListaModelos(), Nombre);
+}
+
+TEST_F(StravikListaModelos, EverySignatureBuildsOnceTheTopOneAndZeroIncluded)
+{
+    const struct
+    {
+        std::optional<uint32_t> Construida;
+        uint32_t Nueva;
+        bool bConstruir;
+    } Casos[] = {
+        {std::nullopt, 0xFFFFFFFFu, true}, {0xFFFFFFFFu, 0xFFFFFFFFu, false}, {std::nullopt, 0u, true},
+        {0u, 0u, false},                   {0xFFFFFFFEu, 0xFFFFFFFFu, true},  {0xFFFFFFFFu, 0u, true},
+    };
+    for (const auto& Caso : Casos)
+    {
+        std::optional<uint32_t> Construida = Caso.Construida;
+        EXPECT_EQ(FirmaNueva(Construida, Caso.Nueva), Caso.bConstruir) << Caso.Nueva;
+        EXPECT_EQ(Construida, Caso.Nueva);
+    }
 }
