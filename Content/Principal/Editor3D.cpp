@@ -1,4 +1,5 @@
 #include "Principal/Editor3D.h"
+#include "Principal/EditorEscenografia.h"
 
 #include "Principal/EditorBotones.h"
 
@@ -129,6 +130,7 @@ namespace
         Fondo->SetBrushColor(FondoPanel);
         Fondo->SetPadding(FMargin(10.0f, 8.0f));
         auto* Columna = Arbol.Add<UVerticalBox>("VB_Izq", Arbol.Add<UScrollBox>("SB_Izq", Fondo));
+        ArmarSeccionEscenografia(Arbol, Columna);
         for (const FSeccion& Seccion : Secciones)
         {
             auto* Cabecera = Arbol.Add<UBorder>(Seccion.Cabecera, Columna);

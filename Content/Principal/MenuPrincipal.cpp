@@ -183,6 +183,7 @@ namespace
         Menu.Members.push_back({"TXT_VenueName", RuntimeObjectType(UEditableTextBox::StaticClass())});
         Menu.Members.push_back({"LST_Venues", RuntimeObjectType(UScrollBox::StaticClass())});
         Menu.Members.push_back({"BTN_CargarVenue", RuntimeObjectType(UButton::StaticClass())});
+        Menu.Members.push_back({"BTN_ExportarVenue", RuntimeObjectType(UButton::StaticClass())});
         Menu.Members.push_back({"Ref_Editor3D", RuntimeObjectType(UUserWidget::StaticClass())});
 
         std::vector<FRuntimeParam> Carga;

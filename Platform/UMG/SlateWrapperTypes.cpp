@@ -34,6 +34,37 @@ static void BindAnchors(TStructBuilder<FAnchors>& B)
 }
 IMPLEMENT_FOREIGN_STRUCT(FAnchors, "/Script/Slate", "Anchors", BindAnchors)
 
+UEnum* TEnumOf<ESlateBrushDrawType::Type>::Get()
+{
+    static UEnum* Enum = ReflectionPrivate::NewNativeEnum("/Script/SlateCore", "ESlateBrushDrawType",
+                                                          {{"NoDrawType", 0}, {"Box", 1}, {"Border", 2}, {"Image", 3}, {"RoundedBox", 4}});
+    return Enum;
+}
+static const FRegisterCompiledInType StaticRegister_ESlateBrushDrawType("/Script/SlateCore", "ESlateBrushDrawType",
+                                                                        []() -> UField* { return TEnumOf<ESlateBrushDrawType::Type>::Get(); });
+
+static void BindSlateColor(TStructBuilder<FSlateColor>& B)
+{
+    B.Property<&FSlateColor::SpecifiedColor>("SpecifiedColor");
+}
+IMPLEMENT_FOREIGN_STRUCT(FSlateColor, "/Script/SlateCore", "SlateColor", BindSlateColor)
+
+static void BindSlateBrush(TStructBuilder<FSlateBrush>& B)
+{
+    B.Property<&FSlateBrush::ImageSize>("ImageSize");
+    B.Property<&FSlateBrush::Margin>("Margin");
+    B.Property<&FSlateBrush::TintColor>("TintColor");
+    B.Property<&FSlateBrush::DrawAs>("DrawAs");
+}
+IMPLEMENT_FOREIGN_STRUCT(FSlateBrush, "/Script/SlateCore", "SlateBrush", BindSlateBrush)
+
+static void BindSlateFontInfo(TStructBuilder<FSlateFontInfo>& B)
+{
+    B.Property<&FSlateFontInfo::Size>("Size");
+    B.Property<&FSlateFontInfo::LetterSpacing>("LetterSpacing");
+}
+IMPLEMENT_FOREIGN_STRUCT(FSlateFontInfo, "/Script/SlateCore", "SlateFontInfo", BindSlateFontInfo)
+
 void FSlateChildSize::BindMembers(TStructBuilder<FSlateChildSize>& B)
 {
     B.Property<&FSlateChildSize::SizeRule>("SizeRule");

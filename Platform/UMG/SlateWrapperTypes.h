@@ -1,10 +1,13 @@
 #pragma once
 // The reflected forms of the toolkit's small types that widgets and slots
 // expose as properties: visibility, alignment, orientation, child sizes,
-// anchors.
+// anchors, and the style values a widget may hold (colour, brush, font).
 
 #include "Object/MathStructs.h"
 #include "Object/Reflection.h"
+#include "Slate/Styling/SlateBrush.h"
+#include "Slate/Styling/SlateFontInfo.h"
+#include "Slate/Types/SlateColor.h"
 #include "Slate/Types/SlateEnums.h"
 #include "Slate/Types/Visibility.h"
 #include "Slate/Widgets/SConstraintCanvas.h"
@@ -56,6 +59,14 @@ struct FSlateChildSize
 };
 
 DECLARE_FOREIGN_STRUCT(FAnchors)
+// The style values, with their plain members ("SpecifiedColor" of a colour;
+// "ImageSize", "Margin", "TintColor", "DrawAs" of a brush; "Size",
+// "LetterSpacing" of a font); a colour's rule and a brush's resource are
+// copied whole with the structure.
+DECLARE_ENUM(ESlateBrushDrawType::Type)
+DECLARE_FOREIGN_STRUCT(FSlateColor)
+DECLARE_FOREIGN_STRUCT(FSlateBrush)
+DECLARE_FOREIGN_STRUCT(FSlateFontInfo)
 
 // Where a canvas slot's child stands: offsets, anchors and alignment.
 struct FAnchorData

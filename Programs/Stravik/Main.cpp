@@ -28,6 +28,8 @@
 #include "Render/RenderingThread.h"
 #include "Render/Scene/GameViewRenderer.h"
 #include "Render/Viewport.h"
+#include "Resolume/StravikAccesoContenido.h"
+#include "UMG/UserWidget.h"
 #include "SDLInput.h"
 #include "SDLWindow.h"
 #include "VSyncFollower.h"
@@ -233,6 +235,7 @@ int main(int Argc, char** Argv)
     bool bJobsDone = RunVenueJob();
     if (bJobsDone && Options->Camera) bJobsDone = RunCameraJob(GameWorld(), *Options->Camera);
     if (!bJobsDone) FEngineLoop::RequestEngineExit("venue job failed");
+    if (bJobsDone && Options->bEditor) LlamarFuncionContenido(BuscarMenuPrincipal(), "ToggleEditor3D");
     if (Options->bShare) UStravikLibreriaLib::CompartirVenue(GameWorld());
     else if (Options->bLibrary || Options->LibraryVenue) UStravikLibreriaLib::AbrirLibreria(GameWorld());
     UStravikLibreria* Libreria = Options->LibraryVenue ? LibreriaDe(GameWorld()) : nullptr;

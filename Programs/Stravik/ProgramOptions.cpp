@@ -25,6 +25,7 @@ namespace
         {"--library", nullptr, "open the online venue library once the world is up"},
         {"--library-venue", "ID", "open the online venue library on the page of venue ID (ID >= 1)"},
         {"--share", nullptr, "open SHARE THIS VENUE on the venue that --venue opened"},
+        {"--editor", nullptr, "open the 3D editor after the venue job"},
         // Read by the configuration; listed for the usage.
         {"-ini:Game:[Section]:Key=Value", nullptr, "a game setting for this run only, never saved (also -ini:Engine:..., -ini:GameUserSettings:...)"},
         {"--help", nullptr, "print this help and exit"},
@@ -129,6 +130,7 @@ std::optional<FProgramOptions> FProgramOptions::FromCommandLine(std::string& Out
     Result.bHeadless = FCommandLine::HasFlag("--headless");
     Result.bLibrary = FCommandLine::HasFlag("--library");
     Result.bShare = FCommandLine::HasFlag("--share");
+    Result.bEditor = FCommandLine::HasFlag("--editor");
     if (FCommandLine::HasFlag("--frames"))
     {
         const std::optional<std::string> Value = FCommandLine::GetValue("--frames");

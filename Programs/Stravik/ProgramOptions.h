@@ -44,6 +44,8 @@ struct FProgramOptions
     bool bLibrary = false;
     // The share entry on the open venue, instead of the list.
     bool bShare = false;
+    // The 3D editor opened after the venue job (the main menu's "ToggleEditor3D").
+    bool bEditor = false;
     // The library opened on this venue's page.
     std::optional<int32_t> LibraryVenue;
     std::optional<int64_t> Frames;

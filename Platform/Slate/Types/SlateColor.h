@@ -21,8 +21,8 @@ public:
     };
 
     FSlateColor() = default;
-    FSlateColor(const FLinearColor& InColor) : Color(InColor) {}
-    FSlateColor(const FColor& InColor) : Color(FLinearColor(InColor)) {}
+    FSlateColor(const FLinearColor& InColor) : SpecifiedColor(InColor) {}
+    FSlateColor(const FColor& InColor) : SpecifiedColor(FLinearColor(InColor)) {}
 
     static FSlateColor UseForeground() { return FSlateColor(ERule::Foreground); }
     static FSlateColor UseSubduedForeground() { return FSlateColor(ERule::SubduedForeground); }
@@ -30,16 +30,18 @@ public:
 
     // The colour to draw with, given the style inherited from the parents.
     FLinearColor GetColor(const FWidgetStyle& InWidgetStyle) const;
-    const FLinearColor& GetSpecifiedColor() const { return Color; }
+    const FLinearColor& GetSpecifiedColor() const { return SpecifiedColor; }
     bool IsColorSpecified() const { return Rule == ERule::Specified; }
     ERule GetColorUseRule() const { return Rule; }
 
     bool operator==(const FSlateColor&) const = default;
 
+    // The colour used while the rule is Specified.
+    FLinearColor SpecifiedColor = FLinearColor::White;
+
 private:
     explicit FSlateColor(ERule InRule) : Rule(InRule) {}
 
-    FLinearColor Color = FLinearColor::White;
     ERule Rule = ERule::Specified;
 };
 
@@ -77,6 +79,6 @@ inline FLinearColor FSlateColor::GetColor(const FWidgetStyle& InWidgetStyle) con
     case ERule::Foreground:
     case ERule::UseStyle: return InWidgetStyle.ForegroundColor;
     case ERule::SubduedForeground: return InWidgetStyle.SubduedForegroundColor;
-    default: return Color;
+    default: return SpecifiedColor;
     }
 }

@@ -1,5 +1,7 @@
 #include "Curves/StravikPanelCurvaSeleccion.h"
 
+#include "Venue/StravikEditorContenido.h"
+
 #include "Core/CaseBlind.h"
 #include "Core/CoreGlobals.h"
 #include "Curves/StravikCurvasSubsystem.h"
@@ -62,14 +64,6 @@ namespace
         const FSTRVEstadoCurvaActor* Estado = Curvas ? Curvas->EstadoDe(&Pantalla) : nullptr;
         if (UStaticMesh* Plana = Estado ? Estado->MallaPlana.Get() : nullptr) return Plana;
         return MallaOriginalDeRecorte(Componente.GetStaticMesh());
-    }
-
-    void MarcarCambios(const UStravikPanelCurva& Panel)
-    {
-        const auto* Duenio = Panel.GetTypedOuter<UUserWidget>();
-        if (!IsValid(Duenio)) return;
-        UObject* Menu = ObtenerPropiedadObjeto(Duenio, "Ref_Menu");
-        if (IsValid(Menu)) FijarBoolContenido(Menu, "bCambiosSinGuardar", true);
     }
 
     void RecalcularPivote(AActor* Editor)
@@ -145,6 +139,6 @@ void AplicarASeleccion(UStravikPanelCurva& Panel, const std::function<void(FSTRV
         if (!Nombre.empty()) FijarCurvaSlice(Nombre, Copia);
     }
     Panel.UltimoFrame = std::numeric_limits<uint64_t>::max();
-    MarcarCambios(Panel);
+    MarcarCambiosSinGuardar(Panel.GetTypedOuter<UUserWidget>());
     RecalcularPivote(Panel.Editor.Get());
 }

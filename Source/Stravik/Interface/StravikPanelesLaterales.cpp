@@ -1,22 +1,15 @@
 #include "Interface/StravikPanelesLaterales.h"
 
-#include "Interface/StravikBarraLateral.h"
-#include "Interface/StravikBotones.h"
-#include "Interface/StravikDiferido.h"
 #include "Interface/StravikEstiloUI.h"
 #include "Interface/StravikHostPaneles.h"
-#include "Interface/StravikPanelCabecera.h"
-#include "Language/StravikIdioma.h"
+#include "Interface/StravikPanelLuzLateral.h"
 #include "Video/StravikPanelSalidas.h"
 
 #include "Engine/World.h"
 #include "Slate/Styling/CoreStyle.h"
 #include "Slate/Widgets/SBorder.h"
 #include "Slate/Widgets/SBox.h"
-#include "Slate/Widgets/SBoxPanel.h"
-#include "Slate/Widgets/SButton.h"
 #include "Slate/Widgets/SImage.h"
-#include "Slate/Widgets/STextBlock.h"
 
 namespace
 {
@@ -25,24 +18,6 @@ namespace
         return SNew(SBorder).BorderImage(&EstiloUI().FondoPanel).Padding(Relleno)[Contenido];
     }
 
-    std::shared_ptr<SWidget> PanelDelHost(UWorld* Mundo, const char* Titulo, const char* Ayuda, const char* Cerrar, ESTRVPanelLateral Panel)
-    {
-        TWeakObjectPtr<UObject> Debil(Mundo);
-        return Enmarcar(SNew(SVerticalBox)
-                            + SVerticalBox::Slot().AutoHeight()[CrearCabeceraPanel(Titulo, Ayuda)]
-                            + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 8.0f, 0.0f, 0.0f))[CrearSeparador()]
-                            + SVerticalBox::Slot().AutoHeight().Padding(FMargin(0.0f, 8.0f, 0.0f, 0.0f))
-                            [
-                                CrearBotonEstilo(EstiloUI().BtnPeligro, Cerrar, 1.0f,
-                                                 [Debil, Panel] {
-                                                     EjecutarEnSiguienteTick(Debil, [Panel](UObject* Vivo) {
-                                                         if (PanelAbierto(Panel)) AlternarPanel(Vivo, Panel);
-                                                     });
-                                                 },
-                                                 "")
-                            ],
-                        FMargin(10.0f, 8.0f, 10.0f, 10.0f));
-    }
 }
 
 std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
@@ -56,7 +31,7 @@ std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
 
 std::shared_ptr<SWidget> CrearPanelLuzLateral(UWorld* Mundo)
 {
-    return PanelDelHost(Mundo, "SCENERY LIGHT", "", "CLOSE  (L)", ESTRVPanelLateral::Luz);
+    return ConstruirPanelLuzLateral(Mundo);
 }
 
 std::shared_ptr<SWidget> CrearSeparador()

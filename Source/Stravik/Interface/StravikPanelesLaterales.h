@@ -7,10 +7,9 @@
 //
 // CAMERAS, PANELS AND ACTIONS and SETTINGS have files of their own (included
 // here); REC OUTPUT is the video outputs' panel (Video/StravikPanelSalidas.h)
-// in the host's frame. SCENERY LIGHT is a framed panel under its title strip
-// with its CLOSE button ("CLOSE  (L)"), which closes that panel on the next
-// tick when it is still open. Built anew at every call; a
-// world that is gone by a click's next tick makes it do nothing. Game thread.
+// in the host's frame, SCENERY LIGHT the scenery's light panel
+// (Interface/StravikPanelLuzLateral.h). Built anew at every call; a world
+// that is gone by a click's next tick makes it do nothing. Game thread.
 
 #include "Cameras/StravikPanelCamaras.h"
 #include "Interface/StravikPanelAcciones.h"

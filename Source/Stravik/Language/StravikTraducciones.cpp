@@ -390,6 +390,7 @@ namespace
         {"Select a 3D model", "Elegí un modelo 3D"},
         {"Only .glb and .gltf for now.", "Por ahora solo .glb y .gltf."},
         {"Could not copy the model to the library.", "No se pudo copiar el modelo a la librería."},
+        {"Could not copy the model into the library.", "No se pudo copiar el modelo a la librería."},
         {"Model not found. Put it in the venue's Escenografia folder.", "No se encontró el modelo. Ponelo en la carpeta Escenografia del venue."},
         {"Could not read the model.", "No se pudo leer el modelo."},
         {"SCENERY: AMBIENT LIGHT", "ESCENOGRAFÍA: LUZ AMBIENTE"},

@@ -40,3 +40,10 @@ void ReiniciarEscenografia()
     Ajustes.FuerzaSol = 2.0f;
     Ajustes.bReproduciendo = false;
 }
+
+FSTRVModelo* ModeloElegido()
+{
+    std::vector<FSTRVModelo>& Modelos = ModelosEscenografia();
+    const int32_t Indice = AjustesEscenografia().ModeloSeleccionado;
+    return Indice >= 0 && Indice < static_cast<int32_t>(Modelos.size()) ? &Modelos[static_cast<size_t>(Indice)] : nullptr;
+}

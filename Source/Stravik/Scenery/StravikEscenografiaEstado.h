@@ -112,6 +112,8 @@ struct FSTRVAjustesEscenografia
 
 std::vector<FSTRVModelo>& ModelosEscenografia();
 FSTRVAjustesEscenografia& AjustesEscenografia();
+// The record at ModeloSeleccionado, or null when that is no valid index.
+FSTRVModelo* ModeloElegido();
 
 // Drops the models' load records (DescargarModelo), destroys their live
 // actors, empties the list and resets the settings, but for the playback

@@ -12,11 +12,17 @@
 #include "Scenery/StravikColisionModelo.h"
 #include "Scenery/StravikLuces.h"
 #include "Scenery/StravikOcultarRecinto.h"
+#include "Scenery/StravikPanelLuz.h"
 #include "Scenery/StravikTecnico.h"
 
 #include <algorithm>
 
 IMPLEMENT_CLASS(USTRVEscenografiaMundo, "/Script/Stravik", CLASS_None)
+
+void USTRVEscenografiaMundo::BindMembers(TClassBuilder<USTRVEscenografiaMundo>& B)
+{
+    B.Property<&USTRVEscenografiaMundo::PanelLuz>("PanelLuz", CPF_Transient | CPF_Private);
+}
 
 namespace
 {

@@ -31,6 +31,7 @@
 class AActor;
 class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
+class UStravikPanelLuz;
 
 // What the steps warn of once per world.
 enum class ESTRVAvisoMundo : uint8_t
@@ -46,6 +47,7 @@ class USTRVEscenografiaMundo : public UTickableWorldSubsystem
     DECLARE_CLASS(USTRVEscenografiaMundo, UTickableWorldSubsystem)
 
 public:
+    static void BindMembers(TClassBuilder<USTRVEscenografiaMundo>& B);
     void Deinitialize() override;
     bool DoesSupportWorldType(EWorldType::Type WorldType) const override;
     void Tick(float DeltaTime) override;
@@ -94,6 +96,11 @@ public:
     bool AvisarUnaVez(ESTRVAvisoMundo Aviso);
 
 private:
+    friend UStravikPanelLuz* ObtenerPanelLuz(USTRVEscenografiaMundo* Mundo, UObject* Exterior);
+
+    // The SCENERY LIGHT side panel's widget, made on the first request.
+    UStravikPanelLuz* PanelLuz = nullptr;
+
     void OlvidarActoresSinRegistro();
     void AvanzarModelos();
 

@@ -44,32 +44,6 @@ namespace
         return Ruta;
     }
 
-    // The files beside a ".gltf" that it names: buffers and images given by
-    // relative path. Embedded data and addresses with a scheme need no copy.
-    std::vector<std::string> RecursosGltf(const std::string& Ruta)
-    {
-        std::vector<std::string> Recursos;
-        std::string Texto;
-        if (!FFileHelper::LoadFileToString(Texto, Ruta, MaxBytesGltf)) return Recursos;
-        const FJsonObjectPtr Documento = ParseObject(Texto);
-        if (!Documento) return Recursos;
-        for (const char* Lista : {"buffers", "images"})
-        {
-            const FJsonArray* Elementos = nullptr;
-            if (!Documento->TryGetArrayField(Lista, Elementos)) continue;
-            for (const FJsonValuePtr& Elemento : *Elementos)
-            {
-                FJsonObjectPtr Objeto;
-                std::string Uri;
-                if (!Elemento || !Elemento->TryGetObject(Objeto) || !Objeto->TryGetStringField("uri", Uri)) continue;
-                if (Uri.find(':') != std::string::npos) continue;
-                const std::string Relativa = DecodificarUri(Uri);
-                if (FPathConfinement::IsSafeRelativePath(Relativa)) Recursos.push_back(Relativa);
-            }
-        }
-        return Recursos;
-    }
-
     // Copies Fuente to Relativa inside Carpeta unless a file is there already.
     // An empty Fuente is a source that left its own folder.
     bool CopiarSiFalta(const std::string& Carpeta, const std::string& Relativa, const std::string& Fuente)
@@ -87,6 +61,30 @@ namespace
         UE_LOG(LogStravik, Warning, "Could not copy the model file %s to %s", Fuente.c_str(), Destino.c_str());
         return false;
     }
+}
+
+std::vector<std::string> RecursosGltf(const std::string& Ruta)
+{
+    std::vector<std::string> Recursos;
+    std::string Texto;
+    if (!FFileHelper::LoadFileToString(Texto, Ruta, MaxBytesGltf)) return Recursos;
+    const FJsonObjectPtr Documento = ParseObject(Texto);
+    if (!Documento) return Recursos;
+    for (const char* Lista : {"buffers", "images"})
+    {
+        const FJsonArray* Elementos = nullptr;
+        if (!Documento->TryGetArrayField(Lista, Elementos)) continue;
+        for (const FJsonValuePtr& Elemento : *Elementos)
+        {
+            FJsonObjectPtr Objeto;
+            std::string Uri;
+            if (!Elemento || !Elemento->TryGetObject(Objeto) || !Objeto->TryGetStringField("uri", Uri)) continue;
+            if (Uri.find(':') != std::string::npos) continue;
+            const std::string Relativa = DecodificarUri(Uri);
+            if (FPathConfinement::IsSafeRelativePath(Relativa)) Recursos.push_back(Relativa);
+        }
+    }
+    return Recursos;
 }
 
 bool CopiarModelosAVenue(const std::string& RutaVenue)

@@ -58,6 +58,8 @@ bool LlamarSinParametros(UObject* Objeto, FName Funcion)
 
 void MarcarCambiosSinGuardar(UObject* Contenedor)
 {
-    UObject* Menu = IsValid(Contenedor) ? ObtenerPropiedadObjeto(Contenedor, "Ref_Menu") : nullptr;
+    if (!IsValid(Contenedor)) return;
+    FijarBoolContenido(Contenedor, "bCambiosSinGuardar", true);
+    UObject* Menu = ObtenerPropiedadObjeto(Contenedor, "Ref_Menu");
     if (IsValid(Menu)) FijarBoolContenido(Menu, "bCambiosSinGuardar", true);
 }

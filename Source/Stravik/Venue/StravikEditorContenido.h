@@ -26,5 +26,7 @@ AActor* BuscarEditorContenido(UWorld* Mundo, TWeakObjectPtr<AActor>& Recordado);
 std::vector<AActor*> SeleccionadasDeEditor(AActor* Editor);
 // True when Objeto's class has the function, without parameters, and it ran.
 bool LlamarSinParametros(UObject* Objeto, FName Funcion);
-// Sets "bCambiosSinGuardar" of the main menu that the panel's user widget holds in "Ref_Menu".
+// Sets "bCambiosSinGuardar" on the panel's user widget and on the main menu
+// it holds in "Ref_Menu", each where it is a live object with such a bool;
+// nothing for a null widget.
 void MarcarCambiosSinGuardar(UObject* Contenedor);

@@ -569,7 +569,8 @@ TEST_F(FProgramWindowTest, TheCurvePanelBendsTheSelectedScreenOnAClick)
         "slices": [{"screen": "Fondo", "out_W": 1920, "out_H": 1080, "out_X": 0, "out_Y": 0, "nombre_Slice": "Ancha"}], "pitch_Screens": {"Fondo": 3.9}})");
     const std::string Shot = Home / "editor.png";
     auto Run = std::make_unique<FChildProcess>();
-    ASSERT_TRUE(Run->Start(Program, {"--window", "1280x720", "--venue", Venue, "--camera", "1", "--exec", "strv.Editor Ancha", "--screenshot", Shot},
+    // Tall enough for the whole left column, the SCENERY panel at its top and the curve panel at its foot.
+    ASSERT_TRUE(Run->Start(Program, {"--window", "1280x1000", "--venue", Venue, "--camera", "1", "--exec", "strv.Editor Ancha", "--screenshot", Shot},
                            Environment(Home, {Display.Variable()})))
         << Run->GetError();
     ASSERT_TRUE(Run->WaitForErrorLine("3D editor: selected Ancha", StartTimeout)) << Run->GetErrorOutput();

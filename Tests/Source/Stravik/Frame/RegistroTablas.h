@@ -10,7 +10,6 @@
 //
 // Classes are named in C++ ("UStravikBandera"); the registry knows them
 // without the U or A. Structures are named as registered ("STRVSalida").
-// Pendientes() lists the names that their owners have not registered yet.
 
 #include <cstdint>
 #include <span>
@@ -81,18 +80,9 @@ struct FFilaFuncion
     const char* Vacio;
 };
 
-struct FPendiente
-{
-    // "AStravikRayosX", "STRVSalida" or "UStravikCamaras.CamaraActual".
-    const char* Nombre;
-    // The issue that registers it.
-    const char* Duenio;
-};
-
 std::span<const FFilaClase> TablaClases();
 std::span<const FFilaPropiedad> TablaPropiedades();
 std::span<const FFilaCampo> TablaCampos();
 std::span<const FFilaEnumeracion> TablaEnumeraciones();
 std::span<const FFilaDelegado> TablaDelegados();
 std::span<const FFilaFuncion> TablaFunciones();
-std::span<const FPendiente> Pendientes();

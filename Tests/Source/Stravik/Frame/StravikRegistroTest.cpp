@@ -41,20 +41,6 @@ namespace
         return std::string(NombreCpp.substr(1));
     }
 
-    const FPendiente* BuscarPendiente(std::string_view Nombre)
-    {
-        for (const FPendiente& Pendiente : Pendientes())
-        {
-            if (Nombre == Pendiente.Nombre) return &Pendiente;
-        }
-        return nullptr;
-    }
-
-    bool EstaPendiente(std::string_view Clase, std::string_view Funcion = {})
-    {
-        return BuscarPendiente(Clase) || (!Funcion.empty() && BuscarPendiente(std::string(Clase) + "." + std::string(Funcion)));
-    }
-
     const FFilaClase* FilaDeClase(std::string_view NombreCpp)
     {
         for (const FFilaClase& Fila : TablaClases())
@@ -170,50 +156,10 @@ namespace
     };
 }
 
-TEST_F(StravikRegistro, PendingNamesAreTableRowsNotYetRegistered)
-{
-    for (const FPendiente& Pendiente : Pendientes())
-    {
-        const std::string_view Nombre = Pendiente.Nombre;
-        const size_t Punto = Nombre.find('.');
-        bool bEnTablas = false;
-        bool bRegistrado = false;
-        if (Punto != std::string_view::npos)
-        {
-            const std::string Clase(Nombre.substr(0, Punto));
-            const std::string Funcion(Nombre.substr(Punto + 1));
-            for (const FFilaFuncion& Fila : TablaFunciones()) bEnTablas |= Clase == Fila.Clase && Funcion == Fila.Nombre;
-            for (const FFilaPropiedad& Fila : TablaPropiedades()) bEnTablas |= Clase == Fila.Clase && Funcion == Fila.Nombre;
-            const UClass* Registrada = ClaseRegistrada(Clase);
-            bRegistrado = Registrada && (Registrada->FindFunctionByName(Funcion, false) || Registrada->FindPropertyByName(Funcion));
-        }
-        else if (FilaDeClase(Nombre))
-        {
-            bEnTablas = true;
-            bRegistrado = ClaseRegistrada(Nombre) != nullptr;
-        }
-        else
-        {
-            for (const std::string& Estructura : Estructuras()) bEnTablas |= Nombre == Estructura;
-            bRegistrado = EstructuraRegistrada(Nombre) != nullptr;
-        }
-        EXPECT_TRUE(bEnTablas) << Nombre << " is on the pending list but in no table";
-        if (bRegistrado)
-        {
-            ADD_FAILURE() << Nombre << " is registered now: take it off the pending list (" << Pendiente.Duenio << ")";
-        }
-        else
-        {
-            std::cout << "[ PENDING  ] " << Nombre << " (" << Pendiente.Duenio << ")\n";
-        }
-    }
-}
-
 TEST_F(StravikRegistro, ClassesHaveTheirBaseAndSpecifiers)
 {
     for (const FFilaClase& Fila : TablaClases())
     {
-        if (EstaPendiente(Fila.Nombre)) continue;
         UClass* Clase = ClaseRegistrada(Fila.Nombre);
         ASSERT_NE(Clase, nullptr) << Fila.Nombre << " is not found at " << Fila.Paquete << "." << SinPrefijo(Fila.Nombre);
         EXPECT_EQ(Clase->GetOuter(), FindPackage(Fila.Paquete)) << Fila.Nombre;
@@ -240,11 +186,10 @@ TEST_F(StravikRegistro, PropertiesAreDeclaredInOrderWithTheirStartingValues)
 {
     for (const FFilaClase& FilaClase : TablaClases())
     {
-        if (EstaPendiente(FilaClase.Nombre)) continue;
         UClass* Clase = ClaseRegistrada(FilaClase.Nombre);
         ASSERT_NE(Clase, nullptr) << FilaClase.Nombre;
         const auto DeEstaClase = [&](const FFilaPropiedad& Fila) {
-            return std::string_view(Fila.Clase) == FilaClase.Nombre && !EstaPendiente(Fila.Clase, Fila.Nombre);
+            return std::string_view(Fila.Clase) == FilaClase.Nombre;
         };
         std::vector<std::string> Registradas;
         for (const auto& Propiedad : Clase->GetOwnProperties()) Registradas.push_back(Propiedad->GetName());
@@ -273,7 +218,6 @@ TEST_F(StravikRegistro, StructuresHaveTheirFieldsAndDefaults)
 {
     for (const std::string& Nombre : Estructuras())
     {
-        if (EstaPendiente(Nombre)) continue;
         UScriptStruct* Estructura = EstructuraRegistrada(Nombre);
         ASSERT_NE(Estructura, nullptr) << Nombre;
         EXPECT_TRUE(Estructura->IsNative()) << Nombre;
@@ -300,7 +244,6 @@ TEST_F(StravikRegistro, StructuresHaveTheirFieldsAndDefaults)
 
 TEST_F(StravikRegistro, ACopyOfAJointSharesNoArrayOrName)
 {
-    if (EstaPendiente("STRVUnionIman")) GTEST_SKIP() << "STRVUnionIman is pending";
     UScriptStruct* Estructura = EstructuraRegistrada("STRVUnionIman");
     ASSERT_NE(Estructura, nullptr);
     const FStructProperty Tipo(Estructura);
@@ -370,13 +313,12 @@ TEST_F(StravikRegistro, FunctionsAreDeclaredInOrderWithTheirSignatures)
 {
     for (const FFilaClase& FilaClase : TablaClases())
     {
-        if (EstaPendiente(FilaClase.Nombre)) continue;
         const UClass* Clase = ClaseRegistrada(FilaClase.Nombre);
         ASSERT_NE(Clase, nullptr) << FilaClase.Nombre;
         std::vector<std::string> Registradas;
         for (const UFunction* Funcion : Clase->GetOwnFunctions()) Registradas.push_back(Funcion->GetName());
         const auto Esperada = [&](const FFilaFuncion& Fila) {
-            return std::string_view(Fila.Clase) == FilaClase.Nombre && !EstaPendiente(Fila.Clase, Fila.Nombre);
+            return std::string_view(Fila.Clase) == FilaClase.Nombre;
         };
         EXPECT_EQ(Registradas, NombresDe(TablaFunciones(), Esperada)) << FilaClase.Nombre;
 
@@ -441,7 +383,7 @@ TEST_F(StravikRegistro, TheContentCallsEverythingByName)
 {
     for (const FFilaClase& FilaClase : TablaClases())
     {
-        UClass* Clase = EstaPendiente(FilaClase.Nombre) ? nullptr : ClaseRegistrada(FilaClase.Nombre);
+        UClass* Clase = ClaseRegistrada(FilaClase.Nombre);
         if (!Clase) continue;
         for (UFunction* Funcion : Clase->GetOwnFunctions())
         {

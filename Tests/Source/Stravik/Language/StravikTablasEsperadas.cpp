@@ -845,6 +845,7 @@ namespace
         "SNAP",
         "FIT",
         "WHEEL",
+        "Could not copy the model into the library.",
         "This .strv file is damaged or was not made by Stravik.",
         "This .strv file was compressed by another program. Export it again from Stravik.",
         "This file name cannot go into a .strv file:",
