@@ -16,7 +16,7 @@
 
 namespace
 {
-    class StravikPanelesPintura : public FRenderingTest
+    class StravikPanelesEscenografiaPintura : public FRenderingTest
     {
     protected:
         void SetUp() override
@@ -98,7 +98,7 @@ namespace
     };
 }
 
-TEST_F(StravikPanelesPintura, TheSceneryPanelShowsItsInformationBoxTheMissingRowAndTheWarning)
+TEST_F(StravikPanelesEscenografiaPintura, TheSceneryPanelShowsItsInformationBoxTheMissingRowAndTheWarning)
 {
     AbrirEscenografia();
     ConCajaYFalta();
@@ -140,7 +140,7 @@ TEST_F(StravikPanelesPintura, TheSceneryPanelShowsItsInformationBoxTheMissingRow
     UI().SetDPIScale(1.0f);
 }
 
-TEST_F(StravikPanelesPintura, TheLightPanelShowsItsMessageAloneThenItsRows)
+TEST_F(StravikPanelesEscenografiaPintura, TheLightPanelShowsItsMessageAloneThenItsRows)
 {
     Menu = CreateWidget<UUserWidget>(GetWorld(), PanelesDePrueba::ClaseMenu());
     UStravikPanelLuz* Luz = ObtenerPanelLuz(GetWorld()->GetSubsystem<USTRVEscenografiaMundo>(), Menu);
