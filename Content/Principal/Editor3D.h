@@ -10,11 +10,12 @@
 // "SZ_Izq" with the nine sections of the editor (each a header border with a
 // title such as "v  ROOM" and its card), under the names the interface
 // gives them tab buttons by. The actor keeps "Seleccionadas" (the selected
-// screens) and "ModoGizmo" (0 move, 1 rotate: "IA_Ed_ModoMover",
-// "IA_Ed_ModoRotar"). Toggling again, or "CerrarEditorDesdePanel", removes
-// both and shows the menu's panel; "bEditorAbierto" follows. ESC
-// ("IA_ToggleMenu") leaves the editor, or else shows or hides the menu's
-// panel. Nothing happens without the menu's world.
+// screens), "ModoGizmo" (0 move, 1 rotate) and "Ref_Widget" (the widget);
+// its mouse, keys and camera are EditorControles.h's. Toggling again, or
+// "CerrarEditorDesdePanel", removes both and shows the menu's panel;
+// "bEditorAbierto" follows. ESC ("IA_ToggleMenu") leaves the editor, or else
+// shows or hides the menu's panel; SPACE ("IA_Editor3D") opens or closes
+// the editor. Nothing happens without the menu's world.
 
 class UUserWidget;
 

@@ -78,14 +78,14 @@ void UGameViewportClient::BuildViewportWidget()
                          .OnKeyChar_Lambda([Self](const FGeometry&, const FCharacterEvent& Event) {
                              return Self.IsValid() ? Self->HandleChar(Event) : FReply::Unhandled();
                          })
-                         .OnMouseButtonDown_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseButton(Event, true) : FReply::Unhandled();
+                         .OnMouseButtonDown_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Geometry, Event, true) : FReply::Unhandled();
                          })
-                         .OnMouseButtonUp_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseButton(Event, false) : FReply::Unhandled();
+                         .OnMouseButtonUp_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Geometry, Event, false) : FReply::Unhandled();
                          })
-                         .OnMouseMove_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseMove(Event) : FReply::Unhandled();
+                         .OnMouseMove_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseMove(Geometry, Event) : FReply::Unhandled();
                          })
                      [
                          // The engine's debug messages stay readable over every layer, and take no pointer from them.
@@ -219,8 +219,15 @@ FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
     return FReply::Handled();
 }
 
-FReply UGameViewportClient::HandleMouseButton(const FPointerEvent& Event, bool bPressed)
+void UGameViewportClient::TrackMouse(const FGeometry& Geometry, const FPointerEvent& Event) const
 {
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player)) Player->SetMousePosition(Event.GetScreenSpacePosition() - Geometry.GetAbsolutePosition());
+}
+
+FReply UGameViewportClient::HandleMouseButton(const FGeometry& Geometry, const FPointerEvent& Event, bool bPressed)
+{
+    TrackMouse(Geometry, Event);
     const FKey& Button = Event.GetEffectingButton();
     if (bPressed && InputMode == EInputMode::UIOnly) return FReply::Unhandled();
     if (!bPressed && GameKeysDown.count(Button) == 0) return FReply::Unhandled();
@@ -235,8 +242,9 @@ FReply UGameViewportClient::HandleMouseButton(const FPointerEvent& Event, bool b
     return bOtherButtonDown ? FReply::Handled() : FReply::Handled().ReleaseMouseCapture();
 }
 
-FReply UGameViewportClient::HandleMouseMove(const FPointerEvent& Event)
+FReply UGameViewportClient::HandleMouseMove(const FGeometry& Geometry, const FPointerEvent& Event)
 {
+    TrackMouse(Geometry, Event);
     const bool bHeld = std::any_of(GameKeysDown.begin(), GameKeysDown.end(), [](const FKey& Key) { return Key.IsMouseButton(); });
     if (!bHeld) return FReply::Unhandled();
     const FVector2D Delta = Event.GetCursorDelta();
