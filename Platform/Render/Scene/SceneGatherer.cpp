@@ -137,7 +137,9 @@ namespace
                 const FVector ToView = View.ViewOrigin - End;
                 const FVector Side = FVector::CrossProduct(Along, ToView).GetSafeNormal();
                 if (Side.IsZero()) bSeen = false;
-                const double Width = Line.Thickness > 0.0f ? Line.Thickness : ThinPixels * PixelsToUnits * ToView.Size();
+                // A pixel spans more the deeper a point lies in the view; nearer than a centimetre counts as one.
+                const double Depth = std::max(View.ViewMatrix.TransformPosition(End).Z, 1.0);
+                const double Width = Line.Thickness > 0.0f ? Line.Thickness : ThinPixels * PixelsToUnits * Depth;
                 for (double Sign : {-0.5, 0.5})
                 {
                     const FVector Corner = End + Side * (Width * Sign);

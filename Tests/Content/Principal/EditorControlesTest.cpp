@@ -93,6 +93,7 @@ TEST_F(EditorControles, KeysSwitchTheGizmoAndTheRightButtonFliesTheCamera)
     EXPECT_EQ(Editor->GetActorLocation(), Inicio);
 
     const FVector2D Medio(640, 360);
+    UI().MoveMouse(Medio);
     UI().MouseDown(Medio, EKeys::RightMouseButton);
     App.OnKeyDown(EKeys::W, 0, false);
     AdvanceTime(0.5);
@@ -119,6 +120,11 @@ TEST_F(EditorControles, KeysSwitchTheGizmoAndTheRightButtonFliesTheCamera)
     EXPECT_EQ(EditorActor(), nullptr);
     EXPECT_EQ(GetPlayerController()->GetViewTarget(), GetPawn());
     EXPECT_EQ(GetPropertyByName<bool>(Menu, "bEditorAbierto"), false);
+    // The editor's keys went with it: W walks the technician again.
+    App.OnKeyDown(EKeys::W, 0, false);
+    AdvanceTime(0.5);
+    App.OnKeyUp(EKeys::W, 0, false);
+    EXPECT_GT(FVector::Dist(GetPawn()->GetActorLocation(), Tecnico), 50.0);
     UI().PressKey(EKeys::SpaceBar);
     EXPECT_NE(EditorActor(), nullptr);
     EXPECT_EQ(GetPropertyByName<bool>(Menu, "bEditorAbierto"), true);
