@@ -25,9 +25,15 @@ namespace
     constexpr const char* Carpeta = "/Game/Kestrune/Editor/";
     constexpr const char* Contexto = "IMC_Editor";
     constexpr int32_t PrioridadContexto = 2;
-    constexpr double Velocidad = 800.0;
+    constexpr double VelocidadInicial = 800.0;
+    constexpr double VelocidadMinima = 100.0;
+    constexpr double VelocidadMaxima = 10000.0;
+    // Each notch of the wheel, up or down.
+    constexpr double FactorRueda = 1.25;
     constexpr double FactorRapido = 3.0;
     constexpr float GradosPorPixel = 0.2f;
+    // Centimetres the middle button pans per pixel, at the first speed.
+    constexpr double PaneoPorPixel = 2.0;
 
     UInputAction* Accion(const char* Nombre)
     {
@@ -47,35 +53,44 @@ namespace
         Mapa->MapKey(Mirar, EKeys::MouseY).Scale = FVector(0.0, 1.0, 0.0);
         Mapa->MapKey(Accion("IA_Ed_Clic"), EKeys::LeftMouseButton);
         Mapa->MapKey(Accion("IA_Ed_Vista"), EKeys::RightMouseButton);
+        Mapa->MapKey(Accion("IA_Ed_Paneo"), EKeys::MiddleMouseButton);
+        Mapa->MapKey(Accion("IA_Ed_Velocidad"), EKeys::MouseWheelAxis);
         return Mapa;
     }
 
     void DefinirEntradas()
     {
-        for (const char* Nombre : {"IA_Ed_ModoMover", "IA_Ed_ModoRotar", "IA_Ed_Rapido", "IA_Ed_Sumar", "IA_Ed_Clic", "IA_Ed_Vista"})
+        for (const char* Nombre : {"IA_Ed_ModoMover", "IA_Ed_ModoRotar", "IA_Ed_Rapido", "IA_Ed_Sumar", "IA_Ed_Clic", "IA_Ed_Vista", "IA_Ed_Paneo"})
         {
             Content::RegistrarAccion(Carpeta, Nombre);
         }
         Content::RegistrarAccion(Carpeta, "IA_Ed_Mover", EInputActionValueType::Axis2D);
         Content::RegistrarAccion(Carpeta, "IA_Ed_Mirar", EInputActionValueType::Axis2D);
         Content::RegistrarAccion(Carpeta, "IA_Ed_Subir", EInputActionValueType::Axis1D);
+        Content::RegistrarAccion(Carpeta, "IA_Ed_Velocidad", EInputActionValueType::Axis1D);
         FAssetRegistry::Get().RegisterAsset(std::string(Carpeta) + Contexto, &HacerContexto);
     }
 
     const FContentRegistrant Registrant("EditorControles", &DefinirEntradas);
 
-    // The drag under way; one editor is open at a time.
+    // The drag under way and the flying speed; one editor is open at a time.
     struct FEstado
     {
         TWeakObjectPtr<AActor> Editor;
         FArrastreGizmo Arrastre;
+        double Velocidad = VelocidadInicial;
     };
 
-    FArrastreGizmo& ArrastreDe(AActor* Editor)
+    FEstado& EstadoDe(const AActor* Editor)
     {
         static FEstado Estado;
-        if (Estado.Editor.Get() != Editor) Estado = FEstado{Editor, {}};
-        return Estado.Arrastre;
+        if (Estado.Editor.Get() != Editor) Estado = FEstado{const_cast<AActor*>(Editor), {}, VelocidadInicial};
+        return Estado;
+    }
+
+    FArrastreGizmo& ArrastreDe(const AActor* Editor)
+    {
+        return EstadoDe(Editor).Arrastre;
     }
 
     APlayerController* ControladorDe(const AActor* Editor)
@@ -157,6 +172,7 @@ namespace
         Entrada->BindAction(Accion("IA_Ed_Clic"), ETriggerEvent::Started, Self, "AlPulsar");
         Entrada->BindAction(Accion("IA_Ed_Clic"), ETriggerEvent::Completed, Self, "AlSoltar");
         Entrada->BindAction(Accion("IA_Ed_Mirar"), ETriggerEvent::Triggered, Self, "AlMirar");
+        Entrada->BindAction(Accion("IA_Ed_Velocidad"), ETriggerEvent::Triggered, Self, "AlRueda");
     }
 
     void Terminar(UObject* Self, const FParmsView&)
@@ -190,16 +206,34 @@ namespace
         Arrastre = FArrastreGizmo();
     }
 
+    // Right button: the mouse looks around; middle button: it pans the view.
     void Mirar(UObject* Self, const FParmsView& Parms)
     {
         auto* Editor = Cast<AActor>(Self);
-        if (!Editor || !Pulsada(Editor, "IA_Ed_Vista")) return;
+        if (!Editor) return;
         const FVector2D Movido = Parms.Get<FInputActionValue>("Valor").value_or(FInputActionValue()).GetVector2D();
+        if (!Pulsada(Editor, "IA_Ed_Vista"))
+        {
+            if (!Pulsada(Editor, "IA_Ed_Paneo")) return;
+            const FRotationMatrix Ejes(Editor->GetActorRotation());
+            const double Paso = PaneoPorPixel * EstadoDe(Editor).Velocidad / VelocidadInicial;
+            Editor->AddActorWorldOffset((Ejes.GetUnitAxis(EAxis::Y) * -Movido.X + Ejes.GetUnitAxis(EAxis::Z) * -Movido.Y) * Paso);
+            return;
+        }
         FRotator Rotacion = Editor->GetActorRotation();
         Rotacion.Yaw += Movido.X * GradosPorPixel;
         Rotacion.Pitch = std::clamp(Rotacion.Pitch + Movido.Y * GradosPorPixel, -89.0, 89.0);
         Rotacion.Roll = 0.0;
         Editor->SetActorRotation(Rotacion);
+    }
+
+    void Rueda(UObject* Self, const FParmsView& Parms)
+    {
+        auto* Editor = Cast<AActor>(Self);
+        const double Muescas = Parms.Get<FInputActionValue>("Valor").value_or(FInputActionValue()).GetFloat();
+        if (!Editor || !std::isfinite(Muescas)) return;
+        double& Velocidad = EstadoDe(Editor).Velocidad;
+        Velocidad = std::clamp(Velocidad * std::pow(FactorRueda, std::clamp(Muescas, -10.0, 10.0)), VelocidadMinima, VelocidadMaxima);
     }
 
     void Volar(AActor& Editor, float DeltaSeconds)
@@ -210,7 +244,7 @@ namespace
         const double Subir = Entrada->GetActionValue(Accion("IA_Ed_Subir")).GetFloat();
         const FRotator Rumbo = Editor.GetActorRotation();
         const FVector Hacia = Rumbo.RotateVector(FVector(Mover.Y, Mover.X, 0.0)) + FVector(0.0, 0.0, Subir);
-        const double Rapidez = Velocidad * (Entrada->GetActionValue(Accion("IA_Ed_Rapido")).GetBool() ? FactorRapido : 1.0);
+        const double Rapidez = EstadoDe(&Editor).Velocidad * (Entrada->GetActionValue(Accion("IA_Ed_Rapido")).GetBool() ? FactorRapido : 1.0);
         if (!Hacia.IsNearlyZero() && std::isfinite(DeltaSeconds)) Editor.AddActorWorldOffset(Hacia.GetClampedToMaxSize(1.0) * (Rapidez * DeltaSeconds));
     }
 
@@ -257,7 +291,11 @@ void Content::AgregarControlesEditor(UClass* EditorClass)
     DefineRuntimeFunction(EditorClass, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
     DefineRuntimeFunction(EditorClass, "AlPulsar", {}, &Pulsar);
     DefineRuntimeFunction(EditorClass, "AlSoltar", {}, &Soltar);
-    std::vector<FRuntimeParam> Valor;
-    Valor.push_back({"Valor", MakePropertyFor<FInputActionValue>()});
-    DefineRuntimeFunction(EditorClass, "AlMirar", std::move(Valor), &Mirar);
+    const auto ConValor = [] {
+        std::vector<FRuntimeParam> Valor;
+        Valor.push_back({"Valor", MakePropertyFor<FInputActionValue>()});
+        return Valor;
+    };
+    DefineRuntimeFunction(EditorClass, "AlMirar", ConValor(), &Mirar);
+    DefineRuntimeFunction(EditorClass, "AlRueda", ConValor(), &Rueda);
 }

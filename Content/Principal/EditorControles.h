@@ -14,6 +14,9 @@
 //   right button held: the mouse looks around, W A S D move, Q / E go down
 //                and up, Shift goes faster (the editor's own camera, where
 //                the view was when it opened; closing gives the view back)
+//   wheel        the flying speed (a quarter more or less each notch, 1 to
+//                100 m/s, 8 m/s at first)
+//   middle button held: the mouse pans the view
 //
 // Each frame the selected screens are outlined in magenta and the gizmo is
 // drawn over them, its axis under the pointer in yellow.

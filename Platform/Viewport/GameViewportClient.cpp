@@ -87,6 +87,9 @@ void UGameViewportClient::BuildViewportWidget()
                          .OnMouseMove_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
                              return Self.IsValid() ? Self->HandleMouseMove(Geometry, Event) : FReply::Unhandled();
                          })
+                         .OnMouseWheel_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseWheel(Geometry, Event) : FReply::Unhandled();
+                         })
                      [
                          // The engine's debug messages stay readable over every layer, and take no pointer from them.
                          SNew(SOverlay)
@@ -252,6 +255,15 @@ FReply UGameViewportClient::HandleMouseMove(const FGeometry& Geometry, const FPo
     if (IsValid(Player) && Delta.X != 0.0) Player->InputAxis(EKeys::MouseX, static_cast<float>(Delta.X));
     if (IsValid(Player) && Delta.Y != 0.0) Player->InputAxis(EKeys::MouseY, static_cast<float>(-Delta.Y));
     return FReply::Handled();
+}
+
+FReply UGameViewportClient::HandleMouseWheel(const FGeometry& Geometry, const FPointerEvent& Event)
+{
+    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    TrackMouse(Geometry, Event);
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    const bool bTaken = IsValid(Player) && Event.GetWheelDelta() != 0.0f && Player->InputAxis(EKeys::MouseWheelAxis, Event.GetWheelDelta());
+    return bTaken ? FReply::Handled() : FReply::Unhandled();
 }
 
 FReply UGameViewportClient::HandleChar(const FCharacterEvent& Event)

@@ -111,6 +111,22 @@ TEST_F(EditorControles, KeysSwitchTheGizmoAndTheRightButtonFliesTheCamera)
     UITick();
     EXPECT_NEAR(Editor->GetActorRotation().Yaw, Rumbo + 10.0, 0.01) << "the mouse looks around while the button is held";
     UI().MouseUp(Medio + FVector2D(50, 0), EKeys::RightMouseButton);
+
+    // The wheel speeds the flight up, a quarter each notch; the middle button pans.
+    UI().Wheel(Medio, 2.0f);
+    const FVector Antes = Editor->GetActorLocation();
+    UI().MouseDown(Medio + FVector2D(50, 0), EKeys::RightMouseButton);
+    App.OnKeyDown(EKeys::D, 0, false);
+    AdvanceTime(0.5);
+    App.OnKeyUp(EKeys::D, 0, false);
+    UI().MouseUp(Medio + FVector2D(50, 0), EKeys::RightMouseButton);
+    EXPECT_NEAR(FVector::Dist(Editor->GetActorLocation(), Antes), 400.0 * 1.25 * 1.25, 15.0);
+    const FVector Paneo = Editor->GetActorLocation();
+    UI().MouseDown(Medio, EKeys::MiddleMouseButton);
+    App.OnMouseMove(Medio + FVector2D(0, 10));
+    UI().MouseUp(Medio + FVector2D(0, 10), EKeys::MiddleMouseButton);
+    EXPECT_NEAR(Editor->GetActorLocation().Z - Paneo.Z, 10.0 * 2.0 * 1.25 * 1.25, 0.5) << "the view follows the mouse down: the camera goes up";
+    EXPECT_NEAR(Editor->GetActorRotation().Yaw, Rumbo + 10.0, 0.01) << "panning turns nothing";
     EXPECT_EQ(GetPawn()->GetActorLocation(), Tecnico) << "the technician stays while the editor has the keys";
     EXPECT_EQ(GetPlayerController()->GetViewTarget(), Editor);
 

@@ -207,4 +207,14 @@ TEST_F(FEnhancedInputTest, DraggingOverTheViewMovesTheMouseAxes)
     UI().MouseUp({640, 280}, EKeys::RightMouseButton);
     App.OnMouseMove({700, 200});
     EXPECT_EQ(Moves, 4);
+
+    // The wheel over the view is an axis of its own, taken only when mapped.
+    EXPECT_FALSE(UI().Wheel({700, 200}, 1.0f));
+    UInputAction* Zoom = MakeAction("IA_Acercar");
+    Zoom->ValueType = EInputActionValueType::Axis1D;
+    Context->MapKey(Zoom, EKeys::MouseWheelAxis);
+    float Notches = 0.0f;
+    Input()->BindAction(Zoom, ETriggerEvent::Triggered, [&](const FInputActionValue& V) { Notches += V.GetFloat(); });
+    EXPECT_TRUE(UI().Wheel({700, 200}, -2.0f));
+    EXPECT_EQ(Notches, -2.0f);
 }
