@@ -76,7 +76,7 @@ namespace
     // The drag under way and the flying speed; one editor is open at a time.
     struct FEstado
     {
-        TWeakObjectPtr<AActor> Editor;
+        TWeakObjectPtr<const AActor> Editor;
         FArrastreGizmo Arrastre;
         double Velocidad = VelocidadInicial;
     };
@@ -84,7 +84,7 @@ namespace
     FEstado& EstadoDe(const AActor* Editor)
     {
         static FEstado Estado;
-        if (Estado.Editor.Get() != Editor) Estado = FEstado{const_cast<AActor*>(Editor), {}, VelocidadInicial};
+        if (Estado.Editor.Get() != Editor) Estado = FEstado{Editor, {}, VelocidadInicial};
         return Estado;
     }
 
