@@ -122,8 +122,8 @@ namespace
         Miembros.push_back({"Seleccionadas", MakePropertyFor<std::vector<AActor*>>()});
         Miembros.push_back({"ModoGizmo", MakePropertyFor<int32_t>()});
         Miembros.push_back({"Ref_Widget", RuntimeObjectType(UUserWidget::StaticClass())});
-        Content::AgregarControlesEditor(
-            Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros), &Content::ConstruirEditor));
+        UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros), &Content::ConstruirEditor);
+        Content::AgregarControlesEditor(Actor);
 
         FAssetRegistry& Registro = FAssetRegistry::Get();
         for (const char* Nombre : {"IA_ToggleMenu", "IA_Editor3D"}) Content::RegistrarAccion(CarpetaPersonaje, Nombre);

@@ -13,6 +13,7 @@
 #include "Engine/World.h"
 #include "Frame/StravikGizmo.h"
 #include "Object/AssetRegistry.h"
+#include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
 #include "UMG/UserWidget.h"
 
@@ -149,6 +150,18 @@ namespace
         return Controlador && Controlador->PlayerCameraManager ? Controlador->PlayerCameraManager->GetCameraLocation() : Editor->GetActorLocation();
     }
 
+    // The content's measuring point of the selection when the editor has one
+    // ("CalcPivote" into "Pivote"), else the middle of the screens.
+    FVector PivoteDe(AActor* Editor, const std::vector<AActor*>& Seleccionadas)
+    {
+        FFunctionCall Calculo(Editor, FName("CalcPivote"));
+        if (Calculo.IsValid() && Calculo.Parms().GetParameters().empty() && Calculo.Invoke())
+        {
+            if (const std::optional<FVector> Pivote = GetPropertyByName<FVector>(Editor, "Pivote"); Pivote && !Pivote->ContainsNaN()) return *Pivote;
+        }
+        return PivoteGizmo(Seleccionadas);
+    }
+
     void FijarModo(UObject* Self, int32_t Modo)
     {
         // With the right button held, W and E fly the camera.
@@ -190,9 +203,10 @@ namespace
         FVector Origen, Direccion;
         if (!Editor || Pulsada(Editor, "IA_Ed_Vista") || !Rayo(Editor, Origen, Direccion)) return;
         std::vector<AActor*> Seleccionadas = Seleccion(Editor);
-        const float Escala = EscalaGizmo(Camara(Editor), PivoteGizmo(Seleccionadas));
+        const FVector Pivote = PivoteDe(Editor, Seleccionadas);
+        const float Escala = EscalaGizmo(Camara(Editor), Pivote);
         const int32_t Modo = GetPropertyByName<int32_t>(Editor, "ModoGizmo").value_or(0);
-        if (EmpezarArrastre(ArrastreDe(Editor), Seleccionadas, Modo, Origen, Direccion, Escala)) return;
+        if (EmpezarArrastre(ArrastreDe(Editor), Seleccionadas, Pivote, Modo, Origen, Direccion, Escala)) return;
         CambiarSeleccion(Seleccionadas, PantallaBajoRayo(Editor->GetWorld(), Origen, Direccion), Pulsada(Editor, "IA_Ed_Sumar"));
         SetPropertyByName(Editor, "Seleccionadas", Seleccionadas);
     }
@@ -260,13 +274,14 @@ namespace
         FVector Origen, Direccion;
         const bool bRayo = Rayo(Editor, Origen, Direccion);
         if (bRayo) SeguirArrastre(Arrastre, Origen, Direccion, PasoCm(Editor), Pulsada(Editor, "IA_Ed_Rapido"));
-        const FVector Pivote = PivoteGizmo(Seleccionadas);
+        // While a drag goes on the gizmo stays where it started.
+        const FVector Pivote = Arrastre.Eje >= 0 ? Arrastre.Pivote : PivoteDe(Editor, Seleccionadas);
         int32_t Resaltado = Arrastre.Eje;
         if (Resaltado < 0 && bRayo && !Seleccionadas.empty()) Resaltado = GizmoElegirEje(Origen, Direccion, Pivote, EscalaGizmo(Ojo, Pivote), Modo);
         const APlayerController* Controlador = ControladorDe(Editor);
         const double Campo = Controlador && Controlador->PlayerCameraManager ? Controlador->PlayerCameraManager->GetFOVAngle() : 90.0;
         const double Ancho = Controlador && Controlador->GetLocalPlayer() ? std::max(Controlador->GetLocalPlayer()->GetViewportSize().X, 1) : 1280.0;
-        DibujarEditor(Editor->GetWorld(), Seleccionadas, Modo, Resaltado, Ojo, 2.0 * std::tan(Campo * UE_PI / 360.0) / Ancho);
+        DibujarEditor(Editor->GetWorld(), Seleccionadas, Pivote, Modo, Resaltado, Ojo, 2.0 * std::tan(Campo * UE_PI / 360.0) / Ancho);
     }
 }
 

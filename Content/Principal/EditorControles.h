@@ -19,7 +19,9 @@
 //   middle button held: the mouse pans the view
 //
 // Each frame the selected screens are outlined in magenta and the gizmo is
-// drawn over them, its axis under the pointer in yellow.
+// drawn over them, its axis under the pointer in yellow. The gizmo stands
+// at the actor's "Pivote" once its "CalcPivote" has run, when the actor
+// has both, else in the middle of the selected screens.
 //
 //   Content::AgregarControlesEditor(EditorClass);      // with its class (Editor3D.cpp)
 

@@ -100,8 +100,8 @@ double AjustarAPaso(double Valor, double Paso)
     return std::floor(Valor / Paso + 0.5) * Paso;
 }
 
-bool EmpezarArrastre(FArrastreGizmo& Arrastre, const std::vector<AActor*>& Seleccionadas, int32_t Modo, const FVector& Origen,
-                     const FVector& Direccion, float Escala)
+bool EmpezarArrastre(FArrastreGizmo& Arrastre, const std::vector<AActor*>& Seleccionadas, const FVector& Pivote, int32_t Modo,
+                     const FVector& Origen, const FVector& Direccion, float Escala)
 {
     Arrastre = FArrastreGizmo();
     for (AActor* Pantalla : Seleccionadas)
@@ -111,7 +111,7 @@ bool EmpezarArrastre(FArrastreGizmo& Arrastre, const std::vector<AActor*>& Selec
         Arrastre.Iniciales.push_back(Pantalla->GetActorTransform());
     }
     if (Arrastre.Actores.empty()) return false;
-    Arrastre.Pivote = PivoteGizmo(Seleccionadas);
+    Arrastre.Pivote = Pivote;
     Arrastre.Modo = Modo == 0 ? 0 : 1;
     const int32_t Eje = GizmoElegirEje(Origen, Direccion, Arrastre.Pivote, Escala, Arrastre.Modo);
     if (Eje < 0)
@@ -157,8 +157,8 @@ void SeguirArrastre(FArrastreGizmo& Arrastre, const FVector& Origen, const FVect
     }
 }
 
-void DibujarEditor(UWorld* World, const std::vector<AActor*>& Seleccionadas, int32_t Modo, int32_t Resaltado, const FVector& Camara,
-                   double CmPorPixel)
+void DibujarEditor(UWorld* World, const std::vector<AActor*>& Seleccionadas, const FVector& Pivote, int32_t Modo, int32_t Resaltado,
+                   const FVector& Camara, double CmPorPixel)
 {
     bool bAlguna = false;
     for (const AActor* Pantalla : Seleccionadas)
@@ -168,6 +168,5 @@ void DibujarEditor(UWorld* World, const std::vector<AActor*>& Seleccionadas, int
         bAlguna = true;
     }
     if (!bAlguna) return;
-    const FVector Pivote = PivoteGizmo(Seleccionadas);
     DibujarGizmo(World, Pivote, EscalaGizmo(Camara, Pivote), Modo, Resaltado, Camara, CmPorPixel);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The 3D editor's transform gizmo over the selection: where it stands (the
-// middle of the selected screens), how big it is for the view, the drag of
-// an arrow (MOVE, W) or a ring (ROTATE, E) and its drawing, with the magenta
-// outline of every selected screen.
+// The 3D editor's transform gizmo over the selection: where it stands by
+// default (the middle of the selected screens; callers may give another
+// pivot), how big it is for the view, the drag of an arrow (MOVE, W) or a
+// ring (ROTATE, E) and its drawing, with the magenta outline of every
+// selected screen.
 //
 //   FArrastreGizmo Arrastre;
-//   if (EmpezarArrastre(Arrastre, Seleccionadas, Modo, Origen, Direccion, Escala)) ...   // the press met an axis
+//   if (EmpezarArrastre(Arrastre, Seleccionadas, Pivote, Modo, Origen, Direccion, Escala)) ...   // the press met an axis
 //   SeguirArrastre(Arrastre, Origen, Direccion, PasoCm, bShift);                        // each frame while held
 //
 // A move follows the pointer along the axis; with a step (SNAP on: STEP in
@@ -45,11 +46,11 @@ float EscalaGizmo(const FVector& Camara, const FVector& Pivote);
 // Value to the nearest whole number of steps; unchanged for a step that is not above 0.
 double AjustarAPaso(double Valor, double Paso);
 
-bool EmpezarArrastre(FArrastreGizmo& Arrastre, const std::vector<AActor*>& Seleccionadas, int32_t Modo, const FVector& Origen,
-                     const FVector& Direccion, float Escala);
+bool EmpezarArrastre(FArrastreGizmo& Arrastre, const std::vector<AActor*>& Seleccionadas, const FVector& Pivote, int32_t Modo,
+                     const FVector& Origen, const FVector& Direccion, float Escala);
 void SeguirArrastre(FArrastreGizmo& Arrastre, const FVector& Origen, const FVector& Direccion, double PasoCm, bool bPasos45);
 
 // This frame's lines: the outlines, then the gizmo (its axis Resaltado in yellow).
 // CmPorPixel is how wide one pixel is one centimetre away from the camera.
-void DibujarEditor(UWorld* World, const std::vector<AActor*>& Seleccionadas, int32_t Modo, int32_t Resaltado, const FVector& Camara,
-                   double CmPorPixel);
+void DibujarEditor(UWorld* World, const std::vector<AActor*>& Seleccionadas, const FVector& Pivote, int32_t Modo, int32_t Resaltado,
+                   const FVector& Camara, double CmPorPixel);

@@ -62,7 +62,7 @@ TEST_F(EditorGizmo, AnArrowMovesTheSelectionAlongItsAxis)
         Piezas[0]->SetActorLocation(FVector(100, 0, 0));
         Piezas[1]->SetActorLocation(FVector(-100, 0, 0));
         FArrastreGizmo Arrastre;
-        ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), Escala)) << Caso.Caso;
+        ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, FVector::ZeroVector, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), Escala)) << Caso.Caso;
         EXPECT_EQ(Arrastre.Eje, 0);
         SeguirArrastre(Arrastre, Ojo, Hacia(Ojo, FVector(52 + Caso.Hasta, 0, 0)), Caso.Paso, false);
         EXPECT_NEAR(Piezas[0]->GetActorLocation().X, 100 + Caso.Esperado, 0.01) << Caso.Caso;
@@ -74,10 +74,10 @@ TEST_F(EditorGizmo, AnArrowMovesTheSelectionAlongItsAxis)
     Piezas[0]->SetActorLocation(FVector(100, 0, 0));
     Piezas[1]->SetActorLocation(FVector(-100, 0, 0));
     FArrastreGizmo Fuera;
-    EXPECT_FALSE(EmpezarArrastre(Fuera, Piezas, 0, Ojo, Hacia(Ojo, FVector(52, 0, 200)), Escala));
+    EXPECT_FALSE(EmpezarArrastre(Fuera, Piezas, FVector::ZeroVector, 0, Ojo, Hacia(Ojo, FVector(52, 0, 200)), Escala));
     SeguirArrastre(Fuera, Ojo, Hacia(Ojo, FVector(300, 0, 0)), 0.0, false);
     EXPECT_EQ(Piezas[0]->GetActorLocation(), FVector(100, 0, 0));
-    EXPECT_FALSE(EmpezarArrastre(Fuera, {}, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), Escala)) << "nothing selected";
+    EXPECT_FALSE(EmpezarArrastre(Fuera, {}, FVector::ZeroVector, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), Escala)) << "nothing selected";
 }
 
 TEST_F(EditorGizmo, ARingTurnsTheSelectionAboutThePivot)
@@ -106,7 +106,7 @@ TEST_F(EditorGizmo, ARingTurnsTheSelectionAboutThePivot)
         Piezas[0]->SetActorLocationAndRotation(FVector(100, 0, 0), FRotator::ZeroRotator);
         Piezas[1]->SetActorLocationAndRotation(FVector(-100, 0, 0), FRotator::ZeroRotator);
         FArrastreGizmo Arrastre;
-        ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, 1, Ojo, Anillo(0), Escala)) << Caso.Caso;
+        ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, FVector::ZeroVector, 1, Ojo, Anillo(0), Escala)) << Caso.Caso;
         EXPECT_EQ(Arrastre.Eje, 2) << Caso.Caso << ": seen from above only the Z ring can be picked";
         for (double Grados : Caso.Recorrido) SeguirArrastre(Arrastre, Ojo, Anillo(Grados), 0.0, Caso.bShift);
         const double R = Caso.Girado * UE_PI / 180.0;
@@ -122,7 +122,7 @@ TEST_F(EditorGizmo, AScreenGoneDuringTheDragIsLeftAlone)
 {
     const FVector Ojo(0, -600, 0);
     FArrastreGizmo Arrastre;
-    ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), EscalaGizmo(Ojo, FVector::ZeroVector)));
+    ASSERT_TRUE(EmpezarArrastre(Arrastre, Piezas, FVector::ZeroVector, 0, Ojo, Hacia(Ojo, FVector(52, 0, 0)), EscalaGizmo(Ojo, FVector::ZeroVector)));
     Piezas[1]->Destroy();
     SeguirArrastre(Arrastre, Ojo, Hacia(Ojo, FVector(152, 0, 0)), 0.0, false);
     EXPECT_NEAR(Piezas[0]->GetActorLocation().X, 200.0, 0.01);
