@@ -2,6 +2,7 @@
 
 #include "EntradasCamara.h"
 
+#include "AccionesEntrada.h"
 #include "ContentNames.h"
 #include "ContentRegistry.h"
 #include "ModuleCall.h"
@@ -35,12 +36,12 @@ namespace
 
     std::string RutaDe(const std::string& Nombre)
     {
-        return std::string(Carpeta) + Nombre + "." + Nombre;
+        return Content::RutaAccion(Carpeta, Nombre);
     }
 
     UInputAction* Accion(const std::string& Nombre)
     {
-        return LoadObject<UInputAction>(nullptr, RutaDe(Nombre));
+        return Content::Accion(Carpeta, Nombre);
     }
 
     std::string NombreCamara(int32_t Indice)
@@ -50,11 +51,7 @@ namespace
 
     void RegistrarAccion(const std::string& Nombre, EInputActionValueType Tipo)
     {
-        FAssetRegistry::Get().RegisterAsset(std::string(Carpeta) + Nombre, [Tipo](UObject* Package, FName Name) -> UObject* {
-            auto* Nueva = NewObject<UInputAction>(Package, nullptr, Name, RF_Standalone);
-            Nueva->ValueType = Tipo;
-            return Nueva;
-        });
+        Content::RegistrarAccion(Carpeta, Nombre, Tipo);
     }
 
     UObject* HacerContexto(UObject* Package, FName Name)
@@ -63,14 +60,7 @@ namespace
         const FKey Numeros[] = {EKeys::Zero, EKeys::One, EKeys::Two, EKeys::Three, EKeys::Four, EKeys::Five, EKeys::Six, EKeys::Seven};
         for (int32_t I = 0; I < NumAccionesCamara; ++I) Mapa->MapKey(Accion(NombreCamara(I)), Numeros[I]);
         Mapa->MapKey(Accion(NombreCamara(0)), EKeys::T);
-        UInputAction* Mover = Accion("IA_Mover");
-        Mapa->MapKey(Mover, EKeys::W).Scale = FVector(0.0, 1.0, 0.0);
-        Mapa->MapKey(Mover, EKeys::S).Scale = FVector(0.0, -1.0, 0.0);
-        Mapa->MapKey(Mover, EKeys::D).Scale = FVector(1.0, 0.0, 0.0);
-        Mapa->MapKey(Mover, EKeys::A).Scale = FVector(-1.0, 0.0, 0.0);
-        UInputAction* Subir = Accion("IA_Subir");
-        Mapa->MapKey(Subir, EKeys::E);
-        Mapa->MapKey(Subir, EKeys::Q).Scale = FVector(-1.0, 0.0, 0.0);
+        Content::MapearVuelo(*Mapa, Accion("IA_Mover"), Accion("IA_Subir"));
         Mapa->MapKey(Accion("IA_Rapido"), EKeys::LeftShift);
         Mapa->MapKey(Accion("IA_Rapido"), EKeys::RightShift);
         UInputAction* Mirar = Accion("IA_Mirar");

@@ -3,10 +3,12 @@
 
 #include "Principal/EditorBotones.h"
 
+#include "AccionesEntrada.h"
 #include "ContentRegistry.h"
 #include "ModuleCall.h"
 #include "Principal/EtiquetasEditor.h"
 #include "Principal/InspectorEditor.h"
+#include "Principal/EditorControles.h"
 #include "WidgetBlueprint.h"
 
 #include "Interface/StravikDiferido.h"
@@ -26,7 +28,6 @@
 
 namespace
 {
-    constexpr const char* CarpetaEditor = "/Game/Kestrune/Editor/";
     constexpr const char* CarpetaPersonaje = "/Game/Global_Assets/Character/";
     const FLinearColor FondoPanel(0.015f, 0.017f, 0.022f, 0.88f);
     const FLinearColor FondoCabecera(0.05f, 0.1f, 0.25f, 1.0f);
@@ -52,11 +53,6 @@ namespace
         {"BO_TitGrupos", "TXT_TitGrupos", "VB_DerScr", "v  BY SCREEN", "Every screen of the venue"},
         {"BO_TitUsuario", "TXT_TitUsuario", "VB_DerGrp", "v  BY GROUP", "The venue's groups"},
     };
-
-    std::string RutaAccion(const char* Carpeta, const char* Nombre)
-    {
-        return std::string(Carpeta) + Nombre + "." + Nombre;
-    }
 
     UTextBlock* Texto(FWidgetTreeMaker& Arbol, UPanelWidget* Padre, FName Nombre, const char* Contenido, float Tamano)
     {
@@ -163,11 +159,6 @@ namespace
         if (UWidget* Panel = Menu.GetWidgetFromName("PNL_Menu")) Panel->SetVisibility(bMostrar ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
     }
 
-    void FijarModo(UObject* Editor, int32_t Modo)
-    {
-        SetPropertyByName(Editor, "ModoGizmo", Modo);
-    }
-
     // The gizmo turns and moves the selection about its measuring point.
     void CalcPivote(UObject* Editor, const FParmsView&)
     {
@@ -203,23 +194,17 @@ namespace
         Miembros.push_back({"Seleccionadas", MakePropertyFor<std::vector<AActor*>>()});
         Miembros.push_back({"ModoGizmo", MakePropertyFor<int32_t>()});
         Miembros.push_back({"Pivote", MakePropertyFor<FVector>()});
-        UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros));
-        if (Actor)
-        {
-            DefineRuntimeFunction(Actor, "AlModoMover", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 0); });
-            DefineRuntimeFunction(Actor, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
-            DefineRuntimeFunction(Actor, "CalcPivote", {}, &CalcPivote);
-        }
+        Miembros.push_back({"Ref_Widget", RuntimeObjectType(UUserWidget::StaticClass())});
+        UClass* Actor = Content::DefineBlueprintClass("/Game/Kestrune/Editor/BP_Editor", AActor::StaticClass(), std::move(Miembros), &Content::ConstruirEditor);
+        Content::AgregarControlesEditor(Actor);
+        if (Actor) DefineRuntimeFunction(Actor, "CalcPivote", {}, &CalcPivote);
 
         FAssetRegistry& Registro = FAssetRegistry::Get();
-        for (const auto& [Carpeta, Nombre] : {std::pair{CarpetaEditor, "IA_Ed_ModoMover"}, {CarpetaEditor, "IA_Ed_ModoRotar"}, {CarpetaPersonaje, "IA_ToggleMenu"}})
-        {
-            Registro.RegisterAsset(std::string(Carpeta) + Nombre,
-                                   [](UObject* Paquete, FName Asset) -> UObject* { return NewObject<UInputAction>(Paquete, nullptr, Asset, RF_Standalone); });
-        }
+        for (const char* Nombre : {"IA_ToggleMenu", "IA_Editor3D"}) Content::RegistrarAccion(CarpetaPersonaje, Nombre);
         Registro.RegisterAsset(std::string(CarpetaPersonaje) + "IMC_Menu", [](UObject* Paquete, FName Asset) -> UObject* {
             auto* Mapa = NewObject<UInputMappingContext>(Paquete, nullptr, Asset, RF_Standalone);
-            Mapa->MapKey(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaPersonaje, "IA_ToggleMenu")), EKeys::Escape);
+            Mapa->MapKey(Content::Accion(CarpetaPersonaje, "IA_ToggleMenu"), EKeys::Escape);
+            Mapa->MapKey(Content::Accion(CarpetaPersonaje, "IA_Editor3D"), EKeys::SpaceBar);
             return Mapa;
         });
     }
@@ -241,11 +226,7 @@ void AlternarEditor3D(UUserWidget& Menu)
     SetPropertyByName<UObject*>(Editor, "Ref_Menu", &Menu);
     AActor* Actor = Mundo->SpawnActor(FindObject<UClass>(nullptr, EditorNames::ActorClass));
     SetPropertyByName<UObject*>(Editor, "Ref_Actor", Actor);
-    if (UEnhancedInputLocalPlayerSubsystem* Entrada = Actor ? EntradaDe(Actor) : nullptr)
-    {
-        Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaEditor, "IA_Ed_ModoMover")), ETriggerEvent::Started, Actor, "AlModoMover");
-        Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaEditor, "IA_Ed_ModoRotar")), ETriggerEvent::Started, Actor, "AlModoRotar");
-    }
+    SetPropertyByName<UObject*>(Actor, "Ref_Widget", Editor);
     Editor->AddToViewport(12);
     SetPropertyByName<UObject*>(&Menu, "Ref_Editor3D", Editor);
     SetPropertyByName(&Menu, "bEditorAbierto", true);
@@ -269,9 +250,9 @@ void PrepararEntradasMenu(UUserWidget& Menu)
 {
     UEnhancedInputLocalPlayerSubsystem* Entrada = EntradaDe(&Menu);
     if (!Entrada) return;
-    Entrada->AddMappingContext(LoadObject<UInputMappingContext>(nullptr, RutaAccion(CarpetaPersonaje, "IMC_Menu")), 1);
+    Entrada->AddMappingContext(LoadObject<UInputMappingContext>(nullptr, Content::RutaAccion(CarpetaPersonaje, "IMC_Menu")), 1);
     TWeakObjectPtr<UUserWidget> Debil(&Menu);
-    Entrada->BindAction(LoadObject<UInputAction>(nullptr, RutaAccion(CarpetaPersonaje, "IA_ToggleMenu")), ETriggerEvent::Started,
+    Entrada->BindAction(Content::Accion(CarpetaPersonaje, "IA_ToggleMenu"), ETriggerEvent::Started,
                         [Debil](const FInputActionValue&) {
                             UUserWidget* Vivo = Debil.Get();
                             if (!Vivo) return;
@@ -282,5 +263,9 @@ void PrepararEntradasMenu(UUserWidget& Menu)
                             }
                             UWidget* Panel = Vivo->GetWidgetFromName("PNL_Menu");
                             MostrarPanelMenu(*Vivo, Panel && !Panel->IsVisible());
+                        });
+    Entrada->BindAction(Content::Accion(CarpetaPersonaje, "IA_Editor3D"), ETriggerEvent::Started,
+                        [Debil](const FInputActionValue&) {
+                            if (UUserWidget* Vivo = Debil.Get()) AlternarEditor3D(*Vivo);
                         });
 }

@@ -12,12 +12,14 @@
 // gives them tab buttons by; the INSPECTOR's card holds the selection's
 // measuring point, the anchor selector and LABELS (InspectorEditor.h), whose
 // canvas lies under the panels (EtiquetasEditor.h). The actor keeps
-// "Seleccionadas" (the selected screens), "ModoGizmo" (0 move, 1 rotate:
-// "IA_Ed_ModoMover", "IA_Ed_ModoRotar") and "Pivote", which "CalcPivote"
-// puts on the selection's measuring point. Toggling again, or "CerrarEditorDesdePanel", removes
+// "Seleccionadas" (the selected screens), "ModoGizmo" (0 move, 1 rotate),
+// "Pivote", which "CalcPivote" puts on the selection's measuring point, and
+// "Ref_Widget" (the widget); its mouse, keys and camera are
+// EditorControles.h's. Toggling again, or "CerrarEditorDesdePanel", removes
 // both and shows the menu's panel; "bEditorAbierto" follows. ESC
 // ("IA_ToggleMenu") leaves the editor, or else shows or hides the menu's
-// panel. Nothing happens without the menu's world.
+// panel; SPACE ("IA_Editor3D") opens or closes the editor. Nothing happens
+// without the menu's world.
 
 class UUserWidget;
 

@@ -385,6 +385,11 @@ void AActor::EndPlay(EEndPlayReason::Type EndPlayReason)
 {
     if (!bActorHasBegunPlay) return;
     bActorHasBegunPlay = false;
+    if (GetClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+    {
+        FFunctionCall Event(this, FName("ReceiveEndPlay"));
+        if (Event.IsValid()) Event.Invoke();
+    }
     OnEndPlay.Broadcast(this, EndPlayReason);
     for (UActorComponent* Component : GetComponents())
     {

@@ -12,9 +12,10 @@
 // registers its tick), Tick every frame while enabled, EndPlay (the
 // actor's own, then its components'), and Destroyed.
 // Subclasses call Super:: in every override of these. A class defined by
-// content hears two of them as its Blueprint events: its function
-// "ReceiveBeginPlay" (no parameters) runs at the end of BeginPlay, and
-// "ReceiveTick" (DeltaSeconds: float) in every Tick.
+// content hears three of them as its Blueprint events: its function
+// "ReceiveBeginPlay" (no parameters) runs at the end of BeginPlay,
+// "ReceiveTick" (DeltaSeconds: float) in every Tick, and "ReceiveEndPlay"
+// (no parameters) first in EndPlay.
 //
 // Destroy ends play, detaches attached actors (they keep their world place),
 // destroys the components and marks the actor as garbage: weak pointers read

@@ -2,11 +2,16 @@
 // ULocalPlayer: the person at this machine. It joins each map through the
 // game mode (SpawnPlayActor), holds its player controller and its
 // local-player subsystems, and knows the size of the viewport it looks
-// through (set by the interface area; 1280 x 720 until then). The keys and
-// axis moves the game viewport hands it go to its subsystems (InputKey, InputAxis).
+// through (set by the interface area; 1280 x 720 until then) and where the
+// mouse was last seen over it (pixels from its top-left corner; none until
+// the mouse came over the game's view). The keys and axis moves the game
+// viewport hands it go to its subsystems (InputKey, InputAxis).
 
 #include "Engine/GameInstanceSubsystem.h"
 #include "Math/IntPoint.h"
+#include "Math/Vector2D.h"
+
+#include <optional>
 
 class APlayerController;
 class UGameInstance;
@@ -37,6 +42,8 @@ public:
 
     FIntPoint GetViewportSize() const { return ViewportSize; }
     void SetViewportSize(FIntPoint InSize) { ViewportSize = InSize; }
+    const std::optional<FVector2D>& GetMousePosition() const { return MousePosition; }
+    void SetMousePosition(const std::optional<FVector2D>& InPosition) { MousePosition = InPosition; }
 
     template <class T>
     T* GetSubsystem() const { return Subsystems.GetSubsystem<T>(); }
@@ -44,4 +51,5 @@ public:
 private:
     FObjectSubsystemCollection<ULocalPlayerSubsystem> Subsystems;
     FIntPoint ViewportSize{1280, 720};
+    std::optional<FVector2D> MousePosition;
 };

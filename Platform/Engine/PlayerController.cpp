@@ -163,3 +163,19 @@ bool APlayerController::ProjectWorldLocationToScreen(const FVector& WorldLocatio
     if (!PlayerCameraManager || !Player) return false;
     return PlayerCameraManager->GetCameraCacheView().ProjectWorldToScreen(WorldLocation, Player->GetViewportSize(), ScreenLocation);
 }
+
+bool APlayerController::GetMousePosition(float& LocationX, float& LocationY) const
+{
+    const std::optional<FVector2D> Position = Player ? Player->GetMousePosition() : std::nullopt;
+    if (!Position) return false;
+    LocationX = static_cast<float>(Position->X);
+    LocationY = static_cast<float>(Position->Y);
+    return true;
+}
+
+bool APlayerController::DeprojectMousePositionToWorld(FVector& WorldLocation, FVector& WorldDirection) const
+{
+    float X = 0.0f;
+    float Y = 0.0f;
+    return GetMousePosition(X, Y) && DeprojectScreenPositionToWorld(X, Y, WorldLocation, WorldDirection);
+}

@@ -9,7 +9,8 @@
 // control rotation once per tick (AddYawInput ..., ignored while look input
 // is ignored). HiddenActors and HiddenPrimitiveComponents are drawn for
 // nobody in this player's view. Projection goes through the camera manager's
-// view and the local player's viewport size.
+// view and the local player's viewport size; the mouse position is the
+// local player's (false before the mouse came over the game's view).
 
 #include "Engine/Controller.h"
 #include "Engine/PlayerCameraManager.h"
@@ -66,6 +67,8 @@ public:
     void GetViewportSize(int32_t& SizeX, int32_t& SizeY) const;
     bool DeprojectScreenPositionToWorld(float ScreenX, float ScreenY, FVector& WorldLocation, FVector& WorldDirection) const;
     bool ProjectWorldLocationToScreen(const FVector& WorldLocation, FVector2D& ScreenLocation, bool bPlayerViewportRelative = false) const;
+    bool GetMousePosition(float& LocationX, float& LocationY) const;
+    bool DeprojectMousePositionToWorld(FVector& WorldLocation, FVector& WorldDirection) const;
 
     void PostInitializeComponents() override;
     void Tick(float DeltaSeconds) override;

@@ -6,6 +6,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameModeBase.h"
+#include "Engine/LineBatchComponent.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/PlayerController.h"
 #include "Engine/SceneComponent.h"
@@ -26,6 +27,8 @@ void UWorld::BindMembers(TClassBuilder<UWorld>& B)
     B.Property<&UWorld::PersistentLevel>("PersistentLevel", CPF_Transient);
     B.Property<&UWorld::OwningGameInstance>("OwningGameInstance", CPF_Transient);
     B.Property<&UWorld::AuthorityGameMode>("AuthorityGameMode", CPF_Transient);
+    B.Property<&UWorld::LineBatcher>("LineBatcher", CPF_Transient);
+    B.Property<&UWorld::ForegroundLineBatcher>("ForegroundLineBatcher", CPF_Transient);
 }
 
 UWorld::UWorld()
@@ -67,6 +70,18 @@ void UWorld::InitWorld(const InitializationValues& IVS)
     }
     bIsWorldInitialized = true;
     FWorldDelegates::OnPostWorldInitialization.Broadcast(this, IVS);
+}
+
+ULineBatchComponent* UWorld::GetLineBatcher(ELineBatcherType Type)
+{
+    ULineBatchComponent*& Batcher = Type == ELineBatcherType::Foreground ? ForegroundLineBatcher : LineBatcher;
+    if (!Batcher) Batcher = NewObject<ULineBatchComponent>(this, ULineBatchComponent::StaticClass(), Type == ELineBatcherType::Foreground ? "ForegroundLineBatcher" : "LineBatcher");
+    return Batcher;
+}
+
+const ULineBatchComponent* UWorld::FindLineBatcher(ELineBatcherType Type) const
+{
+    return Type == ELineBatcherType::Foreground ? ForegroundLineBatcher : LineBatcher;
 }
 
 bool UWorld::IsGameWorld() const
@@ -131,6 +146,10 @@ void UWorld::Tick(ELevelTick TickType, double DeltaSeconds)
     UnpausedTimeSeconds += DeltaSeconds;
     if (!bPaused) TimeSeconds += DeltaSeconds;
 
+    for (ULineBatchComponent* Batcher : {LineBatcher, ForegroundLineBatcher})
+    {
+        if (Batcher) Batcher->Flush();
+    }
     FWorldDelegates::OnWorldTickStart.Broadcast(this, TickType, Delta);
     const bool bDoingActorTicks = bActorsInitialized && !bPaused && TickType != LEVELTICK_TimeOnly;
     if (bDoingActorTicks)

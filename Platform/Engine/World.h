@@ -22,6 +22,9 @@
 // being torn down. Collision handling is accepted but not yet applied: every
 // spawn goes ahead.
 //
+// Lines: GetLineBatcher gives the world's line batchers (LineBatchComponent.h),
+// made on first use and emptied when each tick starts.
+//
 // Collision: the world's collision scene holds the bodies of its registered
 // primitive components; the queries (line traces, sweeps, overlap tests,
 // with the engine's names) run over it and answer as Collision/CollisionScene.h
@@ -50,6 +53,7 @@ class APawn;
 class APlayerController;
 class UGameInstance;
 class UGameViewportClient;
+class ULineBatchComponent;
 class UPackage;
 
 struct FActorSpawnParameters
@@ -190,6 +194,16 @@ public:
                                       const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
                                       const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 
+    // Lines
+    enum class ELineBatcherType : uint8_t
+    {
+        World,
+        Foreground,
+    };
+    ULineBatchComponent* GetLineBatcher(ELineBatcherType Type);
+    // Null until something drew.
+    const ULineBatchComponent* FindLineBatcher(ELineBatcherType Type) const;
+
     // Subsystems
     UWorldSubsystem* GetSubsystemBase(const UClass* SubsystemClass) const { return static_cast<UWorldSubsystem*>(Subsystems.GetSubsystemInternal(SubsystemClass)); }
     template <class T>
@@ -214,6 +228,8 @@ private:
     std::vector<TWeakObjectPtr<APlayerController>> PlayerControllers;
     UGameInstance* OwningGameInstance = nullptr;
     AGameModeBase* AuthorityGameMode = nullptr;
+    ULineBatchComponent* LineBatcher = nullptr;
+    ULineBatchComponent* ForegroundLineBatcher = nullptr;
 
     double TimeSeconds = 0.0;
     double UnpausedTimeSeconds = 0.0;

@@ -150,13 +150,12 @@ FInputActionValue UEnhancedInputLocalPlayerSubsystem::GetActionValue(const UInpu
 {
     if (!IsValid(Action)) return FInputActionValue();
     FVector Sum = FVector::ZeroVector;
-    for (const FContextEntry& Entry : Contexts)
+    // A held key counts only where a press of it would fire: a higher context that consumes it hides it from lower ones.
+    for (const FKey& Key : HeldKeys)
     {
-        const UInputMappingContext* Context = Entry.Context.Get();
-        if (!IsValid(Context)) continue;
-        for (const FEnhancedActionKeyMapping& Mapping : Context->Mappings)
+        for (const auto& [Fired, Scale] : MappedActions(Key))
         {
-            if (Mapping.Action == Action && HeldKeys.count(Mapping.Key)) Sum += Mapping.Scale;
+            if (Fired == Action) Sum += Scale;
         }
     }
     return FInputActionValue(Action->ValueType, Sum);

@@ -14,8 +14,9 @@
 // The keys no widget takes come here from the game viewport through the
 // local player (ULocalPlayer::InputKey). GetActionValue is an action's
 // value now, for code that polls each frame (walking): the sum of the
-// mapping scales of its keys held down, in every live context, as the
-// action's value type (a Boolean is on while any of its keys is held).
+// mapping scales of its keys held down, in every live context that a press
+// of the key would reach (not below a context whose mapping consumes it), as
+// the action's value type (a Boolean is on while any of its keys is held).
 
 #include "EnhancedInput/InputAction.h"
 #include "Engine/GameInstanceSubsystem.h"

@@ -117,6 +117,7 @@ struct FColor
     static const FColor Blue;
     static const FColor Yellow;
     static const FColor Cyan;
+    static const FColor Magenta;
 
     constexpr bool operator==(const FColor&) const = default;
 
@@ -146,6 +147,7 @@ inline constexpr FColor FColor::Green{0, 255, 0, 255};
 inline constexpr FColor FColor::Blue{0, 0, 255, 255};
 inline constexpr FColor FColor::Yellow{255, 255, 0, 255};
 inline constexpr FColor FColor::Cyan{0, 255, 255, 255};
+inline constexpr FColor FColor::Magenta{255, 0, 255, 255};
 
 inline uint32_t GetTypeHash(const FColor& C)
 {

@@ -78,14 +78,17 @@ void UGameViewportClient::BuildViewportWidget()
                          .OnKeyChar_Lambda([Self](const FGeometry&, const FCharacterEvent& Event) {
                              return Self.IsValid() ? Self->HandleChar(Event) : FReply::Unhandled();
                          })
-                         .OnMouseButtonDown_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseButton(Event, true) : FReply::Unhandled();
+                         .OnMouseButtonDown_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Geometry, Event, true) : FReply::Unhandled();
                          })
-                         .OnMouseButtonUp_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseButton(Event, false) : FReply::Unhandled();
+                         .OnMouseButtonUp_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseButton(Geometry, Event, false) : FReply::Unhandled();
                          })
-                         .OnMouseMove_Lambda([Self](const FGeometry&, const FPointerEvent& Event) {
-                             return Self.IsValid() ? Self->HandleMouseMove(Event) : FReply::Unhandled();
+                         .OnMouseMove_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseMove(Geometry, Event) : FReply::Unhandled();
+                         })
+                         .OnMouseWheel_Lambda([Self](const FGeometry& Geometry, const FPointerEvent& Event) {
+                             return Self.IsValid() ? Self->HandleMouseWheel(Geometry, Event) : FReply::Unhandled();
                          })
                      [
                          // The engine's debug messages stay readable over every layer, and take no pointer from them.
@@ -219,8 +222,15 @@ FReply UGameViewportClient::HandleKey(const FKeyEvent& Event, bool bPressed)
     return FReply::Handled();
 }
 
-FReply UGameViewportClient::HandleMouseButton(const FPointerEvent& Event, bool bPressed)
+void UGameViewportClient::TrackMouse(const FGeometry& Geometry, const FPointerEvent& Event) const
 {
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    if (IsValid(Player)) Player->SetMousePosition(Event.GetScreenSpacePosition() - Geometry.GetAbsolutePosition());
+}
+
+FReply UGameViewportClient::HandleMouseButton(const FGeometry& Geometry, const FPointerEvent& Event, bool bPressed)
+{
+    TrackMouse(Geometry, Event);
     const FKey& Button = Event.GetEffectingButton();
     if (bPressed && InputMode == EInputMode::UIOnly) return FReply::Unhandled();
     if (!bPressed && GameKeysDown.count(Button) == 0) return FReply::Unhandled();
@@ -235,8 +245,9 @@ FReply UGameViewportClient::HandleMouseButton(const FPointerEvent& Event, bool b
     return bOtherButtonDown ? FReply::Handled() : FReply::Handled().ReleaseMouseCapture();
 }
 
-FReply UGameViewportClient::HandleMouseMove(const FPointerEvent& Event)
+FReply UGameViewportClient::HandleMouseMove(const FGeometry& Geometry, const FPointerEvent& Event)
 {
+    TrackMouse(Geometry, Event);
     const bool bHeld = std::any_of(GameKeysDown.begin(), GameKeysDown.end(), [](const FKey& Key) { return Key.IsMouseButton(); });
     if (!bHeld) return FReply::Unhandled();
     const FVector2D Delta = Event.GetCursorDelta();
@@ -244,6 +255,15 @@ FReply UGameViewportClient::HandleMouseMove(const FPointerEvent& Event)
     if (IsValid(Player) && Delta.X != 0.0) Player->InputAxis(EKeys::MouseX, static_cast<float>(Delta.X));
     if (IsValid(Player) && Delta.Y != 0.0) Player->InputAxis(EKeys::MouseY, static_cast<float>(-Delta.Y));
     return FReply::Handled();
+}
+
+FReply UGameViewportClient::HandleMouseWheel(const FGeometry& Geometry, const FPointerEvent& Event)
+{
+    if (InputMode == EInputMode::UIOnly) return FReply::Unhandled();
+    TrackMouse(Geometry, Event);
+    ULocalPlayer* Player = IsValid(GameInstance) ? GameInstance->GetFirstGamePlayer() : nullptr;
+    const bool bTaken = IsValid(Player) && Event.GetWheelDelta() != 0.0f && Player->InputAxis(EKeys::MouseWheelAxis, Event.GetWheelDelta());
+    return bTaken ? FReply::Handled() : FReply::Unhandled();
 }
 
 FReply UGameViewportClient::HandleChar(const FCharacterEvent& Event)

@@ -16,7 +16,11 @@
 // pressed over the game's view (where no layer takes them) are the game's
 // keys too, and the view holds the mouse while one is down: its moves then
 // reach the first local player as the axes MouseX and MouseY (pixels, Y
-// up; ULocalPlayer::InputAxis), so that dragging looks around. Over the game's
+// up; ULocalPlayer::InputAxis), so that dragging looks around; the wheel
+// turned over the game's view is the axis MouseWheelAxis (notches, up
+// positive), handled when a mapped action took it. Where the
+// mouse moves or presses over the game's view (where no layer takes it) is
+// the first local player's mouse position (pixels of the view). Over the game's
 // view the mouse cursor shows while the world's first local player
 // controller says so (bShowMouseCursor; a layer's own cursor, such as a
 // text field's beam, still shows over that layer). Asking the window
@@ -38,6 +42,7 @@
 #include <set>
 #include <vector>
 
+class FGeometry;
 class FViewport;
 class SOverlay;
 class SViewport;
@@ -120,8 +125,10 @@ private:
     void SyncPlayerViewportSizes();
     FReply HandleKey(const FKeyEvent& Event, bool bPressed);
     FReply HandleChar(const FCharacterEvent& Event);
-    FReply HandleMouseButton(const FPointerEvent& Event, bool bPressed);
-    FReply HandleMouseMove(const FPointerEvent& Event);
+    FReply HandleMouseButton(const FGeometry& Geometry, const FPointerEvent& Event, bool bPressed);
+    FReply HandleMouseMove(const FGeometry& Geometry, const FPointerEvent& Event);
+    FReply HandleMouseWheel(const FGeometry& Geometry, const FPointerEvent& Event);
+    void TrackMouse(const FGeometry& Geometry, const FPointerEvent& Event) const;
 
     UGameInstance* GameInstance = nullptr;
     std::weak_ptr<SWindow> Window;

@@ -50,6 +50,8 @@ struct FMaterialRenderData
     bool bFlipU = false;
     bool bFlipV = false;
     bool bUseVertexColor = false;
+    // Drawn over whatever is nearer (translucent surfaces only write no depth either way).
+    bool bDisableDepthTest = false;
     // A floor grid: lines every GridStep cm along world X and Y (none when 0), offset along Y.
     float GridStep = 0.0f;
     float GridOffsetY = 0.0f;

@@ -46,7 +46,7 @@ namespace
     FRHIPipelineState PipelineOf(const FMaterialRenderData& Material)
     {
         FRHIPipelineState State;
-        State.bDepthTest = true;
+        State.bDepthTest = !Material.bDisableDepthTest;
         State.bDepthWrite = !Material.IsTranslucent();
         State.Blend = Material.BlendMode == BLEND_Translucent ? ERHIBlend::AlphaBlend
                                                              : (Material.BlendMode == BLEND_Additive ? ERHIBlend::Additive : ERHIBlend::Opaque);

@@ -77,6 +77,7 @@ void FGameViewRenderer::DrawFrame(UWorld* World, FViewport& Viewport, FUIPaintFu
             const FSceneView& View = *Family->Views[0];
             FViewRenderData Data;
             Data.Batches = Scene->MakeMeshBatches(View.HiddenPrimitives, View.ShowOnlyPrimitives, false);
+            for (FMeshBatch& Lines : Scene->MakeLineBatches(View.ViewMatrices, View.UnscaledViewRect.Height())) Data.Batches.push_back(std::move(Lines));
             Data.Lights = Scene->Lights;
             FSceneRenderer::RenderViewFamily(*Family, {Data});
         }

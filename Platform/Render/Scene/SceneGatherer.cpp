@@ -13,7 +13,9 @@
 #include "Core/Utf8.h"
 #include "Slate/Styling/CoreStyle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -114,6 +116,51 @@ namespace
         return Indices.empty() ? nullptr : FRHIMeshBuffers::Create(Vertices, Indices);
     }
 
+    // Lines of one depth priority as bands facing the view: each end as wide
+    // as the line's thickness, or about a pixel and a half where it has none.
+    FRHIMeshBuffersRef BuildLineMesh(const std::vector<FBatchedLine>& Lines, uint8_t DepthPriority, const FViewMatrices& View, int32_t ViewHeight)
+    {
+        constexpr double ThinPixels = 1.5;
+        const double Focal = View.ProjectionMatrix.M[1][1] * std::max(ViewHeight, 1);
+        const double PixelsToUnits = Focal > 0.0 && std::isfinite(Focal) ? 2.0 / Focal : 0.0;
+        std::vector<FRHIVertex> Vertices;
+        std::vector<uint32_t> Indices;
+        for (const FBatchedLine& Line : Lines)
+        {
+            if (Line.DepthPriority != DepthPriority) continue;
+            const FVector Along = Line.End - Line.Start;
+            const FColor Color = Line.Color.ToFColor(false);
+            const uint32_t Base = static_cast<uint32_t>(Vertices.size());
+            bool bSeen = true;
+            for (const FVector& End : {Line.Start, Line.End})
+            {
+                const FVector ToView = View.ViewOrigin - End;
+                const FVector Side = FVector::CrossProduct(Along, ToView).GetSafeNormal();
+                if (Side.IsZero()) bSeen = false;
+                // A pixel spans more the deeper a point lies in the view; nearer than a centimetre counts as one.
+                const double Depth = std::max(View.ViewMatrix.TransformPosition(End).Z, 1.0);
+                const double Width = Line.Thickness > 0.0f ? Line.Thickness : ThinPixels * PixelsToUnits * Depth;
+                for (double Sign : {-0.5, 0.5})
+                {
+                    const FVector Corner = End + Side * (Width * Sign);
+                    FRHIVertex Vertex;
+                    Vertex.Position[0] = static_cast<float>(Corner.X);
+                    Vertex.Position[1] = static_cast<float>(Corner.Y);
+                    Vertex.Position[2] = static_cast<float>(Corner.Z);
+                    Vertex.Color = Color;
+                    Vertices.push_back(Vertex);
+                }
+            }
+            if (!bSeen)
+            {
+                Vertices.resize(Base);
+                continue;
+            }
+            for (uint32_t I : {0u, 1u, 3u, 0u, 3u, 2u}) Indices.push_back(Base + I);
+        }
+        return Indices.empty() ? nullptr : FRHIMeshBuffers::Create(Vertices, Indices);
+    }
+
     // The sky light's source: its cube map's light when it has one, else a flat colour.
     FAmbientCube SkyLightOf(const USkyLightComponent& Light, const FLinearColor& Color)
     {
@@ -175,6 +222,13 @@ FGatheredScene FSceneGatherer::Gather(const UWorld* World)
             else if (const auto* Text = Cast<UTextRenderComponent>(Primitive)) GatherText(Text, Scene);
         }
     }
+    for (auto Type : {UWorld::ELineBatcherType::World, UWorld::ELineBatcherType::Foreground})
+    {
+        if (const ULineBatchComponent* Batcher = World->FindLineBatcher(Type))
+        {
+            Scene.Lines.insert(Scene.Lines.end(), Batcher->BatchedLines.begin(), Batcher->BatchedLines.end());
+        }
+    }
     return Scene;
 }
 
@@ -224,6 +278,27 @@ std::vector<FMeshBatch> FGatheredScene::MakeMeshBatches(const std::unordered_set
         Batch.Material.BaseTexture = Atlas.GetTextureRef();
         Batch.SortOrigin = Text.LocalToWorld.GetOrigin();
         Batch.TranslucencySortPriority = Text.TranslucencySortPriority;
+        Result.push_back(std::move(Batch));
+    }
+    return Result;
+}
+
+std::vector<FMeshBatch> FGatheredScene::MakeLineBatches(const FViewMatrices& View, int32_t ViewHeight) const
+{
+    std::vector<FMeshBatch> Result;
+    for (uint8_t Priority : {uint8_t{SDPG_World}, uint8_t{SDPG_Foreground}})
+    {
+        FMeshBatch Batch;
+        Batch.Buffers = BuildLineMesh(Lines, Priority, View, ViewHeight);
+        if (!Batch.Buffers) continue;
+        Batch.NumIndices = Batch.Buffers->GetNumIndices();
+        Batch.Material.ShadingModel = MSM_Unlit;
+        Batch.Material.BlendMode = BLEND_Translucent;
+        Batch.Material.bUseVertexColor = true;
+        Batch.Material.bDisableDepthTest = Priority == SDPG_Foreground;
+        Batch.SortOrigin = View.ViewOrigin;
+        // Foreground lines come after every other surface.
+        Batch.TranslucencySortPriority = Priority == SDPG_Foreground ? std::numeric_limits<int32_t>::max() : 0;
         Result.push_back(std::move(Batch));
     }
     return Result;

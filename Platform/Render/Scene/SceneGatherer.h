@@ -12,8 +12,11 @@
 // (the default 3.14 lux gives 1), point and spot lights by colour times
 // their candelas / pi (a unitless intensity of 100 gives 1) with their
 // attenuation radius and a spot's cone, sky lights by colour times
-// intensity, times their cube map's face means when lit from one.
+// intensity, times their cube map's face means when lit from one. The
+// world's batched lines (LineBatchComponent.h) become bands facing the view,
+// unlit and blended, foreground ones over everything and after it.
 
+#include "Engine/LineBatchComponent.h"
 #include "Render/Materials/Material.h"
 #include "Render/Renderer/MeshBatch.h"
 #include "Render/Scene/StaticMeshRenderResource.h"
@@ -61,11 +64,14 @@ struct FGatheredScene
 {
     std::vector<FGatheredBatch> Batches;
     std::vector<FGatheredText> Texts;
+    std::vector<FBatchedLine> Lines;
     FSceneLightData Lights;
 
     // Rendering thread: the batches a view draws, with their GPU data.
     std::vector<FMeshBatch> MakeMeshBatches(const std::unordered_set<int32_t>& Hidden,
                                             const std::optional<std::unordered_set<int32_t>>& ShowOnly, bool bSceneCapture) const;
+    // Rendering thread: the lines as a view of ViewHeight pixels sees them (none when there are none).
+    std::vector<FMeshBatch> MakeLineBatches(const FViewMatrices& View, int32_t ViewHeight) const;
 };
 
 struct FSceneGatherer

@@ -4,6 +4,7 @@
 #include "EnhancedInput/EnhancedInputSubsystem.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/PlayerController.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "UITesting/UITest.h"
@@ -100,11 +101,18 @@ TEST_F(FEnhancedInputTest, MappedKeysFireTheirActionsByContextPriority)
     EXPECT_EQ(Log, (std::vector<std::string>{"light started+", "light+", "light+", "light done-"}));
     EXPECT_FALSE(Input()->InputKey(EKeys::K, EInputEvent::Pressed));
 
+    // A held key counts for what a press of it reaches: not below a context that consumes it.
+    Input()->InputKey(EKeys::L, EInputEvent::Pressed);
+    EXPECT_TRUE(Input()->GetActionValue(Light).GetBool());
+    EXPECT_FALSE(Input()->GetActionValue(Jump).GetBool()) << "the editor's mapping consumes L";
+    Input()->InputKey(EKeys::L, EInputEvent::Released);
+
     // Without consuming, the lower context hears the key too.
     Light->bConsumeInput = false;
     Log.clear();
     Input()->InputKey(EKeys::L, EInputEvent::Pressed);
     EXPECT_EQ(Log, (std::vector<std::string>{"light started+", "light+", "jump+"}));
+    EXPECT_TRUE(Input()->GetActionValue(Jump).GetBool());
     Input()->RemoveMappingContext(Editor);
     EXPECT_FALSE(Input()->HasMappingContext(Editor));
 }
@@ -175,9 +183,22 @@ TEST_F(FEnhancedInputTest, DraggingOverTheViewMovesTheMouseAxes)
     FSlateApplication& App = UI().App();
 
     // Moves alone are not the game's: only while a button holds the view.
+    // They tell the player where the mouse is over the view all the same.
+    APlayerController* Controller = GetGameInstance()->GetFirstGamePlayer()->PlayerController;
+    ASSERT_NE(Controller, nullptr);
+    float X = 0.0f, Y = 0.0f;
+    EXPECT_FALSE(Controller->GetMousePosition(X, Y)) << "the mouse has not come over the view yet";
     App.OnMouseMove({600, 300});
     App.OnMouseMove({620, 300});
     EXPECT_EQ(Moves, 0);
+    ASSERT_TRUE(Controller->GetMousePosition(X, Y));
+    EXPECT_EQ(FVector2D(X, Y), FVector2D(620.0, 300.0));
+    FVector Origin, Direction;
+    ASSERT_TRUE(Controller->DeprojectMousePositionToWorld(Origin, Direction));
+    FVector2D Back;
+    ASSERT_TRUE(Controller->ProjectWorldLocationToScreen(Origin + Direction * 1000.0, Back));
+    EXPECT_NEAR(Back.X, 620.0, 0.01) << "the ray runs under the mouse";
+    EXPECT_NEAR(Back.Y, 300.0, 0.01);
     UI().MouseDown({620, 300}, EKeys::RightMouseButton);
     App.OnMouseMove({650, 290});
     App.OnMouseMove({640, 280});
@@ -186,4 +207,14 @@ TEST_F(FEnhancedInputTest, DraggingOverTheViewMovesTheMouseAxes)
     UI().MouseUp({640, 280}, EKeys::RightMouseButton);
     App.OnMouseMove({700, 200});
     EXPECT_EQ(Moves, 4);
+
+    // The wheel over the view is an axis of its own, taken only when mapped.
+    EXPECT_FALSE(UI().Wheel({700, 200}, 1.0f));
+    UInputAction* Zoom = MakeAction("IA_Acercar");
+    Zoom->ValueType = EInputActionValueType::Axis1D;
+    Context->MapKey(Zoom, EKeys::MouseWheelAxis);
+    float Notches = 0.0f;
+    Input()->BindAction(Zoom, ETriggerEvent::Triggered, [&](const FInputActionValue& V) { Notches += V.GetFloat(); });
+    EXPECT_TRUE(UI().Wheel({700, 200}, -2.0f));
+    EXPECT_EQ(Notches, -2.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/CameraTypes.h"
+#include "Engine/DrawDebugHelpers.h"
 #include "Engine/LightComponent.h"
 #include "Engine/PlayerController.h"
 #include "Engine/StaticMeshComponent.h"
@@ -523,4 +524,50 @@ TEST_F(FWorldRenderTest, TheTextureRectangleIsAMaterialInputThatRefusesNonFinite
     EXPECT_EQ(MakeMaterialRenderProxy(Instance).Values.BaseTextureRect, FLinearColor(0.0f, 0.0f, 1.0f, 1.0f));
     // Without the parameter the whole texture shows.
     EXPECT_EQ(MakeMaterialRenderProxy(Material).Values.BaseTextureRect, FLinearColor(0.0f, 0.0f, 1.0f, 1.0f));
+}
+
+TEST_F(FWorldRenderTest, LinesShowInTheFrameTheyAreDrawnForegroundOnesOverSurfaces)
+{
+    FMinimalViewInfo View;
+    ASSERT_TRUE(FGameViewRenderer::GetPlayerView(GetWorld(), View));
+    const FRotationMatrix Axes(View.Rotation);
+    const FVector Forward = Axes.GetUnitAxis(EAxis::X), Right = Axes.GetUnitAxis(EAxis::Y), Up = Axes.GetUnitAxis(EAxis::Z);
+    const FVector Ahead = View.Location + Forward * 300.0;
+    SpawnBox(Ahead, Material)->SetActorRotation(View.Rotation);
+
+    FViewport Viewport({48, 32});
+    auto Frame = [&] {
+        FGameViewRenderer::DrawFrame(GetWorld(), Viewport);
+        FlushRenderingCommands();
+        std::vector<FColor> Pixels;
+        Viewport.ReadPixels(Pixels, false);
+        return Pixels;
+    };
+    // Behind the box, across the middle of the view: a world line is hidden by it, a foreground one is not.
+    const FVector Behind = Ahead + Forward * 200.0;
+    DrawDebugLine(GetWorld(), Behind - Right * 400.0, Behind + Right * 400.0, FColor(0, 255, 0), SDPG_World, 60.0f);
+    std::vector<FColor> Pixels = Frame();
+    ASSERT_EQ(Pixels.size(), 48u * 32u);
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, 48, 24, 16), FColor(255, 0, 0, 255))) << "the box covers the world line";
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, 48, 8, 16), FColor(0, 255, 0, 255))) << "beside the box the line shows";
+
+    DrawDebugLine(GetWorld(), Behind - Right * 400.0, Behind + Right * 400.0, FColor(0, 0, 255), SDPG_Foreground, 60.0f);
+    // A line without thickness is about a pixel wide at any distance: a column near the left edge.
+    DrawDebugLine(GetWorld(), Ahead - Right * 200.0 - Up * 400.0, Ahead - Right * 200.0 + Up * 400.0, FColor::White);
+    DrawDebugLine(GetWorld(), FVector(std::numeric_limits<double>::quiet_NaN()), Ahead, FColor::White, SDPG_Foreground, 30.0f);
+    Pixels = Frame();
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, 48, 24, 16), FColor(0, 0, 255, 255))) << "the foreground line over the box";
+    FVector2D Column;
+    ASSERT_TRUE(View.ProjectWorldToScreen(Ahead - Right * 200.0, FIntPoint(48, 32), Column));
+    int32_t Lit = 0;
+    for (int32_t X = 0; X < 48; ++X) Lit += PixelAt(Pixels, 48, X, 4).G > 100 && PixelAt(Pixels, 48, X, 4).B > 100;
+    EXPECT_GE(Lit, 1);
+    EXPECT_LE(Lit, 2) << "a thin line";
+    EXPECT_GT(PixelAt(Pixels, 48, static_cast<int32_t>(Column.X), 4).R, 100);
+
+    // The next tick empties the batchers.
+    Tick(1.0 / 60.0);
+    Pixels = Frame();
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, 48, 24, 16), FColor(255, 0, 0, 255)));
+    EXPECT_TRUE(ColorNear(PixelAt(Pixels, 48, 8, 16), FColor(0, 0, 0, 255)));
 }
