@@ -81,25 +81,25 @@ namespace
 
     // The PNG decoder makes its data buffer on the first data chunk with
     // bytes, and copies an empty one before that into no buffer at all.
-    // Empty data chunks add nothing to the picture, so they are left out;
-    // the copy is empty when there are none.
-    std::vector<uint8_t> WithoutEmptyPngData(std::span<const uint8_t> Bytes)
+    // Empty data chunks add nothing to the picture, so the decoder is given
+    // the bytes without them (copied into Storage when there are any).
+    std::span<const uint8_t> BytesForDecoder(std::span<const uint8_t> Bytes, std::vector<uint8_t>& Storage)
     {
         std::vector<size_t> Empty;
         ForEachPngChunk(Bytes, [&](size_t Start, uint64_t Length, std::string_view Type) {
             if (Length == 0 && Type == "IDAT") Empty.push_back(Start);
         });
-        std::vector<uint8_t> Copy;
-        if (Empty.empty()) return Copy;
-        Copy.reserve(Bytes.size());
+        if (Empty.empty()) return Bytes;
+        Storage.clear();
+        Storage.reserve(Bytes.size());
         size_t From = 0;
         for (const size_t Start : Empty)
         {
-            Copy.insert(Copy.end(), Bytes.begin() + static_cast<long>(From), Bytes.begin() + static_cast<long>(Start));
+            Storage.insert(Storage.end(), Bytes.begin() + static_cast<long>(From), Bytes.begin() + static_cast<long>(Start));
             From = std::min(Start + 12, Bytes.size());
         }
-        Copy.insert(Copy.end(), Bytes.begin() + static_cast<long>(From), Bytes.end());
-        return Copy;
+        Storage.insert(Storage.end(), Bytes.begin() + static_cast<long>(From), Bytes.end());
+        return Storage;
     }
 
     // The JPEG decoder builds each Huffman table of a DHT segment into room
@@ -163,6 +163,8 @@ namespace
 bool ReadImageSize(std::span<const uint8_t> Bytes, int32_t& Width, int32_t& Height)
 {
     if (Bytes.empty() || Bytes.size() > static_cast<size_t>(INT_MAX) || DecoderHazard(Bytes)) return false;
+    std::vector<uint8_t> Storage;
+    Bytes = BytesForDecoder(Bytes, Storage);
     int W = 0, H = 0, Channels = 0;
     if (!stbi_info_from_memory(Bytes.data(), static_cast<int>(Bytes.size()), &W, &H, &Channels)) return false;
     Width = W;
@@ -187,8 +189,8 @@ bool DecodeImage(std::span<const uint8_t> Bytes, const FImageLimits& Limits, FIm
         Error = Printf("Damaged picture (%s)", Hazard);
         return false;
     }
-    const std::vector<uint8_t> Cleaned = WithoutEmptyPngData(Bytes);
-    if (!Cleaned.empty()) Bytes = Cleaned;
+    std::vector<uint8_t> Storage;
+    Bytes = BytesForDecoder(Bytes, Storage);
     const int Length = static_cast<int>(Bytes.size());
     int Width = 0, Height = 0, Channels = 0;
     if (!stbi_info_from_memory(Bytes.data(), Length, &Width, &Height, &Channels))

@@ -118,6 +118,14 @@ TEST(ImageCodec, EmptyDataChunksAddNothing)
     ASSERT_TRUE(DecodeImage(Png, Generous, Decoded, Error)) << Error;
     EXPECT_EQ(Decoded.Pixels, Gradient(4, 4).Pixels);
 
+    // One even before the header: the size read and the picture decoded agree.
+    Png.insert(Png.begin() + 8, Empty.begin(), Empty.end());
+    ASSERT_TRUE(DecodeImage(Png, Generous, Decoded, Error)) << Error;
+    int32_t Width = 0, Height = 0;
+    EXPECT_TRUE(ReadImageSize(Png, Width, Height));
+    EXPECT_EQ(Width, 4);
+    EXPECT_EQ(Height, 4);
+
     // Nothing but an empty data chunk: no picture, and said so.
     const std::vector<uint8_t> Bare = Fixture("Formats/PngOnlyEmptyData.png");
     EXPECT_FALSE(DecodeImage(Bare, Generous, Decoded, Error));
