@@ -11,13 +11,18 @@ namespace
     // attribute has a "=".
     void Bounds(std::span<const char> Text, size_t& Elements, size_t& Attributes)
     {
-        Elements = 0;
-        Attributes = static_cast<size_t>(std::count(Text.begin(), Text.end(), '='));
-        const char* End = Text.data() + Text.size();
-        for (const char* P = Text.data(); (P = static_cast<const char*>(std::memchr(P, '<', static_cast<size_t>(End - P)))); ++P)
+        // One branch-free pass: a "<" not followed by "/", "!" or "?" may start an element.
+        size_t Opening = 0, Other = 0, Equals = 0;
+        for (size_t I = 0; I + 1 < Text.size(); ++I)
         {
-            if (P + 1 < End && P[1] != '/' && P[1] != '!' && P[1] != '?') ++Elements;
+            const bool bOpen = Text[I] == '<';
+            const char Next = Text[I + 1];
+            Opening += bOpen;
+            Other += bOpen & (Next == '/' || Next == '!' || Next == '?');
+            Equals += Text[I] == '=';
         }
+        Elements = Opening - Other;
+        Attributes = Equals + 1;
     }
 }
 

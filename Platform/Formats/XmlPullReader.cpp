@@ -3,20 +3,39 @@
 #include "Core/CaseBlind.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-    bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r'; }
-
-    bool IsNameStart(char C)
+    // What each byte may be: name start, name character, blank.
+    enum : unsigned char
     {
-        const unsigned char U = static_cast<unsigned char>(C);
-        return (U >= 'a' && U <= 'z') || (U >= 'A' && U <= 'Z') || U == '_' || U == ':' || U >= 0x80;
+        NameStart = 1,
+        NameChar = 2,
+        Blank = 4,
+    };
+
+    constexpr std::array<unsigned char, 256> MakeClasses()
+    {
+        std::array<unsigned char, 256> Classes{};
+        for (int C = 0; C < 256; ++C)
+        {
+            const bool bStart = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C == ':' || C >= 0x80;
+            const bool bName = bStart || (C >= '0' && C <= '9') || C == '-' || C == '.';
+            const bool bBlank = C == ' ' || C == '\t' || C == '\n' || C == '\r';
+            Classes[static_cast<size_t>(C)] = static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0));
+        }
+        return Classes;
     }
 
-    bool IsNameChar(char C) { return IsNameStart(C) || (C >= '0' && C <= '9') || C == '-' || C == '.'; }
+    constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
+    bool Is(char C, unsigned char Class) { return (Classes[static_cast<unsigned char>(C)] & Class) != 0; }
+    bool IsBlank(char C) { return Is(C, Blank); }
+    bool IsNameStart(char C) { return Is(C, NameStart); }
+    bool IsNameChar(char C) { return Is(C, NameChar); }
 
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
     {
@@ -137,7 +156,7 @@ EXmlEvent FXmlPullReader::Next()
             return Last_ = EXmlEvent::StartElement;
         }
         // Text is skipped up to the next markup.
-        char* Lt = static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
+        char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
         if (!Lt) return Fail(End_);
         P_ = Lt;
         if (StartsWith(P_, End_, "</"))
@@ -228,7 +247,12 @@ bool FXmlPullReader::ReadStartTag()
 {
     const char* Name = P_ + 1;
     const char* Q = Name;
-    if (Q == End_ || !IsNameStart(*Q)) return false;
+    // A fault is placed where it is seen.
+    const auto Fault = [&] {
+        P_ = Begin_ + (Q - Begin_);
+        return false;
+    };
+    if (Q == End_ || !IsNameStart(*Q)) return Fault();
     while (Q < End_ && IsNameChar(*Q)) ++Q;
     Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
     Attributes_.clear();
@@ -236,7 +260,7 @@ bool FXmlPullReader::ReadStartTag()
     {
         const char* Blank = Q;
         Q = SkipBlanks(Q, End_);
-        if (Q == End_) return false;
+        if (Q == End_) return Fault();
         if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
         {
             bSelfClosing_ = *Q == '/';
@@ -244,13 +268,13 @@ bool FXmlPullReader::ReadStartTag()
             break;
         }
         // Attributes are set apart by blanks.
-        if (Q == Blank || !IsNameStart(*Q)) return false;
+        if (Q == Blank || !IsNameStart(*Q)) return Fault();
         const char* AttributeName = Q;
         while (Q < End_ && IsNameChar(*Q)) ++Q;
         FXmlPullAttribute& Attribute = Attributes_.emplace_back();
         Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
         Q = SkipBlanks(Q, End_);
-        if (Q == End_ || *Q != '=') return false;
+        if (Q == End_ || *Q != '=') return Fault();
         P_ = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
         if (!ReadAttributeValue(Attribute.Value)) return false;
         Q = P_;
@@ -269,11 +293,17 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
     if (P_ == End_ || (*P_ != '"' && *P_ != '\'')) return false;
     const char Quote = *P_;
     char* Start = P_ + 1;
-    char* Close = static_cast<char*>(std::memchr(Start, Quote, static_cast<size_t>(End_ - Start)));
-    if (!Close) return false;
-    // Decoded in place from the first reference or blank on: the value only shrinks.
+    // Values are short: one look at each byte finds the quote, or the first
+    // reference or blank from which the value is decoded in place.
     char* Out = Start;
-    while (Out < Close && *Out != '&' && *Out != '\t' && *Out != '\n' && *Out != '\r') ++Out;
+    while (Out < End_ && *Out != Quote && *Out != '&' && !(Is(*Out, Blank) && *Out != ' ')) ++Out;
+    if (Out == End_) return false;
+    char* Close = Out;
+    if (*Out != Quote)
+    {
+        Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End_ - Out)));
+        if (!Close) return false;
+    }
     for (const char* In = Out; In < Close;)
     {
         const char C = *In;
