@@ -122,7 +122,7 @@ namespace
 
 FXmlPullReader::FXmlPullReader(std::span<char> Text) : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size())
 {
-    if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    if (!Text.empty() && std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
     if (StartsWith(P_, End_, "\xEF\xBB\xBF")) P_ += 3;
 }
 

@@ -51,4 +51,6 @@ TEST(XmlCompactTree, AFailedLoadLeavesNoTree)
     EXPECT_FALSE(Tree.Load(Bad));
     EXPECT_EQ(Tree.GetErrorOffset(), 6u);
     EXPECT_FALSE(Tree.GetRootNode());
+    // An empty file's bytes may have no address at all.
+    EXPECT_FALSE(Tree.Load({}));
 }
