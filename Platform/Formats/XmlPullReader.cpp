@@ -122,7 +122,9 @@ namespace
 
 FXmlPullReader::FXmlPullReader(std::span<char> Text) : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size())
 {
-    if (!Text.empty() && std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    if (Text.empty()) return;
+    if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    if (const void* Last = memrchr(Begin_, '>', Text.size())) LastClose_ = static_cast<const char*>(Last);
     if (StartsWith(P_, End_, "\xEF\xBB\xBF")) P_ += 3;
 }
 
@@ -252,8 +254,9 @@ bool FXmlPullReader::ReadStartTag()
         P_ = Begin_ + (Q - Begin_);
         return false;
     };
-    if (Q == End_ || !IsNameStart(*Q)) return Fault();
-    while (Q < End_ && IsNameChar(*Q)) ++Q;
+    // A tag ends at a ">", so names before the last one need no bounds check.
+    if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+    while (IsNameChar(*Q)) ++Q;
     Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
     Attributes_.clear();
     while (true)
@@ -268,9 +271,9 @@ bool FXmlPullReader::ReadStartTag()
             break;
         }
         // Attributes are set apart by blanks.
-        if (Q == Blank || !IsNameStart(*Q)) return Fault();
+        if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
         const char* AttributeName = Q;
-        while (Q < End_ && IsNameChar(*Q)) ++Q;
+        while (IsNameChar(*Q)) ++Q;
         FXmlPullAttribute& Attribute = Attributes_.emplace_back();
         Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
         Q = SkipBlanks(Q, End_);
@@ -332,7 +335,8 @@ bool FXmlPullReader::ReadEndTag()
 {
     const char* Name = P_ + 2;
     const char* Q = Name;
-    while (Q < End_ && IsNameChar(*Q)) ++Q;
+    if (Q >= LastClose_) return false;
+    while (IsNameChar(*Q)) ++Q;
     if (std::string_view(Name, static_cast<size_t>(Q - Name)) != Open_.back()) return false;
     Q = SkipBlanks(Q, End_);
     if (Q == End_ || *Q != '>') return false;

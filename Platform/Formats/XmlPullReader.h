@@ -67,6 +67,8 @@ private:
     char* const Begin_;
     char* P_;
     char* const End_;
+    // The last ">" of the text (its start when there is none): no tag ends after it.
+    const char* LastClose_ = Begin_;
     std::string_view Tag_;
     std::vector<FXmlPullAttribute> Attributes_;
     std::vector<std::string_view> Open_;
