@@ -1,6 +1,7 @@
 #include "Resolume/ResolumeAVenue.h"
 
 #include "Venue/AnclasSlices.h"
+#include "Core/FileHelper.h"
 #include "Core/Lex.h"
 #include "Core/Paths.h"
 #include "Core/StringUtil.h"
@@ -214,14 +215,26 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
     ResultadoSlicesResolume Slices;
     ResultadoPantallasResolume Pantallas;
     {
-        // The tree goes before the document is built: the two never share the memory.
-        const FXmlFile Preset(RutaXML);
-        if (!Preset.IsValid())
+        // The tree goes before the document is built: the two never share the
+        // memory. The compact tree reads plain UTF-8 presets; whatever it does
+        // not read for certain goes to the full XML tree, which reads every
+        // encoding and words the faults.
+        std::vector<uint8_t> Bytes;
+        FXmlCompactTree Arbol;
+        if (FFileHelper::LoadFileToArray(Bytes, RutaXML) && Arbol.Load({reinterpret_cast<char*>(Bytes.data()), Bytes.size()}))
         {
-            UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
-            return false;
+            LeerPresetResolume(Arbol.GetRootNode(), Slices, Pantallas);
         }
-        LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
+        else
+        {
+            const FXmlFile Preset(RutaXML);
+            if (!Preset.IsValid())
+            {
+                UE_LOG(LogStravik, Warning, "Resolume preset not read: %s", Preset.GetLastError().c_str());
+                return false;
+            }
+            LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
+        }
     }
     if (Slices.Slices.empty())
     {

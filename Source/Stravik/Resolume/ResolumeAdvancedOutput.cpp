@@ -28,7 +28,8 @@ namespace
         return Clave;
     }
 
-    void LeerMascara(const FXmlNode& Elemento, const ContextoResolume& Contexto, bool bCrop, ResultadoSlicesResolume& Resultado)
+    template <class TNodo>
+    void LeerMascara(const TNodo& Elemento, const ContextoResolume& Contexto, bool bCrop, ResultadoSlicesResolume& Resultado)
     {
         const std::optional<std::string_view> Habilitada = ParamResolume(Elemento, "Common", "Enabled");
         if (Habilitada && *Habilitada == "0") return;
@@ -45,7 +46,8 @@ namespace
 
     // The flip is ParamResolume("Output", "Flip"), the name the last non-empty
     // "Name" of a "Common" group: both read in one look at the groups.
-    void EmpezarSlice(const FXmlNode& Elemento, ContextoResolume& Contexto)
+    template <class TNodo>
+    void EmpezarSlice(const TNodo& Elemento, ContextoResolume& Contexto)
     {
         Contexto.SliceName = {};
         Contexto.UniqueId = AtributoResolume(Elemento, "uniqueid").value_or(std::string_view());
@@ -54,14 +56,14 @@ namespace
             Contexto.SliceName = *Nombre;
         }
         std::optional<std::string_view> Flip;
-        for (FXmlNode Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
+        for (TNodo Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
         {
             if (!EsTagResolume(Params, "params")) continue;
             const std::string_view Grupo = AtributoResolume(Params, "name").value_or("");
             const bool bSalida = !Flip && CaseBlind::Equals(Grupo, "Output");
             const bool bComun = CaseBlind::Equals(Grupo, "Common");
             if (!bSalida && !bComun) continue;
-            for (FXmlNode Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
+            for (TNodo Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
             {
                 if (!EsTagResolume(Param, "param")) continue;
                 const std::optional<std::string_view> Nombre = AtributoResolume(Param, "name");
@@ -78,7 +80,8 @@ namespace
     }
 
     // Ancestros: the tags from the root down to the slice element, the rectangle's parent.
-    void LeerRectangulo(const FXmlNode& Elemento, std::span<const std::string_view> Ancestros, const ContextoResolume& Contexto, bool bEntrada,
+    template <class TNodo>
+    void LeerRectangulo(const TNodo& Elemento, std::span<const std::string_view> Ancestros, const ContextoResolume& Contexto, bool bEntrada,
                         ResultadoSlicesResolume& Resultado)
     {
         RectResolume Rect = LeerRectResolume(Elemento);
@@ -108,14 +111,15 @@ namespace
         if (!Destino.Valid) Destino = std::move(Rect);
     }
 
-    void LeerContornoSlice(const FXmlNode& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+    template <class TNodo>
+    void LeerContornoSlice(const TNodo& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
     {
         const std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
         const auto Entrada = Resultado.Claves.find(ClaveSlice(Contexto.Screen, Id));
         if (Entrada == Resultado.Claves.end()) return;
         std::vector<FVector2D>& Outline = Resultado.Slices[Entrada->second].Outline;
         Outline.clear();
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
             if (EsTagResolume(Hijo, "points")) LeerVerticesResolume(Hijo, Outline);
         }
@@ -125,7 +129,8 @@ namespace
     // element; Ancestros: the tags above it), with Contexto the parent's on
     // entry and its children's on return; false when the first pass does not
     // go below the element.
-    bool PasoSlices(const FXmlNode& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
+    template <class TNodo>
+    bool PasoSlices(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
                     ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
     {
         if (CaseBlind::Ascii::Equals(Tag, "screen"))
@@ -164,7 +169,8 @@ namespace
     }
 
     // Whether the screen is disabled; records its output size.
-    bool LeerPantalla(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    template <class TNodo>
+    bool LeerPantalla(const TNodo& Elemento, ResultadoPantallasResolume& Resultado)
     {
         const std::string_view Nombre = AtributoResolume(Elemento, "name").value_or(std::string_view());
         if (!Nombre.empty() && !Resultado.TamanosPantalla.contains(Nombre))
@@ -175,7 +181,8 @@ namespace
         return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
     }
 
-    void MarcarSlice(const FXmlNode& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
+    template <class TNodo>
+    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
     {
         const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
         if (Id.empty()) return;
@@ -183,7 +190,8 @@ namespace
         Resultado.Deshabilitadas[std::string(Id)] = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
     }
 
-    void LeerSalidaNDI(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    template <class TNodo>
+    void LeerSalidaNDI(const TNodo& Elemento, ResultadoPantallasResolume& Resultado)
     {
         const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name");
         const std::optional<double> Ancho = NumeroDeAtributo(Elemento, "width");
@@ -194,7 +202,8 @@ namespace
         }
     }
 
-    void LeerComposicion(const FXmlNode& Elemento, ResultadoPantallasResolume& Resultado)
+    template <class TNodo>
+    void LeerComposicion(const TNodo& Elemento, ResultadoPantallasResolume& Resultado)
     {
         const std::optional<double> Ancho = NumeroDeAtributo(Elemento, "width");
         const std::optional<double> Alto = NumeroDeAtributo(Elemento, "height");
@@ -214,7 +223,8 @@ namespace
     // state for its children. Every screen marks the slices below it: marking
     // each slice once, by its innermost screen, leaves the state that marking
     // by every screen in turn would leave.
-    EPantalla PasoPantallas(const FXmlNode& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
+    template <class TNodo>
+    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
     {
         if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
         {
@@ -250,7 +260,8 @@ namespace
         EPantalla Pantalla = EPantalla::Ninguna;
     };
 
-    void Visitar(const FXmlNode& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
+    template <class TNodo>
+    void Visitar(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
                  const FLecturaPreset& Lectura)
     {
         Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
@@ -259,7 +270,8 @@ namespace
         Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
-    void LeerPreset(const FXmlNode& Raiz, const FLecturaPreset& Lectura)
+    template <class TNodo>
+    void LeerPreset(const TNodo& Raiz, const FLecturaPreset& Lectura)
     {
         if (!Raiz) return;
         // Niveles[D] is what the element last met at depth D - 1 hands its
@@ -270,7 +282,7 @@ namespace
         Tags[0] = Raiz.GetTag();
         if (Lectura.Slices) Niveles[0].Contexto.emplace();
         Visitar(Raiz, Tags[0], {}, Niveles[0], Niveles[1], Lectura);
-        Raiz.ForEachDescendant([&](const FXmlNode& Elemento, int Profundidad, std::string_view Tag) {
+        Raiz.ForEachDescendant([&](const TNodo& Elemento, int Profundidad, std::string_view Tag) {
             const size_t D = static_cast<size_t>(Profundidad);
             if (Niveles.size() < D + 2)
             {
@@ -283,17 +295,25 @@ namespace
     }
 }
 
-void LeerSlicesResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Resultado)
+template <class TNodo>
+void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado)
 {
     LeerPreset(Raiz, {&Resultado, nullptr});
 }
 
-void LeerPantallasResolume(const FXmlNode& Raiz, ResultadoPantallasResolume& Resultado)
+template <class TNodo>
+void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado)
 {
     LeerPreset(Raiz, {nullptr, &Resultado});
 }
 
-void LeerPresetResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
+template <class TNodo>
+void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
 {
     LeerPreset(Raiz, {&Slices, &Pantallas});
 }
+
+template void LeerSlicesResolume(const FXmlNode&, ResultadoSlicesResolume&);
+template void LeerPantallasResolume(const FXmlNode&, ResultadoPantallasResolume&);
+template void LeerPresetResolume(const FXmlNode&, ResultadoSlicesResolume&, ResultadoPantallasResolume&);
+template void LeerPresetResolume(const FXmlCompactNode&, ResultadoSlicesResolume&, ResultadoPantallasResolume&);

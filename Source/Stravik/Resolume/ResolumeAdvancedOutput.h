@@ -77,7 +77,11 @@ struct ResultadoPantallasResolume
     TamanoResolume Composicion{1920.0, 1080.0};
 };
 
-void LeerSlicesResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Resultado);
-void LeerPantallasResolume(const FXmlNode& Raiz, ResultadoPantallasResolume& Resultado);
+// Each on FXmlNode; both passes together also on FXmlCompactNode.
+template <class TNodo>
+void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado);
+template <class TNodo>
+void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado);
 // Both passes in one walk of the tree, with the results of the two in turn.
-void LeerPresetResolume(const FXmlNode& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas);
+template <class TNodo>
+void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas);

@@ -76,10 +76,11 @@ namespace
     }
 
     // The numeric "x" and "y" of a "v" element, each the first of its name.
-    std::optional<FVector2D> PuntoResolume(const FXmlNode& V)
+    template <class TNodo>
+    std::optional<FVector2D> PuntoResolume(const TNodo& V)
     {
         std::optional<std::string_view> X, Y;
-        for (FXmlAttribute Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+        for (auto Atributo = V.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
         {
             const std::string_view Nombre = Atributo.GetTag();
             if (!X && CaseBlind::Ascii::Equals(Nombre, "x")) X = Atributo.GetValue();
@@ -94,9 +95,10 @@ namespace
 
     // One walk for both readings of the vertices below an element: the box
     // counts every "v" at any depth, the list (when given) stops at each "v".
-    void CajaYVertices(const FXmlNode& Elemento, CajaVerticesResolume& Caja, std::vector<FVector2D>* Puntos)
+    template <class TNodo>
+    void CajaYVertices(const TNodo& Elemento, CajaVerticesResolume& Caja, std::vector<FVector2D>* Puntos)
     {
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
             if (!EsTagResolume(Hijo, "v"))
             {
@@ -125,13 +127,14 @@ namespace
     }
 
     // True once the search is over: a contour with points was read, or points were found.
-    bool BuscarContorno(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+    template <class TNodo>
+    bool BuscarContorno(const TNodo& Elemento, std::vector<FVector2D>& Puntos)
     {
-        for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+        for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
             if (EsTagResolume(Hijo, "contour") || EsTagResolume(Hijo, "outputcontour"))
             {
-                for (FXmlNode Nieto = Hijo.GetFirstChildNode(); Nieto; Nieto = Nieto.GetNextNode())
+                for (TNodo Nieto = Hijo.GetFirstChildNode(); Nieto; Nieto = Nieto.GetNextNode())
                 {
                     if (EsTagResolume(Nieto, "points"))
                     {
@@ -145,16 +148,16 @@ namespace
         return false;
     }
 
-    template <class FIgual>
-    std::optional<std::string_view> BuscarParam(const FXmlNode& Elemento, std::string_view TagGrupo, std::string_view Grupo,
+    template <class TNodo, class FIgual>
+    std::optional<std::string_view> BuscarParam(const TNodo& Elemento, std::string_view TagGrupo, std::string_view Grupo,
                                                 std::string_view TagParam, std::string_view Parametro, FIgual Igual)
     {
-        for (FXmlNode Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
+        for (TNodo Params = Elemento.GetFirstChildNode(); Params; Params = Params.GetNextNode())
         {
             if (!EsTagResolume(Params, TagGrupo)) continue;
             const std::optional<std::string_view> NombreGrupo = AtributoResolume(Params, "name");
             if (!NombreGrupo || !Igual(*NombreGrupo, Grupo)) continue;
-            for (FXmlNode Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
+            for (TNodo Param = Params.GetFirstChildNode(); Param; Param = Param.GetNextNode())
             {
                 if (!EsTagResolume(Param, TagParam)) continue;
                 const std::optional<std::string_view> Nombre = AtributoResolume(Param, "name");
@@ -166,14 +169,16 @@ namespace
     }
 }
 
-bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag)
+template <class TNodo>
+bool EsTagResolume(const TNodo& Elemento, std::string_view Tag)
 {
     return CaseBlind::Ascii::Equals(Elemento.GetTag(), Tag);
 }
 
-std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre)
+template <class TNodo>
+std::optional<std::string_view> AtributoResolume(const TNodo& Elemento, std::string_view Nombre)
 {
-    for (FXmlAttribute Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+    for (auto Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
     {
         if (CaseBlind::Ascii::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
     }
@@ -206,27 +211,31 @@ std::optional<double> NumeroResolume(std::string_view Texto)
     return Valor;
 }
 
-std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_view Nombre)
+template <class TNodo>
+std::optional<double> NumeroDeAtributo(const TNodo& Elemento, std::string_view Nombre)
 {
     const std::optional<std::string_view> Valor = AtributoResolume(Elemento, Nombre);
     return Valor ? NumeroResolume(*Valor) : std::nullopt;
 }
 
-std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
+template <class TNodo>
+std::optional<std::string_view> ParamResolume(const TNodo& Elemento, std::string_view Grupo, std::string_view Parametro)
 {
     return BuscarParam(Elemento, "params", Grupo, "param", Parametro,
                        [](std::string_view A, std::string_view B) { return CaseBlind::Equals(A, B); });
 }
 
-std::string_view ParamResolumeExacto(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro)
+template <class TNodo>
+std::string_view ParamResolumeExacto(const TNodo& Elemento, std::string_view Grupo, std::string_view Parametro)
 {
     return BuscarParam(Elemento, "Params", Grupo, "Param", Parametro, [](std::string_view A, std::string_view B) { return A == B; })
         .value_or(std::string_view());
 }
 
-void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+template <class TNodo>
+void LeerVerticesResolume(const TNodo& Elemento, std::vector<FVector2D>& Puntos)
 {
-    for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+    for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
     {
         if (EsTagResolume(Hijo, "v"))
         {
@@ -239,14 +248,16 @@ void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Punt
     }
 }
 
-CajaVerticesResolume CajaDeVertices(const FXmlNode& Elemento)
+template <class TNodo>
+CajaVerticesResolume CajaDeVertices(const TNodo& Elemento)
 {
     CajaVerticesResolume Caja;
     CajaYVertices(Elemento, Caja, nullptr);
     return Caja;
 }
 
-RectResolume LeerRectResolume(const FXmlNode& Elemento)
+template <class TNodo>
+RectResolume LeerRectResolume(const TNodo& Elemento)
 {
     RectResolume Rect;
     // Without numeric vertices the list stays empty, as a walk of its own would leave it.
@@ -291,14 +302,16 @@ RectResolume LeerRectResolume(const FXmlNode& Elemento)
     return Rect;
 }
 
-void LeerContornoResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos)
+template <class TNodo>
+void LeerContornoResolume(const TNodo& Elemento, std::vector<FVector2D>& Puntos)
 {
     BuscarContorno(Elemento, Puntos);
 }
 
-std::optional<TamanoResolume> TamanoOutputDevice(const FXmlNode& Elemento)
+template <class TNodo>
+std::optional<TamanoResolume> TamanoOutputDevice(const TNodo& Elemento)
 {
-    for (FXmlNode Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
+    for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
     {
         if (StringUtil::StartsWith(Hijo.GetTag(), "OutputDevice"))
         {
@@ -310,3 +323,19 @@ std::optional<TamanoResolume> TamanoOutputDevice(const FXmlNode& Elemento)
     }
     return std::nullopt;
 }
+
+// The two trees the readers run on.
+#define STRAVIK_ELEMENTOS_RESOLUME(TNodo)                                                                              \
+    template bool EsTagResolume(const TNodo&, std::string_view);                                                        \
+    template std::optional<std::string_view> AtributoResolume(const TNodo&, std::string_view);                           \
+    template std::optional<double> NumeroDeAtributo(const TNodo&, std::string_view);                                    \
+    template std::optional<std::string_view> ParamResolume(const TNodo&, std::string_view, std::string_view);            \
+    template std::string_view ParamResolumeExacto(const TNodo&, std::string_view, std::string_view);                    \
+    template void LeerVerticesResolume(const TNodo&, std::vector<FVector2D>&);                                          \
+    template CajaVerticesResolume CajaDeVertices(const TNodo&);                                                         \
+    template RectResolume LeerRectResolume(const TNodo&);                                                               \
+    template void LeerContornoResolume(const TNodo&, std::vector<FVector2D>&);                                          \
+    template std::optional<TamanoResolume> TamanoOutputDevice(const TNodo&);
+STRAVIK_ELEMENTOS_RESOLUME(FXmlNode)
+STRAVIK_ELEMENTOS_RESOLUME(FXmlCompactNode)
+#undef STRAVIK_ELEMENTOS_RESOLUME

@@ -10,7 +10,10 @@
 // Numbers: optional sign, digits with an optional "." (a "," reads as "."),
 // at least one digit, optional exponent; blanks around are ignored. "12px",
 // "0x1A", "1e", ".", "inf" and values beyond the double range are no number.
+//
+// The readers of elements take either tree's nodes (FXmlNode, FXmlCompactNode).
 
+#include "Formats/XmlCompactTree.h"
 #include "Formats/XmlFile.h"
 #include "Math/Vector2D.h"
 
@@ -47,25 +50,35 @@ struct CajaVerticesResolume
     size_t Cuenta = 0;
 };
 
-bool EsTagResolume(const FXmlNode& Elemento, std::string_view Tag);
+template <class TNodo>
+bool EsTagResolume(const TNodo& Elemento, std::string_view Tag);
 // The value of the first attribute of that name; nothing when absent.
-std::optional<std::string_view> AtributoResolume(const FXmlNode& Elemento, std::string_view Nombre);
+template <class TNodo>
+std::optional<std::string_view> AtributoResolume(const TNodo& Elemento, std::string_view Nombre);
 
 std::optional<double> NumeroResolume(std::string_view Texto);
-std::optional<double> NumeroDeAtributo(const FXmlNode& Elemento, std::string_view Nombre);
+template <class TNodo>
+std::optional<double> NumeroDeAtributo(const TNodo& Elemento, std::string_view Nombre);
 
 // A "param" of a direct "params" child: group and parameter names compare ignoring case.
-std::optional<std::string_view> ParamResolume(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro);
+template <class TNodo>
+std::optional<std::string_view> ParamResolume(const TNodo& Elemento, std::string_view Grupo, std::string_view Parametro);
 // The same with group and parameter names compared exactly; "" when absent.
-std::string_view ParamResolumeExacto(const FXmlNode& Elemento, std::string_view Grupo, std::string_view Parametro);
+template <class TNodo>
+std::string_view ParamResolumeExacto(const TNodo& Elemento, std::string_view Grupo, std::string_view Parametro);
 
 // Appends the numeric "v" points below the element; a "v" is not searched further.
-void LeerVerticesResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos);
+template <class TNodo>
+void LeerVerticesResolume(const TNodo& Elemento, std::vector<FVector2D>& Puntos);
 // Box and count of every numeric "v" below the element, at any depth.
-CajaVerticesResolume CajaDeVertices(const FXmlNode& Elemento);
+template <class TNodo>
+CajaVerticesResolume CajaDeVertices(const TNodo& Elemento);
 // An "inputrect" or "outputrect": its vertex box, else its x/left, y/top, w/width, h/height.
-RectResolume LeerRectResolume(const FXmlNode& Elemento);
+template <class TNodo>
+RectResolume LeerRectResolume(const TNodo& Elemento);
 // The points of the first "contour" or "outputcontour" with "points" below the element.
-void LeerContornoResolume(const FXmlNode& Elemento, std::vector<FVector2D>& Puntos);
+template <class TNodo>
+void LeerContornoResolume(const TNodo& Elemento, std::vector<FVector2D>& Puntos);
 // Width and height of the first element below whose tag begins with "OutputDevice" (exact case).
-std::optional<TamanoResolume> TamanoOutputDevice(const FXmlNode& Elemento);
+template <class TNodo>
+std::optional<TamanoResolume> TamanoOutputDevice(const TNodo& Elemento);

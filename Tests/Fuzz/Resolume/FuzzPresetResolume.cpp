@@ -1,13 +1,16 @@
 // A Resolume Advanced Output preset from a buffer, through the reader and
 // the conversion: a venue made is a JSON object, and every number in it is
-// finite.
+// finite. The compact tree accepts only what the XML tree accepts, and the
+// venue read on it is the same text.
 
 #include "Formats/Json.h"
+#include "Formats/XmlCompactTree.h"
 #include "Formats/XmlFile.h"
 #include "Resolume/ResolumeAVenue.h"
 #include "Support/FuzzBoot.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -27,16 +30,32 @@ namespace
         }
         return true;
     }
+
+    template <class TNodo>
+    std::optional<FVenueResolume> VenueDe(const TNodo& Raiz)
+    {
+        ResultadoSlicesResolume Slices;
+        ResultadoPantallasResolume Pantallas;
+        LeerPresetResolume(Raiz, Slices, Pantallas);
+        return VenueDeResolume(Slices, Pantallas, "Fuzz");
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const FXmlFile Preset(FuzzText(Data, Size), EConstructMethod::ConstructFromBuffer);
+    std::string Texto(FuzzText(Data, Size));
+    FXmlCompactTree Compacto;
+    const bool bCompacto = Compacto.Load(Texto);
+    FUZZ_CHECK(!bCompacto || Preset.IsValid(), "the compact tree read a text that the XML tree refuses");
     if (!Preset.IsValid()) return 0;
-    ResultadoSlicesResolume Slices;
-    ResultadoPantallasResolume Pantallas;
-    LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
-    const std::optional<FVenueResolume> Venue = VenueDeResolume(Slices, Pantallas, "Fuzz");
+    const std::optional<FVenueResolume> Venue = VenueDe(Preset.GetRootNode());
+    if (bCompacto)
+    {
+        const std::optional<FVenueResolume> VenueCompacto = VenueDe(Compacto.GetRootNode());
+        FUZZ_CHECK(Venue.has_value() == VenueCompacto.has_value() && (!Venue || Venue->Texto == VenueCompacto->Texto),
+                   "the compact tree gave another venue");
+    }
     if (!Venue) return 0;
     FJsonValuePtr Documento;
     FUZZ_CHECK(FJsonSerializer::Deserialize(Venue->Texto, Documento) && Documento->Type() == EJson::Object, "the venue made is no JSON object");

@@ -12,15 +12,28 @@
 
 namespace
 {
+    template <class TNodo>
+    std::optional<FVenueResolume> VenueDeArbol(const TNodo& Raiz, std::string_view NombreVenue)
+    {
+        ResultadoSlicesResolume Slices;
+        ResultadoPantallasResolume Pantallas;
+        LeerPresetResolume(Raiz, Slices, Pantallas);
+        return VenueDeResolume(Slices, Pantallas, NombreVenue);
+    }
+
+    // The venue of a preset text, read on both trees: the compact one must give the very same document.
     FVenueResolume Venue(const std::string& Texto, std::string_view NombreVenue = "Venue")
     {
         const FXmlFile File(Texto, EConstructMethod::ConstructFromBuffer);
         EXPECT_TRUE(File.IsValid()) << File.GetLastError();
-        ResultadoSlicesResolume Slices;
-        ResultadoPantallasResolume Pantallas;
-        LeerPresetResolume(File.GetRootNode(), Slices, Pantallas);
-        std::optional<FVenueResolume> Resultado = VenueDeResolume(Slices, Pantallas, NombreVenue);
+        std::optional<FVenueResolume> Resultado = VenueDeArbol(File.GetRootNode(), NombreVenue);
         EXPECT_TRUE(Resultado.has_value());
+
+        std::string Copia = Texto;
+        FXmlCompactTree Arbol;
+        EXPECT_TRUE(Arbol.Load(Copia)) << "at byte " << Arbol.GetErrorOffset();
+        const std::optional<FVenueResolume> Compacto = VenueDeArbol(Arbol.GetRootNode(), NombreVenue);
+        EXPECT_EQ(Compacto ? Compacto->Texto : "", Resultado ? Resultado->Texto : "");
         return Resultado ? std::move(*Resultado) : FVenueResolume();
     }
 

@@ -194,3 +194,28 @@ TEST_F(ResolumeImportacion, TheFunctionIsDeclaredAsTheContentExpects)
         EXPECT_FALSE(Params[I]->HasAnyPropertyFlags(CPF_ReferenceParm));
     }
 }
+
+TEST_F(ResolumeImportacion, PresetsInOtherEncodingsStillImport)
+{
+    // Latin-1 and UTF-16 are read through the full XML tree, which decodes them.
+    const std::string Slice = "<Slice uniqueId=\"1\" name=\"Caf\xE9\"><OutputRect x=\"0\" y=\"0\" w=\"10\" h=\"10\"/></Slice>";
+    std::string Utf16 = "\xFF\xFE";
+    for (const char C : std::string("<Screen name=\"S\"><layers><Slice uniqueId=\"1\" name=\"Caf\xE9\"><OutputRect x=\"0\" y=\"0\" w=\"10\" h=\"10\"/></Slice></layers></Screen>"))
+    {
+        Utf16 += C;
+        Utf16 += '\0';
+    }
+    const FTempDir Carpeta;
+    const std::string Rutas[] = {
+        Carpeta.Write("Latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Screen name=\"S\"><layers>" + Slice + "</layers></Screen>"),
+        Carpeta.Write("Utf16.xml", Utf16),
+    };
+    for (const std::string& Ruta : Rutas)
+    {
+        std::string Json, Nombre;
+        int32_t Cantidad = 0;
+        ASSERT_TRUE(ConvertirXMLResolume(Ruta, Json, Nombre, Cantidad, false)) << Ruta;
+        EXPECT_EQ(Cantidad, 1);
+        EXPECT_NE(Json.find("\"nombre_Slice\": \"Caf\xC3\xA9\""), std::string::npos) << Ruta;
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+// A small element tree read with FXmlPullReader: elements and attributes
+// only, a few words each, in one array in document order. For readers that
+// look ahead within elements over large files, where FXmlFile's tree costs
+// several times the file.
+//
+//   FXmlCompactTree Tree;
+//   if (Tree.Load(Text)) for (FXmlCompactNode N = Tree.GetRootNode().GetFirstChildNode(); N; N = N.GetNextNode()) ...
+//
+// Load fails as the pull reader does (GetErrorOffset says where) and leaves
+// the tree empty. The text is read in place and must outlive the tree's
+// names and values. Nodes and attributes are light handles like FXmlNode's.
+
+#include "Formats/XmlPullReader.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class FXmlCompactTree;
+
+class FXmlCompactAttribute
+{
+public:
+    bool IsValid() const { return Index_ < End_; }
+    explicit operator bool() const { return IsValid(); }
+    std::string_view GetTag() const;
+    std::string_view GetValue() const;
+    FXmlCompactAttribute GetNextAttribute() const { return {Tree_, Index_ + 1, End_}; }
+
+private:
+    friend class FXmlCompactNode;
+    FXmlCompactAttribute(const FXmlCompactTree* Tree, uint32_t Index, uint32_t End) : Tree_(Tree), Index_(Index), End_(End) {}
+
+    const FXmlCompactTree* Tree_;
+    uint32_t Index_;
+    uint32_t End_;
+};
+
+class FXmlCompactNode
+{
+public:
+    FXmlCompactNode() = default;
+    bool IsValid() const { return Tree_ != nullptr; }
+    explicit operator bool() const { return IsValid(); }
+
+    std::string_view GetTag() const;
+    FXmlCompactAttribute GetFirstAttribute() const;
+    FXmlCompactNode GetFirstChildNode() const;
+    // The next element of the same parent.
+    FXmlCompactNode GetNextNode() const;
+    // Every element below this one, depth first in document order, with its
+    // depth (1 for a child) and its tag.
+    template <class FVisit>
+    void ForEachDescendant(FVisit&& Visit) const;
+
+private:
+    friend class FXmlCompactTree;
+    FXmlCompactNode(const FXmlCompactTree* Tree, uint32_t Index) : Tree_(Tree), Index_(Index) {}
+
+    const FXmlCompactTree* Tree_ = nullptr;
+    uint32_t Index_ = 0;
+};
+
+class FXmlCompactTree
+{
+public:
+    // Reads the whole text (changed in place); false on any fault.
+    bool Load(std::span<char> Text);
+    size_t GetErrorOffset() const { return ErrorOffset_; }
+    // Null when nothing is loaded.
+    FXmlCompactNode GetRootNode() const { return Nodes_.empty() ? FXmlCompactNode() : FXmlCompactNode(this, 0); }
+
+private:
+    friend class FXmlCompactNode;
+    friend class FXmlCompactAttribute;
+
+    struct FNode
+    {
+        const char* Tag;
+        uint32_t TagLength;
+        uint32_t FirstAttribute;
+        uint32_t AttributeEnd;
+        // One past the last element of its subtree.
+        uint32_t SubtreeEnd;
+        uint32_t Depth;
+    };
+
+    std::vector<FNode> Nodes_;
+    std::vector<FXmlPullAttribute> Attributes_;
+    size_t ErrorOffset_ = 0;
+};
+
+inline std::string_view FXmlCompactAttribute::GetTag() const { return Tree_->Attributes_[Index_].Name; }
+inline std::string_view FXmlCompactAttribute::GetValue() const { return Tree_->Attributes_[Index_].Value; }
+
+inline std::string_view FXmlCompactNode::GetTag() const
+{
+    const FXmlCompactTree::FNode& Node = Tree_->Nodes_[Index_];
+    return {Node.Tag, Node.TagLength};
+}
+
+inline FXmlCompactAttribute FXmlCompactNode::GetFirstAttribute() const
+{
+    const FXmlCompactTree::FNode& Node = Tree_->Nodes_[Index_];
+    return {Tree_, Node.FirstAttribute, Node.AttributeEnd};
+}
+
+inline FXmlCompactNode FXmlCompactNode::GetFirstChildNode() const
+{
+    return Index_ + 1 < Tree_->Nodes_[Index_].SubtreeEnd ? FXmlCompactNode(Tree_, Index_ + 1) : FXmlCompactNode();
+}
+
+inline FXmlCompactNode FXmlCompactNode::GetNextNode() const
+{
+    // In document order what follows a subtree is the next sibling or an element further up.
+    const uint32_t Next = Tree_->Nodes_[Index_].SubtreeEnd;
+    const bool bSibling = Next < Tree_->Nodes_.size() && Tree_->Nodes_[Next].Depth == Tree_->Nodes_[Index_].Depth;
+    return bSibling ? FXmlCompactNode(Tree_, Next) : FXmlCompactNode();
+}
+
+template <class FVisit>
+void FXmlCompactNode::ForEachDescendant(FVisit&& Visit) const
+{
+    if (!Tree_) return;
+    const uint32_t Depth = Tree_->Nodes_[Index_].Depth;
+    for (uint32_t I = Index_ + 1, End = Tree_->Nodes_[Index_].SubtreeEnd; I < End; ++I)
+    {
+        const FXmlCompactNode Node(Tree_, I);
+        Visit(Node, static_cast<int>(Tree_->Nodes_[I].Depth - Depth), Node.GetTag());
+    }
+}

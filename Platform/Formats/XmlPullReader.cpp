@@ -1,0 +1,347 @@
+#include "Formats/XmlPullReader.h"
+
+#include "Core/CaseBlind.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+    // What each byte may be: name start, name character, blank.
+    enum : unsigned char
+    {
+        NameStart = 1,
+        NameChar = 2,
+        Blank = 4,
+    };
+
+    constexpr std::array<unsigned char, 256> MakeClasses()
+    {
+        std::array<unsigned char, 256> Classes{};
+        for (int C = 0; C < 256; ++C)
+        {
+            const bool bStart = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C == ':' || C >= 0x80;
+            const bool bName = bStart || (C >= '0' && C <= '9') || C == '-' || C == '.';
+            const bool bBlank = C == ' ' || C == '\t' || C == '\n' || C == '\r';
+            Classes[static_cast<size_t>(C)] = static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0));
+        }
+        return Classes;
+    }
+
+    constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
+    bool Is(char C, unsigned char Class) { return (Classes[static_cast<unsigned char>(C)] & Class) != 0; }
+    bool IsBlank(char C) { return Is(C, Blank); }
+    bool IsNameStart(char C) { return Is(C, NameStart); }
+    bool IsNameChar(char C) { return Is(C, NameChar); }
+
+    bool StartsWith(const char* P, const char* End, std::string_view Prefix)
+    {
+        return static_cast<size_t>(End - P) >= Prefix.size() && std::memcmp(P, Prefix.data(), Prefix.size()) == 0;
+    }
+
+    // The first Needle in [P, End), or nullptr.
+    const char* Find(const char* P, const char* End, std::string_view Needle)
+    {
+        if (P >= End) return nullptr;
+        const void* Found = memmem(P, static_cast<size_t>(End - P), Needle.data(), Needle.size());
+        return static_cast<const char*>(Found);
+    }
+
+    const char* SkipBlanks(const char* P, const char* End)
+    {
+        while (P < End && IsBlank(*P)) ++P;
+        return P;
+    }
+
+    // Writes Code as UTF-8 at Out; false when it is no character.
+    bool PutUtf8(uint32_t Code, char*& Out)
+    {
+        if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+        if (Code < 0x80)
+        {
+            *Out++ = static_cast<char>(Code);
+        }
+        else if (Code < 0x800)
+        {
+            *Out++ = static_cast<char>(0xC0 | (Code >> 6));
+            *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
+        }
+        else if (Code < 0x10000)
+        {
+            *Out++ = static_cast<char>(0xE0 | (Code >> 12));
+            *Out++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+            *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
+        }
+        else
+        {
+            *Out++ = static_cast<char>(0xF0 | (Code >> 18));
+            *Out++ = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+            *Out++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+            *Out++ = static_cast<char>(0x80 | (Code & 0x3F));
+        }
+        return true;
+    }
+
+    // The reference at In ("&...;", In < End at the "&"), written at Out;
+    // false when it is not one the reader knows. Out never passes In.
+    bool DecodeReference(const char*& In, const char* End, char*& Out)
+    {
+        const char* Semicolon = static_cast<const char*>(std::memchr(In, ';', static_cast<size_t>(End - In)));
+        if (!Semicolon) return false;
+        const std::string_view Name(In + 1, static_cast<size_t>(Semicolon - In - 1));
+        In = Semicolon + 1;
+        static constexpr std::pair<std::string_view, char> Named[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+        for (const auto& [Entity, Character] : Named)
+        {
+            if (Name == Entity)
+            {
+                *Out++ = Character;
+                return true;
+            }
+        }
+        if (Name.size() < 2 || Name[0] != '#') return false;
+        const bool bHex = Name[1] == 'x';
+        const std::string_view Digits = Name.substr(bHex ? 2 : 1);
+        if (Digits.empty() || Digits.size() > 8) return false;
+        uint32_t Code = 0;
+        for (const char C : Digits)
+        {
+            uint32_t Digit = 0;
+            if (C >= '0' && C <= '9') Digit = static_cast<uint32_t>(C - '0');
+            else if (bHex && C >= 'a' && C <= 'f') Digit = static_cast<uint32_t>(C - 'a' + 10);
+            else if (bHex && C >= 'A' && C <= 'F') Digit = static_cast<uint32_t>(C - 'A' + 10);
+            else return false;
+            Code = Code * (bHex ? 16 : 10) + Digit;
+        }
+        return PutUtf8(Code, Out);
+    }
+}
+
+FXmlPullReader::FXmlPullReader(std::span<char> Text) : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size())
+{
+    if (Text.empty()) return;
+    if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    if (const void* Last = memrchr(Begin_, '>', Text.size())) LastClose_ = static_cast<const char*>(Last);
+    if (StartsWith(P_, End_, "\xEF\xBB\xBF")) P_ += 3;
+}
+
+EXmlEvent FXmlPullReader::Fail(const char* At)
+{
+    if (!bFailed_) ErrorOffset_ = static_cast<size_t>(At - Begin_);
+    bFailed_ = true;
+    return Last_ = EXmlEvent::Error;
+}
+
+EXmlEvent FXmlPullReader::Next()
+{
+    if (bFailed_) return EXmlEvent::Error;
+    if (bSelfClosing_)
+    {
+        bSelfClosing_ = false;
+        Tag_ = Open_.back();
+        Open_.pop_back();
+        return Last_ = EXmlEvent::EndElement;
+    }
+    while (true)
+    {
+        if (Open_.empty())
+        {
+            if (!SkipMarkup()) return Fail(P_);
+            if (P_ == End_) return bRootSeen_ ? Last_ = EXmlEvent::End : Fail(P_);
+            // One root element, and nothing but markup around it.
+            if (bRootSeen_ || *P_ != '<' || !IsNameStart(P_ + 1 < End_ ? P_[1] : '\0')) return Fail(P_);
+            bRootSeen_ = true;
+            if (!ReadStartTag()) return Fail(P_);
+            return Last_ = EXmlEvent::StartElement;
+        }
+        // Text is skipped up to the next markup.
+        char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
+        if (!Lt) return Fail(End_);
+        P_ = Lt;
+        if (StartsWith(P_, End_, "</"))
+        {
+            if (!ReadEndTag()) return Fail(P_);
+            return Last_ = EXmlEvent::EndElement;
+        }
+        if (StartsWith(P_, End_, "<![CDATA["))
+        {
+            const char* Close = Find(P_, End_, "]]>");
+            if (!Close) return Fail(P_);
+            P_ = Begin_ + (Close - Begin_) + 3;
+            continue;
+        }
+        if (StartsWith(P_, End_, "<!--") || StartsWith(P_, End_, "<?"))
+        {
+            if (!SkipMarkup()) return Fail(P_);
+            continue;
+        }
+        if (!ReadStartTag()) return Fail(P_);
+        return Last_ = EXmlEvent::StartElement;
+    }
+}
+
+bool FXmlPullReader::SkipMarkup()
+{
+    while (true)
+    {
+        // Blanks count only outside the root; inside, text is skipped before.
+        if (Open_.empty()) P_ = const_cast<char*>(SkipBlanks(P_, End_));
+        if (StartsWith(P_, End_, "<!--"))
+        {
+            const char* Close = Find(P_ + 4, End_, "-->");
+            if (!Close) return false;
+            P_ = Begin_ + (Close - Begin_) + 3;
+        }
+        else if (StartsWith(P_, End_, "<?"))
+        {
+            const char* Target = P_ + 2;
+            const char* TargetEnd = Target;
+            if (TargetEnd == End_ || !IsNameStart(*TargetEnd)) return false;
+            while (TargetEnd < End_ && IsNameChar(*TargetEnd)) ++TargetEnd;
+            const char* Close = Find(TargetEnd, End_, "?>");
+            if (!Close) return false;
+            if (CaseBlind::Ascii::Equals(std::string_view(Target, static_cast<size_t>(TargetEnd - Target)), "xml"))
+            {
+                // The declaration only opens the document, and only in UTF-8.
+                const bool bOpens = P_ == Begin_ || (P_ == Begin_ + 3 && StartsWith(Begin_, End_, "\xEF\xBB\xBF"));
+                if (!bOpens || !CheckDeclaration(TargetEnd, Close)) return false;
+            }
+            P_ = Begin_ + (Close - Begin_) + 2;
+        }
+        else if (Open_.empty() && !bRootSeen_ && StartsWith(P_, End_, "<!DOCTYPE"))
+        {
+            // Without an internal subset a DOCTYPE ends at its first ">" outside quotes.
+            const char* Q = P_ + 9;
+            char Quote = 0;
+            for (; Q < End_ && (Quote || *Q != '>'); ++Q)
+            {
+                if (Quote ? *Q == Quote : (*Q == '"' || *Q == '\'')) Quote = Quote ? 0 : *Q;
+                else if (!Quote && (*Q == '[' || *Q == '<')) return false;
+            }
+            if (Q == End_) return false;
+            P_ = Begin_ + (Q - Begin_) + 1;
+        }
+        else
+        {
+            return true;
+        }
+    }
+}
+
+bool FXmlPullReader::CheckDeclaration(const char* From, const char* To) const
+{
+    const char* Encoding = Find(From, To, "encoding");
+    if (!Encoding) return true;
+    const char* Q = SkipBlanks(Encoding + 8, To);
+    if (Q == To || *Q != '=') return false;
+    Q = SkipBlanks(Q + 1, To);
+    if (Q == To || (*Q != '"' && *Q != '\'')) return false;
+    const char* Close = static_cast<const char*>(std::memchr(Q + 1, *Q, static_cast<size_t>(To - Q - 1)));
+    if (!Close) return false;
+    const std::string_view Name(Q + 1, static_cast<size_t>(Close - Q - 1));
+    return CaseBlind::Ascii::Equals(Name, "UTF-8") || CaseBlind::Ascii::Equals(Name, "UTF8");
+}
+
+bool FXmlPullReader::ReadStartTag()
+{
+    const char* Name = P_ + 1;
+    const char* Q = Name;
+    // A fault is placed where it is seen.
+    const auto Fault = [&] {
+        P_ = Begin_ + (Q - Begin_);
+        return false;
+    };
+    // A tag ends at a ">", so names before the last one need no bounds check.
+    if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+    while (IsNameChar(*Q)) ++Q;
+    Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
+    Attributes_.clear();
+    while (true)
+    {
+        const char* Blank = Q;
+        Q = SkipBlanks(Q, End_);
+        if (Q == End_) return Fault();
+        if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
+        {
+            bSelfClosing_ = *Q == '/';
+            P_ = Begin_ + (Q - Begin_) + (bSelfClosing_ ? 2 : 1);
+            break;
+        }
+        // Attributes are set apart by blanks.
+        if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+        const char* AttributeName = Q;
+        while (IsNameChar(*Q)) ++Q;
+        FXmlPullAttribute& Attribute = Attributes_.emplace_back();
+        Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
+        Q = SkipBlanks(Q, End_);
+        if (Q == End_ || *Q != '=') return Fault();
+        P_ = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
+        if (!ReadAttributeValue(Attribute.Value)) return false;
+        Q = P_;
+    }
+    if (Open_.size() >= static_cast<size_t>(FXmlFile::MaxDepth))
+    {
+        P_ = const_cast<char*>(Name - 1);
+        return false;
+    }
+    Open_.push_back(Tag_);
+    return true;
+}
+
+bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
+{
+    if (P_ == End_ || (*P_ != '"' && *P_ != '\'')) return false;
+    const char Quote = *P_;
+    char* Start = P_ + 1;
+    // Values are short: one look at each byte finds the quote, or the first
+    // reference or blank from which the value is decoded in place.
+    char* Out = Start;
+    while (Out < End_ && *Out != Quote && *Out != '&' && !(Is(*Out, Blank) && *Out != ' ')) ++Out;
+    if (Out == End_) return false;
+    char* Close = Out;
+    if (*Out != Quote)
+    {
+        Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End_ - Out)));
+        if (!Close) return false;
+    }
+    for (const char* In = Out; In < Close;)
+    {
+        const char C = *In;
+        if (C == '&')
+        {
+            if (!DecodeReference(In, Close, Out)) return false;
+        }
+        else if (IsBlank(C))
+        {
+            // A CR LF pair is one blank, as line ends are one.
+            *Out++ = ' ';
+            In += (C == '\r' && In + 1 < Close && In[1] == '\n') ? 2 : 1;
+        }
+        else
+        {
+            *Out++ = C;
+            ++In;
+        }
+    }
+    Value = std::string_view(Start, static_cast<size_t>(Out - Start));
+    P_ = Close + 1;
+    return true;
+}
+
+bool FXmlPullReader::ReadEndTag()
+{
+    const char* Name = P_ + 2;
+    const char* Q = Name;
+    if (Q >= LastClose_) return false;
+    while (IsNameChar(*Q)) ++Q;
+    if (std::string_view(Name, static_cast<size_t>(Q - Name)) != Open_.back()) return false;
+    Q = SkipBlanks(Q, End_);
+    if (Q == End_ || *Q != '>') return false;
+    Tag_ = Open_.back();
+    Open_.pop_back();
+    P_ = Begin_ + (Q - Begin_) + 1;
+    return true;
+}

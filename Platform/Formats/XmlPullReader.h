@@ -1,0 +1,80 @@
+#pragma once
+// A strict streaming (pull) reader of UTF-8 XML text, read in place.
+//
+//   FXmlPullReader Reader(Text);              // Text: std::span<char>, changed in place
+//   while (Reader.Next() == EXmlEvent::StartElement) ...  // or EndElement, End, Error
+//
+// It reports the start and the end of every element (a self-closing one
+// gives both) with its tag and, at the start, its attributes in document
+// order with the five named entities and character references decoded and
+// blanks in values turned into spaces, as the XML tree reads them. Text,
+// CDATA, comments, processing instructions, the declaration and a DOCTYPE
+// without an internal subset are skipped. Names and values point into the
+// text, which decoding overwrites: they stay valid while the text lives.
+//
+// Anything it does not read for certain fails with Error and the byte
+// offset, and every later call gives Error again: malformed XML, an unknown
+// entity, a NUL byte, a declared encoding other than UTF-8, an internal
+// DOCTYPE subset, content after the root element, elements nested deeper
+// than FXmlFile::MaxDepth. The XML tree (FXmlFile) says why in words.
+
+#include "Formats/XmlFile.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+enum class EXmlEvent : unsigned char
+{
+    StartElement,
+    EndElement,
+    End,
+    Error,
+};
+
+struct FXmlPullAttribute
+{
+    std::string_view Name;
+    std::string_view Value;
+};
+
+class FXmlPullReader
+{
+public:
+    explicit FXmlPullReader(std::span<char> Text);
+
+    EXmlEvent Next();
+
+    // The tag of the element just started or ended.
+    std::string_view GetTag() const { return Tag_; }
+    // The attributes of the element just started.
+    std::span<const FXmlPullAttribute> GetAttributes() const { return Attributes_; }
+    // Elements open around the current one: 0 for the root element.
+    int GetDepth() const { return static_cast<int>(Open_.size()) - (Last_ == EXmlEvent::StartElement ? 1 : 0); }
+    // Where reading failed, in bytes from the start of the text.
+    size_t GetErrorOffset() const { return ErrorOffset_; }
+
+private:
+    EXmlEvent Fail(const char* At);
+    // Skips what may stand outside or between elements; false on a fault.
+    bool SkipMarkup();
+    bool ReadStartTag();
+    bool ReadEndTag();
+    bool ReadAttributeValue(std::string_view& Value);
+    bool CheckDeclaration(const char* From, const char* To) const;
+
+    char* const Begin_;
+    char* P_;
+    char* const End_;
+    // The last ">" of the text (its start when there is none): no tag ends after it.
+    const char* LastClose_ = Begin_;
+    std::string_view Tag_;
+    std::vector<FXmlPullAttribute> Attributes_;
+    std::vector<std::string_view> Open_;
+    EXmlEvent Last_ = EXmlEvent::End;
+    bool bSelfClosing_ = false;
+    bool bRootSeen_ = false;
+    bool bFailed_ = false;
+    size_t ErrorOffset_ = 0;
+};
