@@ -117,7 +117,7 @@ namespace
             }
             if (Estado.bLuz && !Estado.bLuzConstruida)
             {
-                Estado.CajaLuz->SetContent(CrearPanelLuzLateral(Mundo));
+                Estado.CajaLuz->SetContent(ConstruirPanelLuzLateral(Mundo));
                 Estado.bLuzConstruida = true;
             }
             Estado.CajaLuz->SetVisibility(Estado.bLuz ? EVisibility::Visible : EVisibility::Collapsed);

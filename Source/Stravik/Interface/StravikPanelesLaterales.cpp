@@ -2,7 +2,6 @@
 
 #include "Interface/StravikEstiloUI.h"
 #include "Interface/StravikHostPaneles.h"
-#include "Interface/StravikPanelLuzLateral.h"
 #include "Video/StravikPanelSalidas.h"
 
 #include "Engine/World.h"
@@ -27,11 +26,6 @@ std::shared_ptr<SWidget> CrearPanelRec(UWorld* Mundo)
         if (UObject* Vivo = Debil.Get(); Vivo && PanelAbierto(ESTRVPanelLateral::Rec)) AlternarPanel(Vivo, ESTRVPanelLateral::Rec);
     };
     return Enmarcar(CrearPanelSalidas(Mundo, Cerrar), FMargin(10.0f));
-}
-
-std::shared_ptr<SWidget> CrearPanelLuzLateral(UWorld* Mundo)
-{
-    return ConstruirPanelLuzLateral(Mundo);
 }
 
 std::shared_ptr<SWidget> CrearSeparador()
