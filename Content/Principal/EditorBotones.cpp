@@ -3,6 +3,8 @@
 #include "Principal/Editor3D.h"
 #include "WidgetBlueprint.h"
 
+#include "Object/FunctionCall.h"
+
 #include "Slate/Styling/CoreStyle.h"
 #include "UMG/UMG.h"
 
@@ -25,9 +27,14 @@ namespace
         SetPropertyByName(&Editor, Contador, GetPropertyByName<int32_t>(&Editor, Contador).value_or(0) + 1);
     }
 
+    void LlamarActor(UUserWidget& Editor, const char* Funcion)
+    {
+        if (UObject* Actor = GetPropertyByName<UObject*>(&Editor, "Ref_Actor").value_or(nullptr)) FFunctionCall(Actor, Funcion).Invoke();
+    }
+
     constexpr FBoton Botones[] = {
-        {"BTN_Deshacer", "UNDO", [](UUserWidget& E) { Contar(E, "NumDeshacer"); }},
-        {"BTN_Rehacer", "REDO", [](UUserWidget& E) { Contar(E, "NumRehacer"); }},
+        {"BTN_Deshacer", "UNDO", [](UUserWidget& E) { LlamarActor(E, "Deshacer"); }},
+        {"BTN_Rehacer", "REDO", [](UUserWidget& E) { LlamarActor(E, "Rehacer"); }},
         {"BTN_TogglePanel", "PANEL",
          [](UUserWidget& E) {
              if (UWidget* Panel = E.GetWidgetFromName("SZ_Izq"))
@@ -66,7 +73,7 @@ void ArmarBotonesEditor(FWidgetTreeMaker& Arbol, UPanelWidget* Barra)
 
 void AgregarBotonesEditor(FWidgetBlueprint& Editor)
 {
-    for (const char* Contador : {"NumDeshacer", "NumRehacer", "NumEncuadrar"}) Editor.Members.push_back({Contador, MakePropertyFor<int32_t>()});
+    Editor.Members.push_back({"NumEncuadrar", MakePropertyFor<int32_t>()});
     for (const FBoton& Boton : Botones)
     {
         Editor.Functions.push_back({Funcion(Boton), {}, [Accion = Boton.Accion](UObject* Self, const FParmsView&) { Accion(*static_cast<UUserWidget*>(Self)); }});

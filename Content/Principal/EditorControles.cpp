@@ -3,6 +3,7 @@
 #include "AccionesEntrada.h"
 #include "ContentRegistry.h"
 #include "Principal/EditorGizmo.h"
+#include "Principal/EditorHistorial.h"
 #include "Principal/EditorSeleccion.h"
 
 #include "EnhancedInput/EnhancedInputSubsystem.h"
@@ -46,6 +47,8 @@ namespace
         auto* Mapa = NewObject<UInputMappingContext>(Package, nullptr, Name, RF_Standalone);
         Mapa->MapKey(Accion("IA_Ed_ModoMover"), EKeys::W);
         Mapa->MapKey(Accion("IA_Ed_ModoRotar"), EKeys::E);
+        Mapa->MapKey(Accion("IA_Ed_Deshacer"), EKeys::Z);
+        Mapa->MapKey(Accion("IA_Ed_Rehacer"), EKeys::Y);
         Content::MapearVuelo(*Mapa, Accion("IA_Ed_Mover"), Accion("IA_Ed_Subir"));
         for (const FKey& Tecla : {EKeys::LeftShift, EKeys::RightShift}) Mapa->MapKey(Accion("IA_Ed_Rapido"), Tecla);
         for (const FKey& Tecla : {EKeys::LeftControl, EKeys::RightControl}) Mapa->MapKey(Accion("IA_Ed_Sumar"), Tecla);
@@ -61,7 +64,7 @@ namespace
 
     void DefinirEntradas()
     {
-        for (const char* Nombre : {"IA_Ed_ModoMover", "IA_Ed_ModoRotar", "IA_Ed_Rapido", "IA_Ed_Sumar", "IA_Ed_Clic", "IA_Ed_Vista", "IA_Ed_Paneo"})
+        for (const char* Nombre : {"IA_Ed_ModoMover", "IA_Ed_ModoRotar", "IA_Ed_Deshacer", "IA_Ed_Rehacer", "IA_Ed_Rapido", "IA_Ed_Sumar", "IA_Ed_Clic", "IA_Ed_Vista", "IA_Ed_Paneo"})
         {
             Content::RegistrarAccion(Carpeta, Nombre);
         }
@@ -74,18 +77,19 @@ namespace
 
     const FContentRegistrant Registrant("EditorControles", &DefinirEntradas);
 
-    // The drag under way and the flying speed; one editor is open at a time.
+    // The drag under way, the finished ones and the flying speed; one editor is open at a time.
     struct FEstado
     {
         TWeakObjectPtr<const AActor> Editor;
         FArrastreGizmo Arrastre;
+        FHistorialEditor Historial;
         double Velocidad = VelocidadInicial;
     };
 
     FEstado& EstadoDe(const AActor* Editor)
     {
         static FEstado Estado;
-        if (Estado.Editor.Get() != Editor) Estado = FEstado{Editor, {}, VelocidadInicial};
+        if (Estado.Editor.Get() != Editor) Estado = FEstado{Editor, {}, {}, VelocidadInicial};
         return Estado;
     }
 
@@ -138,6 +142,12 @@ namespace
         if (UObject* Menu = Widget ? GetPropertyByName<UObject*>(Widget, "Ref_Menu").value_or(nullptr) : nullptr) SetPropertyByName(Menu, "bCambiosSinGuardar", true);
     }
 
+    // The inspector shows the selection's measuring point and anchors.
+    void ActualizarInspector(const UObject* Editor)
+    {
+        if (UObject* Widget = WidgetDe(Editor)) FFunctionCall(Widget, "ActualizarInspector").Invoke();
+    }
+
     bool Rayo(const AActor* Editor, FVector& Origen, FVector& Direccion)
     {
         const APlayerController* Controlador = ControladorDe(Editor);
@@ -182,6 +192,8 @@ namespace
         Entrada->AddMappingContext(LoadObject<UInputMappingContext>(nullptr, Content::RutaAccion(Carpeta, Contexto)), PrioridadContexto);
         Entrada->BindAction(Accion("IA_Ed_ModoMover"), ETriggerEvent::Started, Self, "AlModoMover");
         Entrada->BindAction(Accion("IA_Ed_ModoRotar"), ETriggerEvent::Started, Self, "AlModoRotar");
+        Entrada->BindAction(Accion("IA_Ed_Deshacer"), ETriggerEvent::Started, Self, "AlTeclaDeshacer");
+        Entrada->BindAction(Accion("IA_Ed_Rehacer"), ETriggerEvent::Started, Self, "AlTeclaRehacer");
         Entrada->BindAction(Accion("IA_Ed_Clic"), ETriggerEvent::Started, Self, "AlPulsar");
         Entrada->BindAction(Accion("IA_Ed_Clic"), ETriggerEvent::Completed, Self, "AlSoltar");
         Entrada->BindAction(Accion("IA_Ed_Mirar"), ETriggerEvent::Triggered, Self, "AlMirar");
@@ -209,17 +221,37 @@ namespace
         if (EmpezarArrastre(ArrastreDe(Editor), Seleccionadas, Pivote, Modo, Origen, Direccion, Escala)) return;
         CambiarSeleccion(Seleccionadas, PantallaBajoRayo(Editor->GetWorld(), Origen, Direccion), Pulsada(Editor, "IA_Ed_Sumar"));
         SetPropertyByName(Editor, "Seleccionadas", Seleccionadas);
-        // The inspector shows the new selection's measuring point and anchors.
-        if (UObject* Widget = GetPropertyByName<UObject*>(Editor, "Ref_Widget").value_or(nullptr)) FFunctionCall(Widget, "ActualizarInspector").Invoke();
+        ActualizarInspector(Editor);
     }
 
     void Soltar(UObject* Self, const FParmsView&)
     {
         auto* Editor = Cast<AActor>(Self);
         if (!Editor) return;
-        FArrastreGizmo& Arrastre = ArrastreDe(Editor);
-        if (Arrastre.bCambio) MarcarCambios(Editor);
-        Arrastre = FArrastreGizmo();
+        FEstado& Estado = EstadoDe(Editor);
+        if (Estado.Arrastre.bCambio)
+        {
+            Estado.Historial.Registrar(Estado.Arrastre.Actores, Estado.Arrastre.Iniciales);
+            MarcarCambios(Editor);
+            ActualizarInspector(Editor);
+        }
+        Estado.Arrastre = FArrastreGizmo();
+    }
+
+    // UNDO and REDO wait for a drag under way to end.
+    void Volver(UObject* Self, bool bRehacer)
+    {
+        auto* Editor = Cast<AActor>(Self);
+        if (!Editor || ArrastreDe(Editor).Eje >= 0) return;
+        FHistorialEditor& Historial = EstadoDe(Editor).Historial;
+        if (!(bRehacer ? Historial.Rehacer() : Historial.Deshacer())) return;
+        MarcarCambios(Editor);
+        ActualizarInspector(Editor);
+    }
+
+    void TeclaVolver(UObject* Self, bool bRehacer)
+    {
+        if (Pulsada(Cast<AActor>(Self), "IA_Ed_Sumar")) Volver(Self, bRehacer);
     }
 
     // Right button: the mouse looks around; middle button: it pans the view.
@@ -306,6 +338,10 @@ void Content::AgregarControlesEditor(UClass* EditorClass)
     DefineRuntimeFunction(EditorClass, "ReceiveTick", std::move(Tiempo), &Avanzar);
     DefineRuntimeFunction(EditorClass, "AlModoMover", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 0); });
     DefineRuntimeFunction(EditorClass, "AlModoRotar", {}, [](UObject* Self, const FParmsView&) { FijarModo(Self, 1); });
+    DefineRuntimeFunction(EditorClass, "Deshacer", {}, [](UObject* Self, const FParmsView&) { Volver(Self, false); });
+    DefineRuntimeFunction(EditorClass, "Rehacer", {}, [](UObject* Self, const FParmsView&) { Volver(Self, true); });
+    DefineRuntimeFunction(EditorClass, "AlTeclaDeshacer", {}, [](UObject* Self, const FParmsView&) { TeclaVolver(Self, false); });
+    DefineRuntimeFunction(EditorClass, "AlTeclaRehacer", {}, [](UObject* Self, const FParmsView&) { TeclaVolver(Self, true); });
     DefineRuntimeFunction(EditorClass, "AlPulsar", {}, &Pulsar);
     DefineRuntimeFunction(EditorClass, "AlSoltar", {}, &Soltar);
     const auto ConValor = [] {

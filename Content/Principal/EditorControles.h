@@ -11,6 +11,9 @@
 //                the main menu's "bCambiosSinGuardar"
 //   W, E         the gizmo's mode, "ModoGizmo" 0 (move) or 1 (rotate):
 //                "IA_Ed_ModoMover", "IA_Ed_ModoRotar"
+//   Ctrl + Z, Y  undo or redo a finished drag (EditorHistorial.h), as the
+//                actor's "Deshacer" and "Rehacer" do for the top bar's
+//                UNDO and REDO; each sets "bCambiosSinGuardar" too
 //   right button held: the mouse looks around, W A S D move, Q / E go down
 //                and up, Shift goes faster (the editor's own camera, where
 //                the view was when it opened; closing gives the view back)

@@ -1,6 +1,6 @@
 // The 3D editor's tool buttons: the left panel hidden and shown, GRID and
-// SNAP inverted, the presses of UNDO, REDO and FIT counted, and CLOSE closing
-// the editor as the menu's toggle does.
+// SNAP inverted, UNDO and REDO with nothing to undo harmless, the presses of
+// FIT counted, and CLOSE closing the editor as the menu's toggle does.
 
 #include "Principal/Editor3D.h"
 
@@ -47,8 +47,7 @@ TEST_F(EditorBotones, TheToolButtonsDoWhatTheirNamesSay)
     EXPECT_EQ(GetPropertyByName<bool>(Editor, "bSnap"), true);
 
     for (const char* Boton : {"BTN_Deshacer", "BTN_Deshacer", "BTN_Rehacer", "BTN_Encuadrar"}) ASSERT_TRUE(PulsarBotonDe(Editor, Boton)) << Boton;
-    EXPECT_EQ(GetPropertyByName<int32_t>(Editor, "NumDeshacer"), 2);
-    EXPECT_EQ(GetPropertyByName<int32_t>(Editor, "NumRehacer"), 1);
+    EXPECT_EQ(GetPropertyByName<bool>(Menu, "bCambiosSinGuardar"), false) << "nothing was undone";
     EXPECT_EQ(GetPropertyByName<int32_t>(Editor, "NumEncuadrar"), 1);
 
     ASSERT_TRUE(PulsarBotonDe(Editor, "BTN_Cerrar"));

@@ -1,10 +1,13 @@
 // The 3D editor's actor with the mouse and keys, as a user works it in the
 // window: clicks select screens (Ctrl adds and removes, through a wall and
 // from behind), W and E switch the gizmo, the right button flies the
-// editor's camera, SPACE closes and opens the editor, and a drag on an
-// arrow moves the selection, by whole steps with SNAP.
+// editor's camera, SPACE closes and opens the editor, a drag on an arrow
+// moves the selection, by whole steps with SNAP, and Ctrl+Z / Ctrl+Y or the
+// top bar's UNDO and REDO take a finished drag back and forth.
 
 #include "EditorDePrueba.h"
+
+#include "Interface/StravikBotonesContenido.h"
 
 #include "Engine/LocalPlayer.h"
 #include "Engine/Pawn.h"
@@ -12,6 +15,8 @@
 #include "Engine/StaticMeshComponent.h"
 #include "Render/EngineResources.h"
 #include "UITesting/UITest.h"
+
+#include <functional>
 
 namespace
 {
@@ -182,4 +187,50 @@ TEST_F(EditorControles, DraggingAnArrowMovesTheSelectionByWholeStepsWithSnap)
         EXPECT_EQ(Seleccion(), std::vector<AActor*>{A}) << Caso.Caso << ": a drag keeps the selection";
     }
     EXPECT_EQ(GetPropertyByName<bool>(Menu, "bCambiosSinGuardar"), true);
+}
+
+TEST_F(EditorControles, AFinishedDragIsUndoneAndRedoneByCtrlZYAndTheTopBar)
+{
+    AActor* A = Pantallas[0];
+    const FVector Pivote = A->GetActorLocation();
+    const double S = FVector::Dist(Editor->GetActorLocation(), Pivote) / 600.0;
+    UUserWidget* Widget = Cast<UUserWidget>(GetPropertyByName<UObject*>(Editor, "Ref_Widget").value_or(nullptr));
+    ASSERT_NE(Widget, nullptr);
+    Clic(Bajo(A), false);
+    const FVector Asa = Pivote + FVector(52.0 * S, 0, 0);
+    UI().MouseDown(Pixel(Asa));
+    UI().MoveMouse(Pixel(Asa + FVector(100, 0, 0)));
+    UI().MouseUp(Pixel(Asa + FVector(100, 0, 0)));
+    const FVector Movida = A->GetActorLocation();
+    ASSERT_GT(Movida.X - Pivote.X, 90.0);
+    SetPropertyByName(Menu, "bCambiosSinGuardar", false);
+
+    FSlateApplication& App = UI().App();
+    const auto Teclas = [&](const FKey& Tecla, bool bCtrl) {
+        if (bCtrl) App.OnKeyDown(EKeys::LeftControl, 0, false);
+        UI().PressKey(Tecla);
+        if (bCtrl) App.OnKeyUp(EKeys::LeftControl, 0, false);
+        UITick();
+    };
+    struct FPaso
+    {
+        const char* Accion;
+        std::function<void()> Hacer;
+        FVector Esperado;
+    };
+    const FPaso Pasos[] = {
+        {"Z alone does nothing", [&] { Teclas(EKeys::Z, false); }, Movida},
+        {"Ctrl+Z puts the screen back", [&] { Teclas(EKeys::Z, true); }, Pivote},
+        {"Ctrl+Y moves it again", [&] { Teclas(EKeys::Y, true); }, Movida},
+        {"UNDO puts it back", [&] { ASSERT_TRUE(PulsarBotonDe(Widget, "BTN_Deshacer")); }, Pivote},
+        {"UNDO with nothing left does nothing", [&] { ASSERT_TRUE(PulsarBotonDe(Widget, "BTN_Deshacer")); }, Pivote},
+        {"REDO moves it again", [&] { ASSERT_TRUE(PulsarBotonDe(Widget, "BTN_Rehacer")); }, Movida},
+    };
+    for (const FPaso& Paso : Pasos)
+    {
+        Paso.Hacer();
+        EXPECT_TRUE(A->GetActorLocation().Equals(Paso.Esperado, 0.01)) << Paso.Accion << ": " << A->GetActorLocation().ToString();
+    }
+    EXPECT_EQ(GetPropertyByName<bool>(Menu, "bCambiosSinGuardar"), true) << "an undone drag is a change to save";
+    EXPECT_EQ(Seleccion(), std::vector<AActor*>{A});
 }
