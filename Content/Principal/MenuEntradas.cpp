@@ -273,7 +273,6 @@ void AgregarEntradas(FWidgetBlueprint& Menu)
 void ArmarEntradas(FWidgetTreeMaker& Arbol, UVerticalBox* Columna)
 {
     UUserWidget& Menu = Arbol.Self();
-    Titulo(Arbol, Columna, "TXT_SeccionEntradas", "VIDEO INPUTS");
     for (int32_t Numero = 1; Numero <= UCanalesEntrada::NumCanales; ++Numero)
     {
         auto* Linea = Arbol.Add<UHorizontalBox>(FName(Printf("FILA_CH%d", Numero)), Columna);

@@ -1,9 +1,9 @@
 #pragma once
-// The main menu's VIDEO INPUTS and SCREEN sections, over the data manager's
-// channels (CanalesEntrada.h).
+// The rows of the main menu's VIDEO INPUTS section, with its SCREEN part,
+// over the data manager's channels (CanalesEntrada.h).
 //
 //   AgregarEntradas(Menu);           // the menu blueprint's functions for them
-//   ArmarEntradas(Arbol, Columna);   // in the menu's tree, after the VENUE section
+//   ArmarEntradas(Arbol, Caja);      // in the section's box of the menu's tree
 //
 // VIDEO INPUTS: a row per channel, "CH 01" to "CH 04", with its source
 // button ("BTN_FuenteCH1": OFF, "SPOUT · Name", "SPOUT · ACTIVE SENDER",

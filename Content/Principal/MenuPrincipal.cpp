@@ -12,6 +12,7 @@
 #include "WidgetBlueprint.h"
 
 #include "Frame/StravikVentana.h"
+#include "Interface/StravikPlegable.h"
 #include "Language/StravikIdioma.h"
 #include "Resolume/StravikBotonXML.h"
 #include "Shapes/StravikPantallas.h"
@@ -93,6 +94,20 @@ namespace
         Apilar(Hecho, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
     }
 
+    // A section of the menu: its fold header "SEC_<Clave>", then the box
+    // "VB_<Clave>" of its rows, which folds and goes to a tab as one.
+    UVerticalBox* Seccion(FWidgetTreeMaker& Arbol, UVerticalBox* Columna, const char* Titulo, const std::string& Clave)
+    {
+        auto* Cabecera = Arbol.Add<UStravikPlegable>(FName("SEC_" + Clave), Columna);
+        Cabecera->Titulo = Titulo;
+        Cabecera->Clave = Clave;
+        Cabecera->Ocultar = {FName("VB_" + Clave)};
+        Apilar(Cabecera, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
+        auto* Caja = Arbol.Add<UVerticalBox>(FName("VB_" + Clave), Columna);
+        Apilar(Caja, FMargin(0.0f));
+        return Caja;
+    }
+
     // Beside IMPORT XML: UPDATE VENUE and LIVE, the module's Resolume XML buttons.
     void FilaXML(FWidgetTreeMaker& Arbol, UPanelWidget* Columna)
     {
@@ -127,24 +142,24 @@ namespace
         // Once the panel has its content: the padding is its slot's.
         Panel->SetPadding(FMargin(14.0f, 10.0f));
         Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
-        Titulo(Arbol, Columna, "TXT_SeccionVenue", FText::AsLocalizable("", "30F86EB5A27AE6FF2E7F4773FC6B658C", "VENUE"), 11.0f);
-        Boton(Arbol, Columna, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
-        FilaXML(Arbol, Columna);
-        Boton(Arbol, Columna, "BTN_ImportarVenue", "7C603718EE88F5BC825597C1795E9B97", "IMPORT VENUE", "AlImportarVenue");
-        auto* Marco = Arbol.Add<USizeBox>("CajaLista", Columna);
+        UVerticalBox* Venue = Seccion(Arbol, Columna, "VENUE", "Venue");
+        Boton(Arbol, Venue, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
+        FilaXML(Arbol, Venue);
+        Boton(Arbol, Venue, "BTN_ImportarVenue", "7C603718EE88F5BC825597C1795E9B97", "IMPORT VENUE", "AlImportarVenue");
+        auto* Marco = Arbol.Add<USizeBox>("CajaLista", Venue);
         Marco->SetHeightOverride(150.0f);
         Marco->SetWidthOverride(280.0f);
         Apilar(Marco);
         Arbol.Add<UScrollBox>("LST_Venues", Marco);
-        Boton(Arbol, Columna, "BTN_CargarVenue", "9EEDB6015D48184993AA0F3000C6EBBF", "LOAD VENUE", "AlCargarVenue")->SetIsEnabled(false);
-        auto* Nombre = Arbol.Add<UEditableTextBox>("TXT_VenueName", Columna);
+        Boton(Arbol, Venue, "BTN_CargarVenue", "9EEDB6015D48184993AA0F3000C6EBBF", "LOAD VENUE", "AlCargarVenue")->SetIsEnabled(false);
+        auto* Nombre = Arbol.Add<UEditableTextBox>("TXT_VenueName", Venue);
         Nombre->SetHintText(FText::AsLocalizable("", "A9B644FEBF6D46A07673030625BAFEE7", "Venue Name"));
         Apilar(Nombre, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
-        Boton(Arbol, Columna, "BTN_ExportarVenue", "67D4CD8F95506BDE87660B2C7CD29AD8", "SAVE VENUE", "AlGuardarVenue");
-        Boton(Arbol, Columna, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
-        Boton(Arbol, Columna, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
-        ArmarEntradas(Arbol, Columna);
-        ArmarAjustes(Arbol, Columna);
+        Boton(Arbol, Venue, "BTN_ExportarVenue", "67D4CD8F95506BDE87660B2C7CD29AD8", "SAVE VENUE", "AlGuardarVenue");
+        Boton(Arbol, Venue, "BTN_ExportarPaquete", "STRV_BTN_EXPORTARPAQ", "EXPORT VENUE", "AlExportarVenue");
+        Boton(Arbol, Venue, "BTN_AbrirCarpeta", "4E65C32F4AF766B60ED77F9DA1EFDD50", "OPEN VENUES FOLDER", "AbrirCarpetaVenues");
+        ArmarEntradas(Arbol, Seccion(Arbol, Columna, "VIDEO INPUTS", "Entradas"));
+        ArmarAjustes(Arbol, Seccion(Arbol, Columna, "GRAPHICS", "Graficos"));
         Boton(Arbol, Columna, "BTN_Editor3D", "AF6FF85C0116F0C24ABD99AAF67AABB6", "OPEN 3D EDITOR", "ToggleEditor3D");
         Boton(Arbol, Columna, "BTN_Update", "1A92012BC7E1FC01F9DF3156BF6CC4A7", "UPDATE", "AlPulsarUpdate");
         Apilar(Texto(Arbol, Columna, "TXT_AcercaDe", FText::GetEmpty(), 9.0f), FMargin(10.0f, 0.0f, 0.0f, 4.0f));

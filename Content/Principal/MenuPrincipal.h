@@ -2,8 +2,10 @@
 // The main menu "WBP_MenuPrincipal": the panel "PNL_Menu" at the left of the
 // view with the VENUE section (IMPORT XML, IMPORT VENUE, the venues list,
 // LOAD VENUE, the name box "TXT_VenueName", SAVE VENUE "BTN_ExportarVenue",
-// EXPORT VENUE, OPEN VENUES FOLDER), OPEN 3D EDITOR, the language button and
-// QUIT. Every game world of the content's map gets one when its actors are
+// EXPORT VENUE, OPEN VENUES FOLDER), the VIDEO INPUTS and GRAPHICS sections,
+// OPEN 3D EDITOR, the language button and QUIT. Each section is a fold
+// header "SEC_Venue", "SEC_Entradas", "SEC_Graficos" over its box
+// "VB_Venue", "VB_Entradas", "VB_Graficos", which folds or goes to a tab. Every game world of the content's map gets one when its actors are
 // initialised, added to the view (and made the window's close guard) on the
 // first frame that has a viewport; it goes with its world.
 //

@@ -2,6 +2,7 @@
 #include "Principal/MenuPrincipal.h"
 #include "Principal/MenuVenue.h"
 
+#include "Interface/StravikPlegable.h"
 #include "Interface/StravikVentanas.h"
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
@@ -14,6 +15,7 @@
 
 #include "Engine/Actor.h"
 
+#include "Core/ConfigCache.h"
 #include "Core/FileManager.h"
 #include "Core/Paths.h"
 #include "Core/PlatformProcess.h"
@@ -154,6 +156,30 @@ TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgno
     Elegir("beta");
     EXPECT_TRUE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled());
     EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Venue_Elegido"), "beta");
+}
+
+TEST_F(MenuPrincipal, ItsSectionsFoldSoTheWholeMenuFitsTheWindow)
+{
+    const auto Pie = [&] {
+        UI().Layout();
+        const std::shared_ptr<SWidget> Salir = FindWidget(Menu, "BTN_Salir")->GetCachedWidget();
+        return UI().PositionOf(Salir).Y + UI().SizeOf(Salir).Y;
+    };
+    EXPECT_GT(Pie(), 720.0) << "with every section open QUIT lies below a 720-pixel window";
+    for (const char* Clave : {"Venue", "Entradas", "Graficos"})
+    {
+        auto* Seccion = Cast<UStravikPlegable>(FindWidget(Menu, FName(std::string("SEC_") + Clave)));
+        ASSERT_NE(Seccion, nullptr) << Clave;
+        EXPECT_EQ(Seccion->Ocultar, (std::vector<FName>{FName(std::string("VB_") + Clave)})) << Clave;
+    }
+    Pulsar("SEC_Venue");
+    EXPECT_FALSE(FindWidget(Menu, "VB_Venue")->IsVisible());
+    EXPECT_LE(Pie(), 720.0);
+    bool bAbierta = true;
+    EXPECT_TRUE(GConfig->GetBool("Stravik", "Menu_Venue", bAbierta, GGameUserSettingsIni));
+    EXPECT_FALSE(bAbierta) << "kept for the next run";
+    Pulsar("SEC_Venue");
+    EXPECT_TRUE(FindWidget(Menu, "VB_Venue")->IsVisible());
 }
 
 TEST_F(MenuPrincipal, TheMenuAndItsDataManagerOfferEveryNameTheModuleReaches)
