@@ -31,6 +31,8 @@ namespace
     constexpr const char* CarpetaPersonaje = "/Game/Global_Assets/Character/";
     const FLinearColor FondoPanel(0.015f, 0.017f, 0.022f, 0.88f);
     const FLinearColor FondoCabecera(0.05f, 0.1f, 0.25f, 1.0f);
+    const FLinearColor FondoTarjeta(0.035f, 0.04f, 0.05f, 1.0f);
+    const FLinearColor TextoTarjeta(0.72f, 0.75f, 0.8f, 1.0f);
 
     struct FSeccion
     {
@@ -133,10 +135,18 @@ namespace
             Cabecera->SetBrushColor(FondoCabecera);
             Cast<UVerticalBoxSlot>(Cabecera->Slot)->SetPadding(FMargin(0.0f, 6.0f, 0.0f, 2.0f));
             Texto(Arbol, Cabecera, Seccion.Titulo, Seccion.Texto, 10.0f);
-            const bool bCaja = std::string(Seccion.Tarjeta).starts_with("VB_");
-            UPanelWidget* Tarjeta = bCaja ? static_cast<UPanelWidget*>(Arbol.Add<UVerticalBox>(Seccion.Tarjeta, Columna))
-                                          : static_cast<UPanelWidget*>(Arbol.Add<UBorder>(Seccion.Tarjeta, Columna));
-            Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
+            UPanelWidget* Tarjeta = nullptr;
+            if (std::string(Seccion.Tarjeta).starts_with("VB_")) Tarjeta = Arbol.Add<UVerticalBox>(Seccion.Tarjeta, Columna);
+            else
+            {
+                auto* Marco = Arbol.Add<UBorder>(Seccion.Tarjeta, Columna);
+                Marco->SetBrushColor(FondoTarjeta);
+                Marco->SetPadding(FMargin(6.0f, 4.0f));
+                Tarjeta = Marco;
+            }
+            UTextBlock* Contenido = Texto(Arbol, Tarjeta, FName(std::string(Seccion.Tarjeta) + "_Texto"), Seccion.Contenido, 9.0f);
+            Contenido->SetColorAndOpacity(TextoTarjeta);
+            Contenido->SetAutoWrapText(true);
         }
         ArmarInspector(Arbol);
         MontarPanelCurva(Arbol, Columna);

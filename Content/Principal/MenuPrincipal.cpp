@@ -139,7 +139,6 @@ namespace
             Ranura->SetAutoSize(true);
         }
         auto* Columna = Arbol.Add<UVerticalBox>("Columna", Panel);
-        // Once the panel has its content: the padding is its slot's.
         Panel->SetPadding(FMargin(14.0f, 10.0f));
         Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
         UVerticalBox* Venue = Seccion(Arbol, Columna, "VENUE", "Venue");

@@ -25,6 +25,11 @@ UClass* UBorder::GetSlotClass() const
     return UBorderSlot::StaticClass();
 }
 
+void UBorder::OnSlotAdded(UPanelSlot* Slot)
+{
+    if (auto* ContentSlot = Cast<UContentSlot>(Slot)) ContentSlot->Padding = Padding;
+}
+
 std::shared_ptr<SWidget> UBorder::RebuildWidget()
 {
     MyBorder = SNew(SBorder).BorderImage(&Background);

@@ -31,6 +31,8 @@ public:
 
 protected:
     UClass* GetSlotClass() const override;
+    // The content takes the padding set so far, as it is set before or after.
+    void OnSlotAdded(UPanelSlot* Slot) override;
     std::shared_ptr<SWidget> RebuildWidget() override;
     void SetSlateContent(const std::shared_ptr<SWidget>& Content) override;
 

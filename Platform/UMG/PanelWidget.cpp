@@ -64,6 +64,7 @@ UPanelSlot* UPanelWidget::InsertChildAt(int32_t Index, UWidget* Content)
     Content->Slot = Slot;
     Index = std::clamp(Index, 0, GetChildrenCount());
     Slots.insert(Slots.begin() + Index, Slot);
+    OnSlotAdded(Slot);
     OnSlotsChanged();
     return Slot;
 }

@@ -40,6 +40,8 @@ public:
 
 protected:
     virtual UClass* GetSlotClass() const;
+    // A new slot, before the panel takes it: a panel may give it its own settings.
+    virtual void OnSlotAdded(UPanelSlot*) {}
     // Rebuilds the Slate panel's children from the slots (when it exists).
     virtual void OnSlotsChanged() {}
     // Gives the Slate panel its children anew: every slot forgets its Slate

@@ -259,6 +259,31 @@ TEST_F(FUMGTest, CanvasSlotsPlaceLabels)
     EXPECT_EQ(FSlateTestHarness::CenterOf(Text), FVector2D(100, 50));
 }
 
+TEST_F(FUMGTest, ABordersPaddingHoldsWhetherSetBeforeOrAfterItsContent)
+{
+    const struct
+    {
+        const char* Caso;
+        bool bAntes;
+        FMargin Padding;
+    } Casos[] = {{"the default", true, FMargin(4, 2)}, {"set before the content", true, FMargin(10, 8)}, {"set after the content", false, FMargin(10, 8)}};
+    for (const auto& Caso : Casos)
+    {
+        auto* Border = NewObject<UBorder>(GetTransientPackage());
+        auto* Label = NewObject<UTextBlock>(GetTransientPackage());
+        Label->SetText(FText::FromString("ROOM"));
+        if (Caso.bAntes && Caso.Padding != FMargin(4, 2)) Border->SetPadding(Caso.Padding);
+        Border->SetContent(Label);
+        if (!Caso.bAntes) Border->SetPadding(Caso.Padding);
+        auto* Canvas = NewObject<UCanvasPanel>(GetTransientPackage());
+        Canvas->AddChildToCanvas(Border)->SetPosition(FVector2D(100, 100));
+        GetViewport()->AddViewportWidgetContent(Canvas->TakeWidget(), 5);
+        UI().Layout();
+        EXPECT_EQ(FSlateTestHarness::PositionOf(Label->GetCachedWidget()), FVector2D(100 + Caso.Padding.Left, 100 + Caso.Padding.Top)) << Caso.Caso;
+        GetViewport()->RemoveViewportWidgetContent(Canvas->GetCachedWidget());
+    }
+}
+
 TEST_F(FUMGTest, SlateWidgetsOutlivingTheirObjectsStaySafe)
 {
     auto* Picture = NewObject<UImage>(GetTransientPackage());
