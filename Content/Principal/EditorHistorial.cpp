@@ -21,27 +21,24 @@ void FHistorialEditor::Registrar(const std::vector<TWeakObjectPtr<AActor>>& Acto
 
 bool FHistorialEditor::Deshacer()
 {
-    if (Hechos.empty()) return false;
-    Poner(Hechos.back(), Hechos.back().Antes);
-    Deshechos.push_back(std::move(Hechos.back()));
-    Hechos.pop_back();
-    return true;
+    return Pasar(Hechos, Deshechos, &FPaso::Antes);
 }
 
 bool FHistorialEditor::Rehacer()
 {
-    if (Deshechos.empty()) return false;
-    Poner(Deshechos.back(), Deshechos.back().Despues);
-    Hechos.push_back(std::move(Deshechos.back()));
-    Deshechos.pop_back();
-    return true;
+    return Pasar(Deshechos, Hechos, &FPaso::Despues);
 }
 
-void FHistorialEditor::Poner(const FPaso& Paso, const std::vector<FTransform>& Transformaciones)
+bool FHistorialEditor::Pasar(std::deque<FPaso>& Desde, std::deque<FPaso>& Hacia, std::vector<FTransform> FPaso::*Donde)
 {
+    if (Desde.empty()) return false;
+    const FPaso& Paso = Desde.back();
     for (std::size_t I = 0; I < Paso.Actores.size(); ++I)
     {
         AActor* Pantalla = Paso.Actores[I].Get();
-        if (Pantalla && !Pantalla->IsActorBeingDestroyed()) Pantalla->SetActorTransform(Transformaciones[I]);
+        if (Pantalla && !Pantalla->IsActorBeingDestroyed()) Pantalla->SetActorTransform((Paso.*Donde)[I]);
     }
+    Hacia.push_back(std::move(Desde.back()));
+    Desde.pop_back();
+    return true;
 }

@@ -36,8 +36,9 @@ private:
         std::vector<FTransform> Despues;
     };
 
-    static void Poner(const FPaso& Paso, const std::vector<FTransform>& Transformaciones);
+    // Puts the last step of Desde where its Donde says and hands it to Hacia.
+    static bool Pasar(std::deque<FPaso>& Desde, std::deque<FPaso>& Hacia, std::vector<FTransform> FPaso::*Donde);
 
     std::deque<FPaso> Hechos;
-    std::vector<FPaso> Deshechos;
+    std::deque<FPaso> Deshechos;
 };

@@ -34,6 +34,18 @@ namespace
             if (bCtrl) App.OnKeyUp(EKeys::LeftControl, 0, false);
             UITick();
         }
+
+        // Drags the X arrow of the gizmo over the selected screen Pantalla by Cm along X.
+        void ArrastrarFlechaX(const AActor* Pantalla, double Cm)
+        {
+            const FVector Pivote = Pantalla->GetActorLocation();
+            const FVector Asa = Pivote + FVector(52.0 * FVector::Dist(Editor->GetActorLocation(), Pivote) / 600.0, 0, 0);
+            UI().MouseDown(Pixel(Asa));
+            UI().MoveMouse(Pixel(Asa + FVector(Cm, 0, 0)));
+            UI().MouseUp(Pixel(Asa + FVector(Cm, 0, 0)));
+        }
+
+        UUserWidget* WidgetDelEditor() const { return Cast<UUserWidget>(GetPropertyByName<UObject*>(Editor, "Ref_Widget").value_or(nullptr)); }
     };
 }
 
@@ -155,8 +167,7 @@ TEST_F(EditorControles, DraggingAnArrowMovesTheSelectionByWholeStepsWithSnap)
 {
     AActor* A = Pantallas[0];
     const FVector Pivote = A->GetActorLocation();
-    const double S = FVector::Dist(Editor->GetActorLocation(), Pivote) / 600.0;
-    UUserWidget* Widget = Cast<UUserWidget>(GetPropertyByName<UObject*>(Editor, "Ref_Widget").value_or(nullptr));
+    UUserWidget* Widget = WidgetDelEditor();
     ASSERT_NE(Widget, nullptr);
     SetPropertyByName(Menu, "bCambiosSinGuardar", false);
     struct FCaso
@@ -178,10 +189,7 @@ TEST_F(EditorControles, DraggingAnArrowMovesTheSelectionByWholeStepsWithSnap)
         Clic(Bajo(A), false);
         ASSERT_EQ(Seleccion(), std::vector<AActor*>{A});
         SetPropertyByName(Widget, "bSnap", Caso.bSnap);
-        const FVector Asa = Pivote + FVector(52.0 * S, 0, 0);
-        UI().MouseDown(Pixel(Asa));
-        UI().MoveMouse(Pixel(Asa + FVector(Caso.Arrastre, 0, 0)));
-        UI().MouseUp(Pixel(Asa + FVector(Caso.Arrastre, 0, 0)));
+        ArrastrarFlechaX(A, Caso.Arrastre);
         EXPECT_NEAR(A->GetActorLocation().X - Pivote.X, Caso.Esperado, Caso.Margen) << Caso.Caso;
         EXPECT_NEAR(A->GetActorLocation().Y, Pivote.Y, 0.01) << Caso.Caso;
         EXPECT_EQ(Seleccion(), std::vector<AActor*>{A}) << Caso.Caso << ": a drag keeps the selection";
@@ -193,14 +201,10 @@ TEST_F(EditorControles, AFinishedDragIsUndoneAndRedoneByCtrlZYAndTheTopBar)
 {
     AActor* A = Pantallas[0];
     const FVector Pivote = A->GetActorLocation();
-    const double S = FVector::Dist(Editor->GetActorLocation(), Pivote) / 600.0;
-    UUserWidget* Widget = Cast<UUserWidget>(GetPropertyByName<UObject*>(Editor, "Ref_Widget").value_or(nullptr));
+    UUserWidget* Widget = WidgetDelEditor();
     ASSERT_NE(Widget, nullptr);
     Clic(Bajo(A), false);
-    const FVector Asa = Pivote + FVector(52.0 * S, 0, 0);
-    UI().MouseDown(Pixel(Asa));
-    UI().MoveMouse(Pixel(Asa + FVector(100, 0, 0)));
-    UI().MouseUp(Pixel(Asa + FVector(100, 0, 0)));
+    ArrastrarFlechaX(A, 100);
     const FVector Movida = A->GetActorLocation();
     ASSERT_GT(Movida.X - Pivote.X, 90.0);
     SetPropertyByName(Menu, "bCambiosSinGuardar", false);
