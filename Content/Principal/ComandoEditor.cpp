@@ -4,6 +4,7 @@
 // why there is none. For scripted runs of the program.
 
 #include "Principal/Editor3D.h"
+#include "Principal/EditorControles.h"
 
 #include "Core/CaseBlind.h"
 #include "Core/ConsoleManager.h"
@@ -62,7 +63,7 @@ namespace
                 Nombres += " " + Nombre;
             }
         }
-        SetPropertyByName(Actor, "Seleccionadas", Elegidas);
+        Content::Seleccionar(*Actor, Elegidas);
         Ar.Log(Elegidas.empty() ? std::string("3D editor: nothing selected") : "3D editor: selected" + Nombres);
     }
 

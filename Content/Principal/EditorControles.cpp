@@ -220,8 +220,7 @@ namespace
         const int32_t Modo = GetPropertyByName<int32_t>(Editor, "ModoGizmo").value_or(0);
         if (EmpezarArrastre(ArrastreDe(Editor), Seleccionadas, Pivote, Modo, Origen, Direccion, Escala)) return;
         CambiarSeleccion(Seleccionadas, PantallaBajoRayo(Editor->GetWorld(), Origen, Direccion), Pulsada(Editor, "IA_Ed_Sumar"));
-        SetPropertyByName(Editor, "Seleccionadas", Seleccionadas);
-        ActualizarInspector(Editor);
+        Content::Seleccionar(*Editor, Seleccionadas);
     }
 
     void Soltar(UObject* Self, const FParmsView&)
@@ -317,6 +316,12 @@ namespace
         const double Ancho = Controlador && Controlador->GetLocalPlayer() ? std::max(Controlador->GetLocalPlayer()->GetViewportSize().X, 1) : 1280.0;
         DibujarEditor(Editor->GetWorld(), Seleccionadas, Pivote, Modo, Resaltado, Ojo, 2.0 * std::tan(Campo * UE_PI / 360.0) / Ancho);
     }
+}
+
+void Content::Seleccionar(AActor& Editor, const std::vector<AActor*>& Pantallas)
+{
+    SetPropertyByName(&Editor, "Seleccionadas", Pantallas);
+    ActualizarInspector(&Editor);
 }
 
 void Content::ConstruirEditor(AActor& Editor)

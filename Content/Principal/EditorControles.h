@@ -28,11 +28,15 @@
 //
 //   Content::AgregarControlesEditor(EditorClass);      // with its class (Editor3D.cpp)
 
+#include <vector>
+
 class AActor;
 class UClass;
 
 namespace Content
 {
+    // The editor's "Seleccionadas" become Pantallas, the INSPECTOR following, as clicks would make them.
+    void Seleccionar(AActor& Editor, const std::vector<AActor*>& Pantallas);
     // The actor's camera and tick, for its construction script.
     void ConstruirEditor(AActor& Editor);
     void AgregarControlesEditor(UClass* EditorClass);

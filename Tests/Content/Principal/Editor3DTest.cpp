@@ -14,6 +14,8 @@
 #include "Venue/StravikAncla.h"
 
 #include "Core/ConsoleManager.h"
+#include "Core/OutputDevice.h"
+#include "Core/StringUtil.h"
 #include "Engine/ActorIterator.h"
 #include "Object/FunctionCall.h"
 #include "Object/PropertyValue.h"
@@ -160,6 +162,21 @@ TEST_F(Editor3D, CalcPivotePutsThePivotOnTheSelectionsMeasuringPoint)
     }
     EXPECT_NE(UStravikAncla::PuntoAncla({Pantallas[0]}), Pantallas[0]->GetActorLocation()) << "the anchor moved the point off the centre";
     BorrarAnclas();
+}
+
+TEST_F(Editor3D, StrvEditorOpensTheEditorSelectsBySliceNameAndTheInspectorFollows)
+{
+    BorrarAnclas();
+    const std::vector<AActor*> Pantallas = SpawnScreens(GetWorld(), {{.Name = "Uno", .Location = FVector(250, 0, 300)}, {.Name = "Dos", .Location = FVector(0, 0, 300)}});
+    ASSERT_EQ(Pantallas.size(), 2u);
+    FStringOutputDevice Salida;
+    ASSERT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput("strv.Editor dos", Salida, GetWorld()));
+    EXPECT_EQ(Salida.GetText(), "3D editor: selected dos");
+    ASSERT_NE(Actor(), nullptr) << "it opened the editor";
+    EXPECT_EQ(GetPropertyByName<std::vector<AActor*>>(Actor(), "Seleccionadas"), std::vector<AActor*>{Pantallas[1]});
+    const auto* X = Cast<UTextBlock>(FindWidget(Editor(), "TXT_PosX"));
+    ASSERT_NE(X, nullptr);
+    EXPECT_EQ(X->GetText().ToString(), "X  " + Printf("%.2f m", UStravikAncla::PuntoAncla({Pantallas[1]}).X / 100.0));
 }
 
 TEST_F(Editor3D, TheLabelsSwitchShowsTheSliceNamesWhileTheEditorIsOpen)
