@@ -30,7 +30,7 @@ FNDISourceRegistry& FNDISourceRegistry::Get()
 
 bool FNDISourceRegistry::IsValidName(const std::string& Name)
 {
-    return TSharedSlotRegistry<FEntry, Capacity>::IsValidName(Name);
+    return FSlots::IsValidName(Name);
 }
 
 std::string FNDISourceRegistry::SourceNameFor(const std::string& Name)

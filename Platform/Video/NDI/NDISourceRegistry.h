@@ -59,12 +59,13 @@ public:
         uint64_t Order;
         char Name[MaxNameBytes + 1];
     };
-    using FHeader = TSharedSlotRegistry<FEntry, Capacity>::FHeader;
+    using FSlots = TSharedSlotRegistry<FEntry, Capacity>;
+    using FHeader = FSlots::FHeader;
     static constexpr const char* SegmentName = "ndi-sources";
     static constexpr uint32_t Magic = 0x5352444e; // "NDRS"
 
 private:
     FNDISourceRegistry();
 
-    TSharedSlotRegistry<FEntry, Capacity> Slots;
+    FSlots Slots;
 };

@@ -18,7 +18,7 @@ FSpoutSenderRegistry& FSpoutSenderRegistry::Get()
 
 bool FSpoutSenderRegistry::IsValidName(const std::string& Name)
 {
-    return TSharedSlotRegistry<FEntry, Capacity>::IsValidName(Name);
+    return FSlots::IsValidName(Name);
 }
 
 int32_t FSpoutSenderRegistry::Claim(const std::string& Name, uint64_t Token)

@@ -67,12 +67,13 @@ public:
         std::atomic<uint64_t> Frames;
         char Name[MaxNameBytes + 1];
     };
-    using FHeader = TSharedSlotRegistry<FEntry, Capacity>::FHeader;
+    using FSlots = TSharedSlotRegistry<FEntry, Capacity>;
+    using FHeader = FSlots::FHeader;
     static constexpr const char* SegmentName = "spout-senders";
     static constexpr uint32_t Magic = 0x54554f50; // "POUT"
 
 private:
     FSpoutSenderRegistry();
 
-    TSharedSlotRegistry<FEntry, Capacity> Slots;
+    FSlots Slots;
 };
