@@ -1,48 +1,14 @@
 #include "Video/NDI/NDISourceRegistry.h"
 
 #include "Core/CaseBlind.h"
-#include "Core/ProcessIdentity.h"
-#include "Core/SharedMemory.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace
 {
-    constexpr double LockTimeoutSeconds = 0.25;
-    // Guards this process's mapping: senders, receivers and finders call from their own threads.
-    std::mutex GMappingMutex;
-
-    using FEntry = FNDISourceRegistry::FEntry;
-    using FHeader = FNDISourceRegistry::FHeader;
-
-    bool IsReadable(const FEntry& Entry)
-    {
-        return Entry.InUse == 1 && Entry.Port > 0 && Entry.Port <= 65535 && Entry.Name[0] != '\0' &&
-               std::memchr(Entry.Name, '\0', sizeof(Entry.Name)) != nullptr;
-    }
-
-    bool IsValidSegment(const void* Data)
-    {
-        const auto* Header = static_cast<const FHeader*>(Data);
-        return Header->Magic == FHeader::ExpectedMagic && Header->Version == FHeader::ExpectedVersion &&
-               Header->EntryCount == FNDISourceRegistry::Capacity && Header->EntryBytes == sizeof(FEntry);
-    }
-
-    void InitSegment(void* Data)
-    {
-        std::memset(Data, 0, sizeof(FHeader));
-        auto* Header = static_cast<FHeader*>(Data);
-        Header->Lock.Init();
-        Header->Magic = FHeader::ExpectedMagic;
-        Header->Version = FHeader::ExpectedVersion;
-        Header->EntryCount = FNDISourceRegistry::Capacity;
-        Header->EntryBytes = sizeof(FEntry);
-        Header->NextOrder = 1;
-    }
+    bool HasPort(const FNDISourceRegistry::FEntry& Entry) { return Entry.Port > 0 && Entry.Port <= 65535; }
 
     // "(NAME)" at the end of "HOST (NAME)".
     bool HasShortName(const char* Full, const std::string& Name)
@@ -54,6 +20,8 @@ namespace
     }
 }
 
+FNDISourceRegistry::FNDISourceRegistry() : Slots({.SegmentName = SegmentName, .Magic = Magic, .IsWhole = HasPort}) {}
+
 FNDISourceRegistry& FNDISourceRegistry::Get()
 {
     static FNDISourceRegistry Registry;
@@ -62,7 +30,7 @@ FNDISourceRegistry& FNDISourceRegistry::Get()
 
 bool FNDISourceRegistry::IsValidName(const std::string& Name)
 {
-    return !Name.empty() && Name.size() <= MaxNameBytes && Name.find('\0') == std::string::npos;
+    return FSlots::IsValidName(Name);
 }
 
 std::string FNDISourceRegistry::SourceNameFor(const std::string& Name)
@@ -78,87 +46,21 @@ std::string FNDISourceRegistry::SourceNameFor(const std::string& Name)
     return !Name.empty() && IsValidName(Full) ? Full : std::string();
 }
 
-template <class F>
-bool FNDISourceRegistry::WithEntries(F&& Body)
-{
-    std::lock_guard Guard(GMappingMutex);
-    const std::string Name = SharedObjectName(SegmentName);
-    // Another process may have remade the segment since: its header is checked on every access.
-    if (!Memory || OpenName != Name || !IsValidSegment(Memory->GetData()))
-    {
-        Memory = FSharedMemory::OpenOrCreate(SegmentName, sizeof(FHeader), IsValidSegment, InitSegment);
-        OpenName = Name;
-    }
-    if (!Memory) return false;
-    auto* Header = static_cast<FHeader*>(Memory->GetData());
-    FProcessMutex::FScope Lock(Header->Lock, LockTimeoutSeconds);
-    if (!Lock.IsHeld()) return false;
-    for (FEntry& Entry : Header->Entries)
-    {
-        if (Entry.InUse == 0) continue;
-        // A holder that died inside the lock may have left an entry half-written.
-        if (!IsReadable(Entry) || !FProcessIdentity{Entry.OwnerPid, Entry.OwnerStart}.IsAlive()) std::memset(static_cast<void*>(&Entry), 0, sizeof(Entry));
-    }
-    Body(*Header);
-    return true;
-}
-
 int32_t FNDISourceRegistry::Claim(const std::string& Name, uint16_t Port, uint64_t Token)
 {
-    if (!IsValidName(Name) || Port == 0) return -1;
-    int32_t Slot = -1;
-    WithEntries([&](FHeader& Header) {
-        int32_t Free = -1;
-        for (int32_t I = 0; I < Capacity; ++I)
-        {
-            const FEntry& Entry = Header.Entries[I];
-            if (Entry.InUse == 0)
-            {
-                if (Free < 0) Free = I;
-            }
-            else if (CaseBlind::Ascii::Equals(Entry.Name, Name)) return;
-        }
-        if (Free < 0) return;
-        FEntry& Entry = Header.Entries[Free];
-        const FProcessIdentity Me = FProcessIdentity::Current();
-        std::memcpy(Entry.Name, Name.c_str(), Name.size() + 1);
-        Entry.Port = Port;
-        Entry.OwnerPid = Me.Pid;
-        Entry.OwnerStart = Me.StartTime;
-        Entry.OwnerToken = Token;
-        Entry.Order = Header.NextOrder++;
-        // In use last: a holder that dies before this leaves a free place.
-        Entry.InUse = 1;
-        Slot = Free;
-    });
-    return Slot;
+    if (Port == 0) return -1;
+    return Slots.Claim(Name, Token, [Port](FEntry& Entry) { Entry.Port = Port; });
 }
 
 void FNDISourceRegistry::Release(int32_t Slot, uint64_t Token)
 {
-    if (Slot < 0 || Slot >= Capacity) return;
-    WithEntries([&](FHeader& Header) {
-        FEntry& Entry = Header.Entries[Slot];
-        const FProcessIdentity Me = FProcessIdentity::Current();
-        if (Entry.InUse == 1 && Entry.OwnerPid == Me.Pid && Entry.OwnerStart == Me.StartTime && Entry.OwnerToken == Token)
-        {
-            std::memset(static_cast<void*>(&Entry), 0, sizeof(Entry));
-        }
-    });
+    Slots.Release(Slot, Token);
 }
 
 std::vector<FNDISource> FNDISourceRegistry::GetSources()
 {
-    std::vector<std::pair<uint64_t, FNDISource>> Found;
-    WithEntries([&](FHeader& Header) {
-        for (const FEntry& Entry : Header.Entries)
-        {
-            if (Entry.InUse == 1) Found.push_back({Entry.Order, {Entry.Name, static_cast<uint16_t>(Entry.Port)}});
-        }
-    });
-    std::sort(Found.begin(), Found.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     std::vector<FNDISource> Sources;
-    for (auto& [Order, Source] : Found) Sources.push_back(std::move(Source));
+    Slots.ForEach([&](const FEntry& Entry) { Sources.push_back({Entry.Name, static_cast<uint16_t>(Entry.Port)}); });
     return Sources;
 }
 
@@ -179,7 +81,5 @@ std::optional<FNDISource> FNDISourceRegistry::Find(const std::string& Name)
 
 uint64_t FNDISourceRegistry::GetGeneration()
 {
-    uint64_t Generation = 0;
-    WithEntries([&](FHeader& Header) { Generation = Header.NextOrder; });
-    return Generation;
+    return Slots.GetNextOrder();
 }

@@ -14,15 +14,12 @@
 // 1..255 bytes without NUL; a name a live source holds (ASCII letters in any
 // case) is refused, as is a source when all 64 places are taken.
 
-#include "Core/ProcessMutex.h"
+#include "Core/SharedSlotRegistry.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class FSharedMemory;
 
 struct FNDISource
 {
@@ -62,24 +59,13 @@ public:
         uint64_t Order;
         char Name[MaxNameBytes + 1];
     };
-    struct FHeader
-    {
-        static constexpr uint32_t ExpectedMagic = 0x5352444e; // "NDRS"
-        static constexpr uint32_t ExpectedVersion = 1;
-        uint32_t Magic;
-        uint32_t Version;
-        uint32_t EntryCount;
-        uint32_t EntryBytes;
-        uint64_t NextOrder;
-        FProcessMutex Lock;
-        FEntry Entries[Capacity];
-    };
+    using FSlots = TSharedSlotRegistry<FEntry, Capacity>;
+    using FHeader = FSlots::FHeader;
     static constexpr const char* SegmentName = "ndi-sources";
+    static constexpr uint32_t Magic = 0x5352444e; // "NDRS"
 
 private:
-    template <class F>
-    bool WithEntries(F&& Body);
+    FNDISourceRegistry();
 
-    std::string OpenName;
-    std::unique_ptr<FSharedMemory> Memory;
+    FSlots Slots;
 };

@@ -10,17 +10,13 @@
 // segment's entries as outside input: an entry whose name is not terminated,
 // empty or not in use is skipped. A segment of another layout is made anew.
 
-#include "Core/ProcessIdentity.h"
-#include "Core/ProcessMutex.h"
+#include "Core/SharedSlotRegistry.h"
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class FSharedMemory;
 
 struct FSpoutSenderInfo
 {
@@ -71,26 +67,13 @@ public:
         std::atomic<uint64_t> Frames;
         char Name[MaxNameBytes + 1];
     };
-    struct FHeader
-    {
-        static constexpr uint32_t ExpectedMagic = 0x54554f50; // "POUT"
-        static constexpr uint32_t ExpectedVersion = 1;
-        uint32_t Magic;
-        uint32_t Version;
-        uint32_t EntryCount;
-        uint32_t EntryBytes;
-        uint64_t NextOrder;
-        FProcessMutex Lock;
-        FEntry Entries[Capacity];
-    };
+    using FSlots = TSharedSlotRegistry<FEntry, Capacity>;
+    using FHeader = FSlots::FHeader;
     static constexpr const char* SegmentName = "spout-senders";
+    static constexpr uint32_t Magic = 0x54554f50; // "POUT"
 
 private:
-    FHeader* Open();
-    // Change runs on this owner's entry of Slot under the locks; false when it is not ours.
-    template <class F>
-    bool WithOwnEntry(int32_t Slot, uint64_t Token, F&& Change);
+    FSpoutSenderRegistry();
 
-    std::string OpenName;
-    std::unique_ptr<FSharedMemory> Memory;
+    FSlots Slots;
 };
