@@ -11,15 +11,26 @@ namespace
     // attribute has a "=".
     void Bounds(std::span<const char> Text, size_t& Elements, size_t& Attributes)
     {
-        // One branch-free pass: a "<" not followed by "/", "!" or "?" may start an element.
+        // A "<" not followed by "/", "!" or "?" may start an element. Counted
+        // branch-free in blocks small enough for byte counters, which the
+        // compiler turns into vector code.
         size_t Opening = 0, Other = 0, Equals = 0;
-        for (size_t I = 0; I + 1 < Text.size(); ++I)
+        const size_t Last = Text.empty() ? 0 : Text.size() - 1;
+        for (size_t Block = 0; Block < Last; Block += 255)
         {
-            const bool bOpen = Text[I] == '<';
-            const char Next = Text[I + 1];
-            Opening += bOpen;
-            Other += bOpen & (Next == '/' || Next == '!' || Next == '?');
-            Equals += Text[I] == '=';
+            const size_t End = std::min(Last, Block + 255);
+            uint8_t BlockOpening = 0, BlockOther = 0, BlockEquals = 0;
+            for (size_t I = Block; I < End; ++I)
+            {
+                const bool bOpen = Text[I] == '<';
+                const char Next = Text[I + 1];
+                BlockOpening += bOpen;
+                BlockOther += bOpen & (Next == '/' || Next == '!' || Next == '?');
+                BlockEquals += Text[I] == '=';
+            }
+            Opening += BlockOpening;
+            Other += BlockOther;
+            Equals += BlockEquals;
         }
         Elements = Opening - Other;
         Attributes = Equals + 1;

@@ -197,10 +197,7 @@ std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Sli
         EscribirSlice(Writer, Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada);
     }
     Writer.ArrayEnd();
-    if (const FJsonObjectPtr Seccion = SeccionFormasSlices(Venue.Formas, {}); Seccion && !Writer.Key("formas_Slices").Object(*Seccion))
-    {
-        return std::nullopt;
-    }
+    EscribirMiembroFormasSlices(Writer, Venue.Formas, {});
     Writer.ObjectEnd();
     return Venue;
 }
@@ -236,15 +233,10 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
             LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
         }
     }
-    if (Slices.Slices.empty())
-    {
-        UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());
-        return false;
-    }
     std::optional<FVenueResolume> Venue = VenueDeResolume(Slices, Pantallas, NombreVenue);
     if (!Venue)
     {
-        UE_LOG(LogStravik, Warning, "Venue of the Resolume preset \"%s\" could not be written", RutaXML.c_str());
+        UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());
         return false;
     }
 

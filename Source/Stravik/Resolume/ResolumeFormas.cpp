@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -113,7 +114,7 @@ namespace
                 if (!Marco.Solapa(CajasMascaras[M]) && Mascara.NegroDentro) continue;
                 Forma.Mascaras.push_back({Marco.Normalizar(Mascara.Vertices), Mascara.NegroDentro, false});
             }
-            if (FormaTieneContenido(Forma)) FijarFormaEn(Formas, NombresUnicos[I], Forma);
+            if (FormaTieneContenido(Forma)) FijarFormaEn(Formas, NombresUnicos[I], std::move(Forma));
         }
     }
 }
