@@ -39,37 +39,71 @@ namespace
 
 bool FXmlCompactTree::Load(std::span<char> Text)
 {
-    Nodes_.clear();
-    Attributes_.clear();
+    Open(Text);
+    return Finish();
+}
+
+void FXmlCompactTree::Open(std::span<char> Text)
+{
+    Clear();
+    bFailed_ = false;
     ErrorOffset_ = 0;
-    if (Text.size() >= std::numeric_limits<uint32_t>::max()) return false;
+    if (Text.size() >= std::numeric_limits<uint32_t>::max())
+    {
+        bFailed_ = true;
+        return;
+    }
     size_t Elements = 0, AttributeCount = 0;
     Bounds(Text, Elements, AttributeCount);
     Nodes_.reserve(Elements);
     Attributes_.reserve(AttributeCount);
+    Reader_.emplace(Text);
+}
 
-    FXmlPullReader Reader(Text);
-    std::vector<uint32_t> Open;
-    while (true)
-    {
-        const EXmlEvent Event = Reader.Next();
-        if (Event == EXmlEvent::End) return true;
-        if (Event == EXmlEvent::Error) break;
-        if (Event == EXmlEvent::EndElement)
-        {
-            Nodes_[Open.back()].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
-            Open.pop_back();
-            continue;
-        }
-        const std::string_view Tag = Reader.GetTag();
-        const uint32_t First = static_cast<uint32_t>(Attributes_.size());
-        Attributes_.insert(Attributes_.end(), Reader.GetAttributes().begin(), Reader.GetAttributes().end());
-        Open.push_back(static_cast<uint32_t>(Nodes_.size()));
-        Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
-                          static_cast<uint32_t>(Open.size() - 1)});
-    }
-    ErrorOffset_ = Reader.GetErrorOffset();
+bool FXmlCompactTree::Finish()
+{
+    while (ReadEvent()) {}
+    if (!bFailed_) return true;
+    Clear();
+    return false;
+}
+
+void FXmlCompactTree::Clear()
+{
     Nodes_ = {};
     Attributes_ = {};
+    Open_.clear();
+    Reader_.reset();
+}
+
+bool FXmlCompactTree::ReadEvent() const
+{
+    if (!Reader_) return false;
+    const EXmlEvent Event = Reader_->Next();
+    if (Event == EXmlEvent::StartElement)
+    {
+        const std::string_view Tag = Reader_->GetTag();
+        const uint32_t First = static_cast<uint32_t>(Attributes_.size());
+        Attributes_.insert(Attributes_.end(), Reader_->GetAttributes().begin(), Reader_->GetAttributes().end());
+        Open_.push_back(static_cast<uint32_t>(Nodes_.size()));
+        Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
+                          static_cast<uint32_t>(Open_.size() - 1)});
+        return true;
+    }
+    if (Event == EXmlEvent::EndElement)
+    {
+        Nodes_[Open_.back()].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
+        Open_.pop_back();
+        return true;
+    }
+    if (Event == EXmlEvent::Error)
+    {
+        // What was read stays a tree: the open elements end where reading stopped.
+        bFailed_ = true;
+        ErrorOffset_ = Reader_->GetErrorOffset();
+        for (const uint32_t Element : Open_) Nodes_[Element].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
+        Open_.clear();
+    }
+    Reader_.reset();
     return false;
 }

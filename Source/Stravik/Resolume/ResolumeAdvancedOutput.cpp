@@ -20,12 +20,33 @@ namespace
         return Ruta;
     }
 
-    std::string ClaveSlice(std::string_view Screen, std::string_view Id)
+    // The text of the slice keys, reused, and the slice found last: a
+    // slice's rectangles and outline come one after another.
+    struct FClaveSlice
     {
-        std::string Clave(Screen);
-        Clave += "||";
-        Clave.append(Id);
-        return Clave;
+        std::string Texto;
+        std::string Ultima;
+        size_t IndiceUltima = 0;
+    };
+
+    void RecordarSlice(FClaveSlice& Clave, size_t Indice)
+    {
+        Clave.Ultima = Clave.Texto;
+        Clave.IndiceUltima = Indice;
+    }
+
+    // The index of the slice with the key of that screen and id; the key stays in Clave.Texto.
+    std::optional<size_t> BuscarSlice(const TCaseBlindHashMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id)
+    {
+        Clave.Texto.assign(Screen);
+        Clave.Texto += "||";
+        Clave.Texto.append(Id);
+        // Keys are never empty: an empty last key is none.
+        if (Clave.Texto == Clave.Ultima) return Clave.IndiceUltima;
+        const auto Entrada = Claves.find(Clave.Texto);
+        if (Entrada == Claves.end()) return std::nullopt;
+        RecordarSlice(Clave, Entrada->second);
+        return Entrada->second;
     }
 
     template <class TNodo>
@@ -82,7 +103,7 @@ namespace
     // Ancestros: the tags from the root down to the slice element, the rectangle's parent.
     template <class TNodo>
     void LeerRectangulo(const TNodo& Elemento, std::span<const std::string_view> Ancestros, const ContextoResolume& Contexto, bool bEntrada,
-                        ResultadoSlicesResolume& Resultado)
+                        ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         RectResolume Rect = LeerRectResolume(Elemento);
         if (!Rect.Valid) return;
@@ -94,10 +115,12 @@ namespace
             Ruta = RutaDe(Ancestros);
             Id = Ruta;
         }
-        const std::string Clave = ClaveSlice(Contexto.Screen, Id);
-        auto [Entrada, bNueva] = Resultado.Claves.try_emplace(Clave, Resultado.Slices.size());
-        if (bNueva)
+        std::optional<size_t> Indice = BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id);
+        if (!Indice)
         {
+            Indice = Resultado.Slices.size();
+            Resultado.Claves.emplace(Clave.Texto, *Indice);
+            RecordarSlice(Clave, *Indice);
             SliceResolume& Slice = Resultado.Slices.emplace_back();
             Slice.Screen = std::string(Contexto.Screen);
             Slice.Name = std::string(Contexto.SliceName);
@@ -106,18 +129,18 @@ namespace
             Slice.PosicionCapa = Contexto.PosicionCapa;
             Slice.Flip = Contexto.Flip;
         }
-        SliceResolume& Slice = Resultado.Slices[Entrada->second];
+        SliceResolume& Slice = Resultado.Slices[*Indice];
         RectResolume& Destino = bEntrada ? Slice.InputRect : Slice.OutputRect;
         if (!Destino.Valid) Destino = std::move(Rect);
     }
 
     template <class TNodo>
-    void LeerContornoSlice(const TNodo& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+    void LeerContornoSlice(const TNodo& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         const std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
-        const auto Entrada = Resultado.Claves.find(ClaveSlice(Contexto.Screen, Id));
-        if (Entrada == Resultado.Claves.end()) return;
-        std::vector<FVector2D>& Outline = Resultado.Slices[Entrada->second].Outline;
+        const std::optional<size_t> Indice = BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id);
+        if (!Indice) return;
+        std::vector<FVector2D>& Outline = Resultado.Slices[*Indice].Outline;
         Outline.clear();
         for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
@@ -131,7 +154,7 @@ namespace
     // go below the element.
     template <class TNodo>
     bool PasoSlices(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
-                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         if (CaseBlind::Ascii::Equals(Tag, "screen"))
         {
@@ -157,12 +180,12 @@ namespace
         const bool bEntrada = CaseBlind::Ascii::Equals(Tag, "inputrect");
         if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
         {
-            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado);
+            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado, Clave);
             return false;
         }
         if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
         {
-            LeerContornoSlice(Elemento, Contexto, Resultado);
+            LeerContornoSlice(Elemento, Contexto, Resultado, Clave);
             return false;
         }
         return true;
@@ -187,7 +210,8 @@ namespace
         const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
         if (Id.empty()) return;
         // A repeated id keeps the state of its last slice.
-        Resultado.Deshabilitadas[std::string(Id)] = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
+        const bool bDeshabilitada = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
+        Resultado.Deshabilitadas.insert_or_assign(std::string(Id), bDeshabilitada);
     }
 
     template <class TNodo>
@@ -248,6 +272,7 @@ namespace
     {
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
+        FClaveSlice Clave;
     };
 
     // What the elements of one depth hand their children.
@@ -262,16 +287,16 @@ namespace
 
     template <class TNodo>
     void Visitar(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
-                 const FLecturaPreset& Lectura)
+                 FLecturaPreset& Lectura)
     {
         Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
         Hijos.Contexto = Padre.Contexto;
-        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices)) Hijos.Contexto.reset();
+        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices, Lectura.Clave)) Hijos.Contexto.reset();
         Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
     template <class TNodo>
-    void LeerPreset(const TNodo& Raiz, const FLecturaPreset& Lectura)
+    void LeerPreset(const TNodo& Raiz, FLecturaPreset Lectura)
     {
         if (!Raiz) return;
         // Niveles[D] is what the element last met at depth D - 1 hands its
@@ -298,19 +323,19 @@ namespace
 template <class TNodo>
 void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado)
 {
-    LeerPreset(Raiz, {&Resultado, nullptr});
+    LeerPreset(Raiz, {&Resultado, nullptr, {}});
 }
 
 template <class TNodo>
 void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado)
 {
-    LeerPreset(Raiz, {nullptr, &Resultado});
+    LeerPreset(Raiz, {nullptr, &Resultado, {}});
 }
 
 template <class TNodo>
 void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
 {
-    LeerPreset(Raiz, {&Slices, &Pantallas});
+    LeerPreset(Raiz, {&Slices, &Pantallas, {}});
 }
 
 template void LeerSlicesResolume(const FXmlNode&, ResultadoSlicesResolume&);

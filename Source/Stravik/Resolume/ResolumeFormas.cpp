@@ -130,7 +130,7 @@ std::vector<FVector2D> PoligonoSliceResolume(const SliceResolume& Slice, bool& b
     return {{R.X, R.Y}, {R.X + R.Width, R.Y}, {R.X + R.Width, R.Y + R.Height}, {R.X, R.Y + R.Height}};
 }
 
-FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const TCaseBlindHashMap<bool>& Deshabilitadas,
+FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const std::vector<bool>& Deshabilitadas,
                                    const std::vector<std::string>& NombresUnicos)
 {
     std::vector<FSliceFormas> Todas(Slices.Slices.size());
@@ -146,8 +146,7 @@ FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const 
         const SliceResolume& Slice = Slices.Slices[I];
         Todas[I].Slice = &Slice;
         Todas[I].Poligono = PoligonoSliceResolume(Slice, Todas[I].bRecortado);
-        const auto Estado = Deshabilitadas.find(Slice.UniqueId);
-        Todas[I].bHabilitada = Estado == Deshabilitadas.end() || !Estado->second;
+        Todas[I].bHabilitada = !Deshabilitadas[I];
         PantallaDe(Slice.Screen).Slices.push_back(I);
     }
     for (const MascaraResolume& Mascara : Slices.Mascaras)
