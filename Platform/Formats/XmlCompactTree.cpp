@@ -57,7 +57,7 @@ void FXmlCompactTree::Open(std::span<char> Text)
     Bounds(Text, Elements, AttributeCount);
     Nodes_.reserve(Elements);
     Attributes_.reserve(AttributeCount);
-    Reader_.emplace(Text);
+    Reader_.emplace(Text, &Attributes_);
 }
 
 bool FXmlCompactTree::Finish()
@@ -82,9 +82,9 @@ bool FXmlCompactTree::ReadEvent() const
     const EXmlEvent Event = Reader_->Next();
     if (Event == EXmlEvent::StartElement)
     {
+        // The reader has added the element's attributes to the tree's.
         const std::string_view Tag = Reader_->GetTag();
-        const uint32_t First = static_cast<uint32_t>(Attributes_.size());
-        Attributes_.insert(Attributes_.end(), Reader_->GetAttributes().begin(), Reader_->GetAttributes().end());
+        const uint32_t First = static_cast<uint32_t>(Attributes_.size() - Reader_->GetAttributes().size());
         Open_.push_back(static_cast<uint32_t>(Nodes_.size()));
         Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
                           static_cast<uint32_t>(Open_.size() - 1)});

@@ -75,6 +75,11 @@ private:
 class FXmlCompactTree
 {
 public:
+    FXmlCompactTree() = default;
+    // Nodes point at their tree, and its reader at its attributes.
+    FXmlCompactTree(const FXmlCompactTree&) = delete;
+    FXmlCompactTree& operator=(const FXmlCompactTree&) = delete;
+
     // Reads the whole text (changed in place); false on any fault.
     bool Load(std::span<char> Text);
     // Starts reading the text (changed in place) as the nodes ask for it.

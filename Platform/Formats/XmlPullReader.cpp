@@ -9,12 +9,15 @@
 
 namespace
 {
-    // What each byte may be: name start, name character, blank.
+    // What each byte may be: name start, name character, blank, or a byte
+    // that ends the plain run of an attribute value (a quote, "&", a blank
+    // other than the space).
     enum : unsigned char
     {
         NameStart = 1,
         NameChar = 2,
         Blank = 4,
+        ValueStop = 8,
     };
 
     constexpr std::array<unsigned char, 256> MakeClasses()
@@ -25,7 +28,9 @@ namespace
             const bool bStart = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C == ':' || C >= 0x80;
             const bool bName = bStart || (C >= '0' && C <= '9') || C == '-' || C == '.';
             const bool bBlank = C == ' ' || C == '\t' || C == '\n' || C == '\r';
-            Classes[static_cast<size_t>(C)] = static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0));
+            const bool bStop = C == '"' || C == '\'' || C == '&' || (bBlank && C != ' ');
+            Classes[static_cast<size_t>(C)] =
+                static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0) | (bStop ? ValueStop : 0));
         }
         return Classes;
     }
@@ -120,7 +125,8 @@ namespace
     }
 }
 
-FXmlPullReader::FXmlPullReader(std::span<char> Text) : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size())
+FXmlPullReader::FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept)
+    : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size()), Attributes_(Kept ? *Kept : OwnAttributes_)
 {
     if (Text.empty()) return;
     if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
@@ -258,7 +264,8 @@ bool FXmlPullReader::ReadStartTag()
     if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
     while (IsNameChar(*Q)) ++Q;
     Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
-    Attributes_.clear();
+    if (&Attributes_ == &OwnAttributes_) Attributes_.clear();
+    FirstAttribute_ = Attributes_.size();
     while (true)
     {
         const char* Blank = Q;
@@ -299,7 +306,14 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
     // Values are short: one look at each byte finds the quote, or the first
     // reference or blank from which the value is decoded in place.
     char* Out = Start;
-    while (Out < End_ && *Out != Quote && *Out != '&' && !(Is(*Out, Blank) && *Out != ' ')) ++Out;
+    const char OtherQuote = Quote == '"' ? '\'' : '"';
+    while (true)
+    {
+        while (Out < End_ && !Is(*Out, ValueStop)) ++Out;
+        // The other quote is a plain byte inside the value.
+        if (Out == End_ || *Out != OtherQuote) break;
+        ++Out;
+    }
     if (Out == End_) return false;
     char* Close = Out;
     if (*Out != Quote)

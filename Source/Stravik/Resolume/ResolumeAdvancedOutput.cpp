@@ -278,8 +278,10 @@ namespace
     // What the elements of one depth hand their children.
     struct FNivel
     {
-        // The first pass's context; none below the elements where it stops.
-        std::optional<ContextoResolume> Contexto;
+        // The first pass goes on below, with its context (a flag of its own
+        // is cheaper to test than an optional just copied).
+        bool bSlices = false;
+        ContextoResolume Contexto;
         // The children are elements of a layer list.
         bool bCapas = false;
         EPantalla Pantalla = EPantalla::Ninguna;
@@ -290,9 +292,13 @@ namespace
                  FLecturaPreset& Lectura)
     {
         Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
-        Hijos.Contexto = Padre.Contexto;
-        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices, Lectura.Clave)) Hijos.Contexto.reset();
-        Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
+        Hijos.bSlices = Padre.bSlices;
+        if (Hijos.bSlices)
+        {
+            Hijos.Contexto = Padre.Contexto;
+            Hijos.bSlices = PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, Hijos.Contexto, *Lectura.Slices, Lectura.Clave);
+        }
+        Hijos.bCapas = Hijos.bSlices && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
     template <class TNodo>
@@ -305,7 +311,7 @@ namespace
         std::vector<FNivel> Niveles(32);
         std::vector<std::string_view> Tags(32);
         Tags[0] = Raiz.GetTag();
-        if (Lectura.Slices) Niveles[0].Contexto.emplace();
+        Niveles[0].bSlices = Lectura.Slices != nullptr;
         Visitar(Raiz, Tags[0], {}, Niveles[0], Niveles[1], Lectura);
         Raiz.ForEachDescendant([&](const TNodo& Elemento, int Profundidad, std::string_view Tag) {
             const size_t D = static_cast<size_t>(Profundidad);
