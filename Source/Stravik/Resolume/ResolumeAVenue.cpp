@@ -139,15 +139,14 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
     {
         const std::string Base = Candidato.empty() ? "Slice" : Candidato;
         std::string Nombre = Base;
-        if (Tomados.contains(Nombre))
+        if (!Tomados.insert(Nombre).second)
         {
             int& N = Siguiente.try_emplace(Base, 2).first->second;
             do
             {
                 Nombre = Printf("%s_%d", Base.c_str(), N++);
-            } while (Tomados.contains(Nombre));
+            } while (!Tomados.insert(Nombre).second);
         }
-        Tomados.insert(Nombre);
         Nombres.push_back(std::move(Nombre));
     }
     return Nombres;

@@ -29,23 +29,20 @@ namespace
         size_t IndiceUltima = 0;
     };
 
-    void RecordarSlice(FClaveSlice& Clave, size_t Indice)
-    {
-        Clave.Ultima = Clave.Texto;
-        Clave.IndiceUltima = Indice;
-    }
-
-    // The index of the slice with the key of that screen and id; the key stays in Clave.Texto.
-    std::optional<size_t> BuscarSlice(const TCaseBlindHashMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id)
+    // The index of the slice with the key of that screen and id; with
+    // Nueva, a slice that has none gets that index, which Nueva tells.
+    std::optional<size_t> BuscarSlice(TCaseBlindHashMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id,
+                                      std::optional<size_t> Nueva = std::nullopt)
     {
         Clave.Texto.assign(Screen);
         Clave.Texto += "||";
         Clave.Texto.append(Id);
         // Keys are never empty: an empty last key is none.
         if (Clave.Texto == Clave.Ultima) return Clave.IndiceUltima;
-        const auto Entrada = Claves.find(Clave.Texto);
+        const auto Entrada = Nueva ? Claves.try_emplace(Clave.Texto, *Nueva).first : Claves.find(Clave.Texto);
         if (Entrada == Claves.end()) return std::nullopt;
-        RecordarSlice(Clave, Entrada->second);
+        Clave.Ultima = Clave.Texto;
+        Clave.IndiceUltima = Entrada->second;
         return Entrada->second;
     }
 
@@ -115,12 +112,9 @@ namespace
             Ruta = RutaDe(Ancestros);
             Id = Ruta;
         }
-        std::optional<size_t> Indice = BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id);
-        if (!Indice)
+        const size_t Indice = *BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id, Resultado.Slices.size());
+        if (Indice == Resultado.Slices.size())
         {
-            Indice = Resultado.Slices.size();
-            Resultado.Claves.emplace(Clave.Texto, *Indice);
-            RecordarSlice(Clave, *Indice);
             SliceResolume& Slice = Resultado.Slices.emplace_back();
             Slice.Screen = std::string(Contexto.Screen);
             Slice.Name = std::string(Contexto.SliceName);
@@ -129,7 +123,7 @@ namespace
             Slice.PosicionCapa = Contexto.PosicionCapa;
             Slice.Flip = Contexto.Flip;
         }
-        SliceResolume& Slice = Resultado.Slices[*Indice];
+        SliceResolume& Slice = Resultado.Slices[Indice];
         RectResolume& Destino = bEntrada ? Slice.InputRect : Slice.OutputRect;
         if (!Destino.Valid) Destino = std::move(Rect);
     }

@@ -136,10 +136,16 @@ FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const 
     std::vector<FSliceFormas> Todas(Slices.Slices.size());
     std::vector<FPantallaFormas> Pantallas;
     TCaseBlindHashMap<size_t> IndicePantalla;
+    // A screen's slices mostly come one after another: the last screen is kept at hand.
+    const std::string* Ultima = nullptr;
+    size_t IndiceUltima = 0;
     const auto PantallaDe = [&](const std::string& Screen) -> FPantallaFormas& {
+        if (Ultima && *Ultima == Screen) return Pantallas[IndiceUltima];
         const auto [Entrada, bNueva] = IndicePantalla.try_emplace(Screen, Pantallas.size());
         if (bNueva) Pantallas.emplace_back();
-        return Pantallas[Entrada->second];
+        Ultima = &Entrada->first;
+        IndiceUltima = Entrada->second;
+        return Pantallas[IndiceUltima];
     };
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
     {
