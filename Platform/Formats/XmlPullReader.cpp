@@ -42,6 +42,22 @@ namespace
     bool IsNameStart(char C) { return Is(C, NameStart); }
     bool IsNameChar(char C) { return Is(C, NameChar); }
 
+    // The end of the name at P, which a byte that is no name character
+    // follows (a ">" at the latest). Four bytes a step: names are short, and
+    // the end of a loop is what costs.
+    template <class TChar>
+    TChar* SkipName(TChar* P)
+    {
+        while (true)
+        {
+            if (!IsNameChar(P[0])) return P;
+            if (!IsNameChar(P[1])) return P + 1;
+            if (!IsNameChar(P[2])) return P + 2;
+            if (!IsNameChar(P[3])) return P + 3;
+            P += 4;
+        }
+    }
+
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
     {
         return static_cast<size_t>(End - P) >= Prefix.size() && std::memcmp(P, Prefix.data(), Prefix.size()) == 0;
@@ -262,7 +278,7 @@ bool FXmlPullReader::ReadStartTag()
     };
     // A tag ends at a ">", so names before the last one need no bounds check.
     if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
-    while (IsNameChar(*Q)) ++Q;
+    Q = SkipName(Q);
     Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
     if (&Attributes_ == &OwnAttributes_) Attributes_.clear();
     FirstAttribute_ = Attributes_.size();
@@ -280,7 +296,7 @@ bool FXmlPullReader::ReadStartTag()
         // Attributes are set apart by blanks.
         if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
         const char* AttributeName = Q;
-        while (IsNameChar(*Q)) ++Q;
+        Q = SkipName(Q);
         FXmlPullAttribute& Attribute = Attributes_.emplace_back();
         Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
         Q = SkipBlanks(Q, End_);
@@ -348,11 +364,14 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
 bool FXmlPullReader::ReadEndTag()
 {
     const char* Name = P_ + 2;
-    const char* Q = Name;
-    if (Q >= LastClose_) return false;
-    while (IsNameChar(*Q)) ++Q;
-    if (std::string_view(Name, static_cast<size_t>(Q - Name)) != Open_.back()) return false;
-    Q = SkipBlanks(Q, End_);
+    if (Name >= LastClose_) return false;
+    // The open element's name, and no more name after it.
+    const std::string_view Open = Open_.back();
+    if (static_cast<size_t>(End_ - Name) <= Open.size() || std::memcmp(Name, Open.data(), Open.size()) != 0 || IsNameChar(Name[Open.size()]))
+    {
+        return false;
+    }
+    const char* Q = SkipBlanks(Name + Open.size(), End_);
     if (Q == End_ || *Q != '>') return false;
     Tag_ = Open_.back();
     Open_.pop_back();
