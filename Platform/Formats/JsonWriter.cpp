@@ -108,7 +108,7 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
         Break(Open_.size());
     }
     AppendQuoted(Out_, Name);
-    Out_ += bPretty_ ? ": " : ":";
+    Out_.append(": ", bPretty_ ? 2 : 1);
     bAfterKey_ = true;
     return *this;
 }

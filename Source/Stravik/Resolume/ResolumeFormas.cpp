@@ -84,7 +84,7 @@ namespace
         std::vector<FCajaPlana> CajasMascaras;
         for (const MascaraResolume* Mascara : Pantalla.Mascaras) CajasMascaras.push_back(CajaDe(Mascara->Vertices));
 
-        std::vector<size_t> Huecos;
+        std::vector<size_t> Candidatas, Huecos;
         for (const size_t I : Pantalla.Slices)
         {
             const FSliceFormas& Actual = Todas[I];
@@ -97,10 +97,12 @@ namespace
             if (Actual.bRecortado) Forma.Contorno = Marco.Normalizar(Actual.Poligono);
 
             Huecos.clear();
-            Rejilla.ParaCandidatas(Marco.Zona(), [&](size_t K) {
+            Rejilla.Candidatas(Marco.Zona(), Candidatas);
+            for (const size_t K : Candidatas)
+            {
                 const size_t J = Cortantes[K];
                 if (J != I && Todas[J].Slice->PosicionCapa > Slice.PosicionCapa && Marco.Solapa(Rejilla.GetCajas()[K])) Huecos.push_back(J);
-            });
+            }
             std::sort(Huecos.begin(), Huecos.end());
             for (const size_t J : Huecos)
             {
