@@ -198,14 +198,27 @@ namespace
         return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
     }
 
+    // The disabled state of a slice by its id, kept in document order until
+    // the walk ends: the map is then filled at once, with room for all.
+    struct FMarcaSlice
+    {
+        std::string_view Id;
+        bool bDeshabilitada = false;
+    };
+
     template <class TNodo>
-    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
+    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, std::vector<FMarcaSlice>& Marcas)
     {
         const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
         if (Id.empty()) return;
+        Marcas.push_back({Id, bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0"});
+    }
+
+    void AnotarMarcas(const std::vector<FMarcaSlice>& Marcas, ResultadoPantallasResolume& Resultado)
+    {
+        Resultado.Deshabilitadas.reserve(Resultado.Deshabilitadas.size() + Marcas.size());
         // A repeated id keeps the state of its last slice.
-        const bool bDeshabilitada = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
-        Resultado.Deshabilitadas.insert_or_assign(std::string(Id), bDeshabilitada);
+        for (const FMarcaSlice& Marca : Marcas) Resultado.Deshabilitadas.insert_or_assign(std::string(Marca.Id), Marca.bDeshabilitada);
     }
 
     template <class TNodo>
@@ -242,11 +255,12 @@ namespace
     // each slice once, by its innermost screen, leaves the state that marking
     // by every screen in turn would leave.
     template <class TNodo>
-    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
+    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado,
+                            std::vector<FMarcaSlice>& Marcas)
     {
         if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
         {
-            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
+            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Marcas);
         }
         if (CaseBlind::Ascii::Equals(Tag, "Screen"))
         {
@@ -267,6 +281,7 @@ namespace
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
         FClaveSlice Clave;
+        std::vector<FMarcaSlice> Marcas;
     };
 
     // What the elements of one depth hand their children.
@@ -285,7 +300,7 @@ namespace
     void Visitar(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
                  FLecturaPreset& Lectura)
     {
-        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
+        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas, Lectura.Marcas) : Padre.Pantalla;
         Hijos.bSlices = Padre.bSlices;
         if (Hijos.bSlices)
         {
@@ -317,25 +332,26 @@ namespace
             Tags[D] = Tag;
             Visitar(Elemento, Tag, std::span<const std::string_view>(Tags.data(), D), Niveles[D], Niveles[D + 1], Lectura);
         });
+        if (Lectura.Pantallas) AnotarMarcas(Lectura.Marcas, *Lectura.Pantallas);
     }
 }
 
 template <class TNodo>
 void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado)
 {
-    LeerPreset(Raiz, {&Resultado, nullptr, {}});
+    LeerPreset(Raiz, {&Resultado, nullptr, {}, {}});
 }
 
 template <class TNodo>
 void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado)
 {
-    LeerPreset(Raiz, {nullptr, &Resultado, {}});
+    LeerPreset(Raiz, {nullptr, &Resultado, {}, {}});
 }
 
 template <class TNodo>
 void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
 {
-    LeerPreset(Raiz, {&Slices, &Pantallas, {}});
+    LeerPreset(Raiz, {&Slices, &Pantallas, {}, {}});
 }
 
 template void LeerSlicesResolume(const FXmlNode&, ResultadoSlicesResolume&);
