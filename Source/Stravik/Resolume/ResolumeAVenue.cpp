@@ -130,6 +130,7 @@ double Redondear3(double X)
 std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Candidatos)
 {
     std::unordered_set<std::string, CaseBlind::FHash, CaseBlind::FEqual> Tomados;
+    Tomados.reserve(Candidatos.size());
     // The next suffix to try per candidate: the ones below it are taken, and
     // taken names stay taken, so no search starts over from 2.
     TCaseBlindHashMap<int> Siguiente;
