@@ -25,11 +25,13 @@ namespace StringUtil
 {
     std::string_view Trim(std::string_view Text)
     {
-        constexpr std::string_view Blanks = " \t\r\n\v\f";
-        const size_t First = Text.find_first_not_of(Blanks);
-        if (First == std::string_view::npos) return {};
-        const size_t Last = Text.find_last_not_of(Blanks);
-        return Text.substr(First, Last - First + 1);
+        // A plain test per byte: readers trim every number they read.
+        const auto IsBlank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f'; };
+        size_t First = 0, End = Text.size();
+        while (First < End && IsBlank(Text[First])) ++First;
+        while (End > First && IsBlank(Text[End - 1])) --End;
+        if (First == End) return {};
+        return Text.substr(First, End - First);
     }
 
     std::vector<std::string> Split(std::string_view Text, std::string_view Delimiter, bool CullEmpty)

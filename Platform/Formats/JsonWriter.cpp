@@ -2,12 +2,23 @@
 
 #include "Core/Utf8.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace
 {
+    // Printable ASCII but quote and backslash.
+    constexpr std::array<bool, 256> MakePlainAscii()
+    {
+        std::array<bool, 256> Plain{};
+        for (int C = 0x20; C < 0x80; ++C) Plain[static_cast<size_t>(C)] = C != '"' && C != '\\';
+        return Plain;
+    }
+
+    constexpr std::array<bool, 256> PlainAscii = MakePlainAscii();
+
     // Plain bytes (printable ASCII but quote and backslash, and whole UTF-8
     // sequences) are copied in runs.
     void AppendQuoted(std::string& Out, std::string_view Text)
@@ -18,7 +29,7 @@ namespace
         for (size_t I = 0; I < Text.size();)
         {
             const unsigned char C = static_cast<unsigned char>(Text[I]);
-            if (C >= 0x20 && C < 0x80 && C != '"' && C != '\\')
+            if (PlainAscii[C])
             {
                 ++I;
                 continue;
@@ -97,7 +108,7 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
         Break(Open_.size());
     }
     AppendQuoted(Out_, Name);
-    Out_ += bPretty_ ? ": " : ":";
+    Out_.append(": ", bPretty_ ? 2 : 1);
     bAfterKey_ = true;
     return *this;
 }

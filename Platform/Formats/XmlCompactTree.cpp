@@ -11,15 +11,26 @@ namespace
     // attribute has a "=".
     void Bounds(std::span<const char> Text, size_t& Elements, size_t& Attributes)
     {
-        // One branch-free pass: a "<" not followed by "/", "!" or "?" may start an element.
+        // A "<" not followed by "/", "!" or "?" may start an element. Counted
+        // branch-free in blocks small enough for byte counters, which the
+        // compiler turns into vector code.
         size_t Opening = 0, Other = 0, Equals = 0;
-        for (size_t I = 0; I + 1 < Text.size(); ++I)
+        const size_t Last = Text.empty() ? 0 : Text.size() - 1;
+        for (size_t Block = 0; Block < Last; Block += 255)
         {
-            const bool bOpen = Text[I] == '<';
-            const char Next = Text[I + 1];
-            Opening += bOpen;
-            Other += bOpen & (Next == '/' || Next == '!' || Next == '?');
-            Equals += Text[I] == '=';
+            const size_t End = std::min(Last, Block + 255);
+            uint8_t BlockOpening = 0, BlockOther = 0, BlockEquals = 0;
+            for (size_t I = Block; I < End; ++I)
+            {
+                const bool bOpen = Text[I] == '<';
+                const char Next = Text[I + 1];
+                BlockOpening += bOpen;
+                BlockOther += bOpen & (Next == '/' || Next == '!' || Next == '?');
+                BlockEquals += Text[I] == '=';
+            }
+            Opening += BlockOpening;
+            Other += BlockOther;
+            Equals += BlockEquals;
         }
         Elements = Opening - Other;
         Attributes = Equals + 1;
@@ -28,37 +39,71 @@ namespace
 
 bool FXmlCompactTree::Load(std::span<char> Text)
 {
-    Nodes_.clear();
-    Attributes_.clear();
+    Open(Text);
+    return Finish();
+}
+
+void FXmlCompactTree::Open(std::span<char> Text)
+{
+    Clear();
+    bFailed_ = false;
     ErrorOffset_ = 0;
-    if (Text.size() >= std::numeric_limits<uint32_t>::max()) return false;
+    if (Text.size() >= std::numeric_limits<uint32_t>::max())
+    {
+        bFailed_ = true;
+        return;
+    }
     size_t Elements = 0, AttributeCount = 0;
     Bounds(Text, Elements, AttributeCount);
     Nodes_.reserve(Elements);
     Attributes_.reserve(AttributeCount);
+    Reader_.emplace(Text, &Attributes_);
+}
 
-    FXmlPullReader Reader(Text);
-    std::vector<uint32_t> Open;
-    while (true)
-    {
-        const EXmlEvent Event = Reader.Next();
-        if (Event == EXmlEvent::End) return true;
-        if (Event == EXmlEvent::Error) break;
-        if (Event == EXmlEvent::EndElement)
-        {
-            Nodes_[Open.back()].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
-            Open.pop_back();
-            continue;
-        }
-        const std::string_view Tag = Reader.GetTag();
-        const uint32_t First = static_cast<uint32_t>(Attributes_.size());
-        Attributes_.insert(Attributes_.end(), Reader.GetAttributes().begin(), Reader.GetAttributes().end());
-        Open.push_back(static_cast<uint32_t>(Nodes_.size()));
-        Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
-                          static_cast<uint32_t>(Open.size() - 1)});
-    }
-    ErrorOffset_ = Reader.GetErrorOffset();
+bool FXmlCompactTree::Finish()
+{
+    while (ReadEvent()) {}
+    if (!bFailed_) return true;
+    Clear();
+    return false;
+}
+
+void FXmlCompactTree::Clear()
+{
     Nodes_ = {};
     Attributes_ = {};
+    Open_.clear();
+    Reader_.reset();
+}
+
+bool FXmlCompactTree::ReadEvent() const
+{
+    if (!Reader_) return false;
+    const EXmlEvent Event = Reader_->Next();
+    if (Event == EXmlEvent::StartElement)
+    {
+        // The reader has added the element's attributes to the tree's.
+        const std::string_view Tag = Reader_->GetTag();
+        const uint32_t First = static_cast<uint32_t>(Attributes_.size() - Reader_->GetAttributes().size());
+        Open_.push_back(static_cast<uint32_t>(Nodes_.size()));
+        Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
+                          static_cast<uint32_t>(Open_.size() - 1)});
+        return true;
+    }
+    if (Event == EXmlEvent::EndElement)
+    {
+        Nodes_[Open_.back()].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
+        Open_.pop_back();
+        return true;
+    }
+    if (Event == EXmlEvent::Error)
+    {
+        // What was read stays a tree: the open elements end where reading stopped.
+        bFailed_ = true;
+        ErrorOffset_ = Reader_->GetErrorOffset();
+        for (const uint32_t Element : Open_) Nodes_[Element].SubtreeEnd = static_cast<uint32_t>(Nodes_.size());
+        Open_.clear();
+    }
+    Reader_.reset();
     return false;
 }

@@ -10,10 +10,19 @@
 // Load fails as the pull reader does (GetErrorOffset says where) and leaves
 // the tree empty. The text is read in place and must outlive the tree's
 // names and values. Nodes and attributes are light handles like FXmlNode's.
-
+//
+// Open reads the text as the nodes are asked for instead, so that a walk in
+// document order finds each element just read (while it is in the cache).
+// A fault met on the way ends the tree there, every open element closed, so
+// that a walk goes on safely over what was read; Finish reads the rest and
+// tells whether the whole text is sound, and a false Finish leaves the tree
+// empty, as a failed Load.
+//
+//   Tree.Open(Text);  Walk(Tree.GetRootNode());  if (!Tree.Finish()) ...  // what the walk found does not count
 #include "Formats/XmlPullReader.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -66,11 +75,20 @@ private:
 class FXmlCompactTree
 {
 public:
+    FXmlCompactTree() = default;
+    // Nodes point at their tree, and its reader at its attributes.
+    FXmlCompactTree(const FXmlCompactTree&) = delete;
+    FXmlCompactTree& operator=(const FXmlCompactTree&) = delete;
+
     // Reads the whole text (changed in place); false on any fault.
     bool Load(std::span<char> Text);
+    // Starts reading the text (changed in place) as the nodes ask for it.
+    void Open(std::span<char> Text);
+    // Reads what is left after Open; false on any fault, the tree left empty.
+    bool Finish();
     size_t GetErrorOffset() const { return ErrorOffset_; }
     // Null when nothing is loaded.
-    FXmlCompactNode GetRootNode() const { return Nodes_.empty() ? FXmlCompactNode() : FXmlCompactNode(this, 0); }
+    FXmlCompactNode GetRootNode() const { return Read(1, 0) ? FXmlCompactNode(this, 0) : FXmlCompactNode(); }
 
 private:
     friend class FXmlCompactNode;
@@ -82,14 +100,35 @@ private:
         uint32_t TagLength;
         uint32_t FirstAttribute;
         uint32_t AttributeEnd;
-        // One past the last element of its subtree.
+        // One past the last element of its subtree; 0 while the element is open.
         uint32_t SubtreeEnd;
         uint32_t Depth;
     };
 
-    std::vector<FNode> Nodes_;
-    std::vector<FXmlPullAttribute> Attributes_;
-    size_t ErrorOffset_ = 0;
+    // Reads until Count elements are there or element Element is closed (or
+    // the text ends); whether Count elements are there.
+    bool Read(size_t Count, uint32_t Element) const
+    {
+        while (Nodes_.size() < Count && (Element >= Nodes_.size() || Nodes_[Element].SubtreeEnd == 0) && ReadEvent()) {}
+        return Nodes_.size() >= Count;
+    }
+    // Reads until element Element is closed (or the text ends, which closes it).
+    void ReadToEnd(uint32_t Element) const
+    {
+        while (Nodes_[Element].SubtreeEnd == 0 && ReadEvent()) {}
+    }
+    // Reads one start or end of an element; false once the text has ended or failed.
+    bool ReadEvent() const;
+    void Clear();
+
+    // Read lazily: the tree grows as const accessors ask for more.
+    mutable std::vector<FNode> Nodes_;
+    mutable std::vector<FXmlPullAttribute> Attributes_;
+    mutable std::optional<FXmlPullReader> Reader_;
+    // The elements open at the reading point.
+    mutable std::vector<uint32_t> Open_;
+    mutable bool bFailed_ = false;
+    mutable size_t ErrorOffset_ = 0;
 };
 
 inline std::string_view FXmlCompactAttribute::GetTag() const { return Tree_->Attributes_[Index_].Name; }
@@ -109,14 +148,18 @@ inline FXmlCompactAttribute FXmlCompactNode::GetFirstAttribute() const
 
 inline FXmlCompactNode FXmlCompactNode::GetFirstChildNode() const
 {
-    return Index_ + 1 < Tree_->Nodes_[Index_].SubtreeEnd ? FXmlCompactNode(Tree_, Index_ + 1) : FXmlCompactNode();
+    // The next element read is a child unless this one closed before it.
+    if (!Tree_->Read(Index_ + 2, Index_)) return {};
+    const uint32_t End = Tree_->Nodes_[Index_].SubtreeEnd;
+    return End == 0 || Index_ + 1 < End ? FXmlCompactNode(Tree_, Index_ + 1) : FXmlCompactNode();
 }
 
 inline FXmlCompactNode FXmlCompactNode::GetNextNode() const
 {
     // In document order what follows a subtree is the next sibling or an element further up.
+    Tree_->ReadToEnd(Index_);
     const uint32_t Next = Tree_->Nodes_[Index_].SubtreeEnd;
-    const bool bSibling = Next < Tree_->Nodes_.size() && Tree_->Nodes_[Next].Depth == Tree_->Nodes_[Index_].Depth;
+    const bool bSibling = Tree_->Read(size_t{Next} + 1, 0) && Tree_->Nodes_[Next].Depth == Tree_->Nodes_[Index_].Depth;
     return bSibling ? FXmlCompactNode(Tree_, Next) : FXmlCompactNode();
 }
 
@@ -125,8 +168,11 @@ void FXmlCompactNode::ForEachDescendant(FVisit&& Visit) const
 {
     if (!Tree_) return;
     const uint32_t Depth = Tree_->Nodes_[Index_].Depth;
-    for (uint32_t I = Index_ + 1, End = Tree_->Nodes_[Index_].SubtreeEnd; I < End; ++I)
+    // The elements read after this one are its descendants until it closes.
+    for (uint32_t I = Index_ + 1; Tree_->Read(size_t{I} + 1, Index_); ++I)
     {
+        const uint32_t End = Tree_->Nodes_[Index_].SubtreeEnd;
+        if (End != 0 && I >= End) return;
         const FXmlCompactNode Node(Tree_, I);
         Visit(Node, static_cast<int>(Tree_->Nodes_[I].Depth - Depth), Node.GetTag());
     }

@@ -9,12 +9,15 @@
 
 namespace
 {
-    // What each byte may be: name start, name character, blank.
+    // What each byte may be: name start, name character, blank, or a byte
+    // that ends the plain run of an attribute value (a quote, "&", a blank
+    // other than the space).
     enum : unsigned char
     {
         NameStart = 1,
         NameChar = 2,
         Blank = 4,
+        ValueStop = 8,
     };
 
     constexpr std::array<unsigned char, 256> MakeClasses()
@@ -25,7 +28,9 @@ namespace
             const bool bStart = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C == ':' || C >= 0x80;
             const bool bName = bStart || (C >= '0' && C <= '9') || C == '-' || C == '.';
             const bool bBlank = C == ' ' || C == '\t' || C == '\n' || C == '\r';
-            Classes[static_cast<size_t>(C)] = static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0));
+            const bool bStop = C == '"' || C == '\'' || C == '&' || (bBlank && C != ' ');
+            Classes[static_cast<size_t>(C)] =
+                static_cast<unsigned char>((bStart ? NameStart : 0) | (bName ? NameChar : 0) | (bBlank ? Blank : 0) | (bStop ? ValueStop : 0));
         }
         return Classes;
     }
@@ -36,6 +41,22 @@ namespace
     bool IsBlank(char C) { return Is(C, Blank); }
     bool IsNameStart(char C) { return Is(C, NameStart); }
     bool IsNameChar(char C) { return Is(C, NameChar); }
+
+    // The end of the name at P, which a byte that is no name character
+    // follows (a ">" at the latest). Four bytes a step: names are short, and
+    // the end of a loop is what costs.
+    template <class TChar>
+    TChar* SkipName(TChar* P)
+    {
+        while (true)
+        {
+            if (!IsNameChar(P[0])) return P;
+            if (!IsNameChar(P[1])) return P + 1;
+            if (!IsNameChar(P[2])) return P + 2;
+            if (!IsNameChar(P[3])) return P + 3;
+            P += 4;
+        }
+    }
 
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
     {
@@ -120,7 +141,8 @@ namespace
     }
 }
 
-FXmlPullReader::FXmlPullReader(std::span<char> Text) : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size())
+FXmlPullReader::FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept)
+    : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size()), Attributes_(Kept ? *Kept : OwnAttributes_)
 {
     if (Text.empty()) return;
     if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
@@ -256,9 +278,10 @@ bool FXmlPullReader::ReadStartTag()
     };
     // A tag ends at a ">", so names before the last one need no bounds check.
     if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
-    while (IsNameChar(*Q)) ++Q;
+    Q = SkipName(Q);
     Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
-    Attributes_.clear();
+    if (&Attributes_ == &OwnAttributes_) Attributes_.clear();
+    FirstAttribute_ = Attributes_.size();
     while (true)
     {
         const char* Blank = Q;
@@ -273,7 +296,7 @@ bool FXmlPullReader::ReadStartTag()
         // Attributes are set apart by blanks.
         if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
         const char* AttributeName = Q;
-        while (IsNameChar(*Q)) ++Q;
+        Q = SkipName(Q);
         FXmlPullAttribute& Attribute = Attributes_.emplace_back();
         Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
         Q = SkipBlanks(Q, End_);
@@ -299,7 +322,14 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
     // Values are short: one look at each byte finds the quote, or the first
     // reference or blank from which the value is decoded in place.
     char* Out = Start;
-    while (Out < End_ && *Out != Quote && *Out != '&' && !(Is(*Out, Blank) && *Out != ' ')) ++Out;
+    const char OtherQuote = Quote == '"' ? '\'' : '"';
+    while (true)
+    {
+        while (Out < End_ && !Is(*Out, ValueStop)) ++Out;
+        // The other quote is a plain byte inside the value.
+        if (Out == End_ || *Out != OtherQuote) break;
+        ++Out;
+    }
     if (Out == End_) return false;
     char* Close = Out;
     if (*Out != Quote)
@@ -334,11 +364,14 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
 bool FXmlPullReader::ReadEndTag()
 {
     const char* Name = P_ + 2;
-    const char* Q = Name;
-    if (Q >= LastClose_) return false;
-    while (IsNameChar(*Q)) ++Q;
-    if (std::string_view(Name, static_cast<size_t>(Q - Name)) != Open_.back()) return false;
-    Q = SkipBlanks(Q, End_);
+    if (Name >= LastClose_) return false;
+    // The open element's name, and no more name after it.
+    const std::string_view Open = Open_.back();
+    if (static_cast<size_t>(End_ - Name) <= Open.size() || std::memcmp(Name, Open.data(), Open.size()) != 0 || IsNameChar(Name[Open.size()]))
+    {
+        return false;
+    }
+    const char* Q = SkipBlanks(Name + Open.size(), End_);
     if (Q == End_ || *Q != '>') return false;
     Tag_ = Open_.back();
     Open_.pop_back();

@@ -42,14 +42,16 @@ struct FXmlPullAttribute
 class FXmlPullReader
 {
 public:
-    explicit FXmlPullReader(std::span<char> Text);
+    // With Kept, the attributes of every element stay: they are appended
+    // there in document order (for a tree that keeps them anyway).
+    explicit FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept = nullptr);
 
     EXmlEvent Next();
 
     // The tag of the element just started or ended.
     std::string_view GetTag() const { return Tag_; }
     // The attributes of the element just started.
-    std::span<const FXmlPullAttribute> GetAttributes() const { return Attributes_; }
+    std::span<const FXmlPullAttribute> GetAttributes() const { return std::span<const FXmlPullAttribute>(Attributes_).subspan(FirstAttribute_); }
     // Elements open around the current one: 0 for the root element.
     int GetDepth() const { return static_cast<int>(Open_.size()) - (Last_ == EXmlEvent::StartElement ? 1 : 0); }
     // Where reading failed, in bytes from the start of the text.
@@ -70,7 +72,10 @@ private:
     // The last ">" of the text (its start when there is none): no tag ends after it.
     const char* LastClose_ = Begin_;
     std::string_view Tag_;
-    std::vector<FXmlPullAttribute> Attributes_;
+    std::vector<FXmlPullAttribute> OwnAttributes_;
+    // OwnAttributes_ or the caller's; the current element's begin at FirstAttribute_.
+    std::vector<FXmlPullAttribute>& Attributes_;
+    size_t FirstAttribute_ = 0;
     std::vector<std::string_view> Open_;
     EXmlEvent Last_ = EXmlEvent::End;
     bool bSelfClosing_ = false;

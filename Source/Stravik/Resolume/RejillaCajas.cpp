@@ -91,8 +91,9 @@ FRejillaCajas::FRango FRejillaCajas::CeldasDe(const FCajaPlana& Caja) const
             Celda(Caja.MaxX, OrigenX_, CeldaX_, Columnas_), Celda(Caja.MaxY, OrigenY_, CeldaY_, Filas_)};
 }
 
-void FRejillaCajas::ParaCandidatas(const FCajaPlana& Zona, const std::function<void(size_t)>& Visitar)
+void FRejillaCajas::Candidatas(const FCajaPlana& Zona, std::vector<size_t>& Indices)
 {
+    Indices.clear();
     if (Cajas_.empty()) return;
     if (++Consulta_ == 0)
     {
@@ -102,7 +103,7 @@ void FRejillaCajas::ParaCandidatas(const FCajaPlana& Zona, const std::function<v
     const auto Una = [&](size_t I) {
         if (Visto_[I] == Consulta_) return;
         Visto_[I] = Consulta_;
-        Visitar(I);
+        Indices.push_back(I);
     };
     for (const size_t I : Grandes_) Una(I);
     const FRango R = CeldasDe(Zona);

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct FCajaPlana
@@ -26,9 +25,9 @@ public:
 
     const std::vector<FCajaPlana>& GetCajas() const { return Cajas_; }
 
-    // Calls Visitar with the index (in the given vector) of every box that
-    // may touch the zone, in no particular order.
-    void ParaCandidatas(const FCajaPlana& Zona, const std::function<void(size_t)>& Visitar);
+    // Indices gets the index (in the given vector) of every box that may
+    // touch the zone, in no particular order; what it held goes.
+    void Candidatas(const FCajaPlana& Zona, std::vector<size_t>& Indices);
 
 private:
     struct FRango

@@ -130,6 +130,7 @@ double Redondear3(double X)
 std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Candidatos)
 {
     std::unordered_set<std::string, CaseBlind::FHash, CaseBlind::FEqual> Tomados;
+    Tomados.reserve(Candidatos.size());
     // The next suffix to try per candidate: the ones below it are taken, and
     // taken names stay taken, so no search starts over from 2.
     TCaseBlindHashMap<int> Siguiente;
@@ -139,15 +140,14 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
     {
         const std::string Base = Candidato.empty() ? "Slice" : Candidato;
         std::string Nombre = Base;
-        if (Tomados.contains(Nombre))
+        if (!Tomados.insert(Nombre).second)
         {
             int& N = Siguiente.try_emplace(Base, 2).first->second;
             do
             {
                 Nombre = Printf("%s_%d", Base.c_str(), N++);
-            } while (Tomados.contains(Nombre));
+            } while (!Tomados.insert(Nombre).second);
         }
-        Tomados.insert(Nombre);
         Nombres.push_back(std::move(Nombre));
     }
     return Nombres;
@@ -162,8 +162,15 @@ std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Sli
     const TCaseBlindMap<TamanoResolume> Extensiones = TablaExtensiones(Slices.Slices, Tamanos);
     const std::vector<std::string> Nombres = NombresUnicosSlices(Candidatos(Slices.Slices, NombreVenue));
 
+    std::vector<bool> Deshabilitadas(Slices.Slices.size(), false);
+    for (size_t I = 0; I < Slices.Slices.size(); ++I)
+    {
+        const auto Estado = Pantallas.Deshabilitadas.find(Slices.Slices[I].UniqueId);
+        Deshabilitadas[I] = Estado != Pantallas.Deshabilitadas.end() && Estado->second;
+    }
+
     FVenueResolume Venue;
-    Venue.Formas = FormasDeSlicesResolume(Slices, Pantallas.Deshabilitadas, Nombres);
+    Venue.Formas = FormasDeSlicesResolume(Slices, Deshabilitadas, Nombres);
     Venue.CantidadSlices = Saturate::Narrow<int32_t>(Slices.Slices.size());
 
     // Written as it is made: a document of records is never held as a tree.
@@ -177,30 +184,29 @@ std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Sli
     Writer.Key("recinto_Largo").Number(RecintoLargo);
     Writer.Key("recinto_Alto").Number(RecintoAlto);
     Writer.Key("slices").ArrayStart();
+    // A screen's slices mostly come one after another: its size is looked up once for them.
+    const std::string* Pantalla = nullptr;
+    TamanoResolume Salida;
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
     {
         const SliceResolume& Slice = Slices.Slices[I];
-        TamanoResolume Salida = Pantallas.Composicion;
-        if (const auto Tamano = Tamanos.find(Slice.Screen); Tamano != Tamanos.end())
+        if (!Pantalla || *Pantalla != Slice.Screen)
         {
-            Salida = Tamano->second;
+            Pantalla = &Slice.Screen;
+            Salida = Pantallas.Composicion;
+            if (const auto Tamano = Tamanos.find(Slice.Screen); Tamano != Tamanos.end())
+            {
+                Salida = Tamano->second;
+            }
+            else if (const auto Extension = Extensiones.find(Slice.Screen); Extension != Extensiones.end())
+            {
+                Salida = {std::ceil(Extension->second.Ancho), std::ceil(Extension->second.Alto)};
+            }
         }
-        else if (const auto Extension = Extensiones.find(Slice.Screen); Extension != Extensiones.end())
-        {
-            Salida = {std::ceil(Extension->second.Ancho), std::ceil(Extension->second.Alto)};
-        }
-        bool bDeshabilitada = false;
-        if (const auto Estado = Pantallas.Deshabilitadas.find(Slice.UniqueId); Estado != Pantallas.Deshabilitadas.end())
-        {
-            bDeshabilitada = Estado->second;
-        }
-        EscribirSlice(Writer, Slice, Nombres[I], Salida, Pantallas.Composicion, bDeshabilitada);
+        EscribirSlice(Writer, Slice, Nombres[I], Salida, Pantallas.Composicion, Deshabilitadas[I]);
     }
     Writer.ArrayEnd();
-    if (const FJsonObjectPtr Seccion = SeccionFormasSlices(Venue.Formas, {}); Seccion && !Writer.Key("formas_Slices").Object(*Seccion))
-    {
-        return std::nullopt;
-    }
+    EscribirMiembroFormasSlices(Writer, Venue.Formas, {});
     Writer.ObjectEnd();
     return Venue;
 }
@@ -221,12 +227,19 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
         // encoding and words the faults.
         std::vector<uint8_t> Bytes;
         FXmlCompactTree Arbol;
-        if (FFileHelper::LoadFileToArray(Bytes, RutaXML) && Arbol.Load({reinterpret_cast<char*>(Bytes.data()), Bytes.size()}))
+        bool bCompacto = false;
+        if (FFileHelper::LoadFileToArray(Bytes, RutaXML))
         {
+            // Read as the walk asks, so that it finds each element still in the cache.
+            Arbol.Open({reinterpret_cast<char*>(Bytes.data()), Bytes.size()});
             LeerPresetResolume(Arbol.GetRootNode(), Slices, Pantallas);
+            bCompacto = Arbol.Finish();
         }
-        else
+        if (!bCompacto)
         {
+            // What the walk found before a fault does not count.
+            Slices = {};
+            Pantallas = {};
             const FXmlFile Preset(RutaXML);
             if (!Preset.IsValid())
             {
@@ -236,15 +249,10 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
             LeerPresetResolume(Preset.GetRootNode(), Slices, Pantallas);
         }
     }
-    if (Slices.Slices.empty())
-    {
-        UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());
-        return false;
-    }
     std::optional<FVenueResolume> Venue = VenueDeResolume(Slices, Pantallas, NombreVenue);
     if (!Venue)
     {
-        UE_LOG(LogStravik, Warning, "Venue of the Resolume preset \"%s\" could not be written", RutaXML.c_str());
+        UE_LOG(LogStravik, Warning, "Resolume preset \"%s\" has no slice with a valid rectangle", RutaXML.c_str());
         return false;
     }
 

@@ -39,8 +39,7 @@ struct FVenueResolume
 };
 
 // The venue of a read preset (LeerPresetResolume); nothing when the preset
-// has no slice with a valid rectangle or the document cannot be written.
-// Changes no module state.
+// has no slice with a valid rectangle. Changes no module state.
 std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Slices, const ResultadoPantallasResolume& Pantallas,
                                              std::string_view NombreVenue);
 

@@ -20,12 +20,30 @@ namespace
         return Ruta;
     }
 
-    std::string ClaveSlice(std::string_view Screen, std::string_view Id)
+    // The text of the slice keys, reused, and the slice found last: a
+    // slice's rectangles and outline come one after another.
+    struct FClaveSlice
     {
-        std::string Clave(Screen);
-        Clave += "||";
-        Clave.append(Id);
-        return Clave;
+        std::string Texto;
+        std::string Ultima;
+        size_t IndiceUltima = 0;
+    };
+
+    // The index of the slice with the key of that screen and id; with
+    // Nueva, a slice that has none gets that index, which Nueva tells.
+    std::optional<size_t> BuscarSlice(TCaseBlindHashMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id,
+                                      std::optional<size_t> Nueva = std::nullopt)
+    {
+        Clave.Texto.assign(Screen);
+        Clave.Texto += "||";
+        Clave.Texto.append(Id);
+        // Keys are never empty: an empty last key is none.
+        if (Clave.Texto == Clave.Ultima) return Clave.IndiceUltima;
+        const auto Entrada = Nueva ? Claves.try_emplace(Clave.Texto, *Nueva).first : Claves.find(Clave.Texto);
+        if (Entrada == Claves.end()) return std::nullopt;
+        Clave.Ultima = Clave.Texto;
+        Clave.IndiceUltima = Entrada->second;
+        return Entrada->second;
     }
 
     template <class TNodo>
@@ -82,7 +100,7 @@ namespace
     // Ancestros: the tags from the root down to the slice element, the rectangle's parent.
     template <class TNodo>
     void LeerRectangulo(const TNodo& Elemento, std::span<const std::string_view> Ancestros, const ContextoResolume& Contexto, bool bEntrada,
-                        ResultadoSlicesResolume& Resultado)
+                        ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         RectResolume Rect = LeerRectResolume(Elemento);
         if (!Rect.Valid) return;
@@ -94,9 +112,8 @@ namespace
             Ruta = RutaDe(Ancestros);
             Id = Ruta;
         }
-        const std::string Clave = ClaveSlice(Contexto.Screen, Id);
-        auto [Entrada, bNueva] = Resultado.Claves.try_emplace(Clave, Resultado.Slices.size());
-        if (bNueva)
+        const size_t Indice = *BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id, Resultado.Slices.size());
+        if (Indice == Resultado.Slices.size())
         {
             SliceResolume& Slice = Resultado.Slices.emplace_back();
             Slice.Screen = std::string(Contexto.Screen);
@@ -106,18 +123,18 @@ namespace
             Slice.PosicionCapa = Contexto.PosicionCapa;
             Slice.Flip = Contexto.Flip;
         }
-        SliceResolume& Slice = Resultado.Slices[Entrada->second];
+        SliceResolume& Slice = Resultado.Slices[Indice];
         RectResolume& Destino = bEntrada ? Slice.InputRect : Slice.OutputRect;
         if (!Destino.Valid) Destino = std::move(Rect);
     }
 
     template <class TNodo>
-    void LeerContornoSlice(const TNodo& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+    void LeerContornoSlice(const TNodo& Elemento, const ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         const std::string_view Id = !Contexto.UniqueId.empty() ? Contexto.UniqueId : Contexto.SliceName;
-        const auto Entrada = Resultado.Claves.find(ClaveSlice(Contexto.Screen, Id));
-        if (Entrada == Resultado.Claves.end()) return;
-        std::vector<FVector2D>& Outline = Resultado.Slices[Entrada->second].Outline;
+        const std::optional<size_t> Indice = BuscarSlice(Resultado.Claves, Clave, Contexto.Screen, Id);
+        if (!Indice) return;
+        std::vector<FVector2D>& Outline = Resultado.Slices[*Indice].Outline;
         Outline.clear();
         for (TNodo Hijo = Elemento.GetFirstChildNode(); Hijo; Hijo = Hijo.GetNextNode())
         {
@@ -131,7 +148,7 @@ namespace
     // go below the element.
     template <class TNodo>
     bool PasoSlices(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
-                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado)
+                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
         if (CaseBlind::Ascii::Equals(Tag, "screen"))
         {
@@ -157,12 +174,12 @@ namespace
         const bool bEntrada = CaseBlind::Ascii::Equals(Tag, "inputrect");
         if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
         {
-            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado);
+            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado, Clave);
             return false;
         }
         if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
         {
-            LeerContornoSlice(Elemento, Contexto, Resultado);
+            LeerContornoSlice(Elemento, Contexto, Resultado, Clave);
             return false;
         }
         return true;
@@ -181,13 +198,27 @@ namespace
         return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
     }
 
+    // The disabled state of a slice by its id, kept in document order until
+    // the walk ends: the map is then filled at once, with room for all.
+    struct FMarcaSlice
+    {
+        std::string_view Id;
+        bool bDeshabilitada = false;
+    };
+
     template <class TNodo>
-    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
+    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, std::vector<FMarcaSlice>& Marcas)
     {
         const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
         if (Id.empty()) return;
+        Marcas.push_back({Id, bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0"});
+    }
+
+    void AnotarMarcas(const std::vector<FMarcaSlice>& Marcas, ResultadoPantallasResolume& Resultado)
+    {
+        Resultado.Deshabilitadas.reserve(Resultado.Deshabilitadas.size() + Marcas.size());
         // A repeated id keeps the state of its last slice.
-        Resultado.Deshabilitadas[std::string(Id)] = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
+        for (const FMarcaSlice& Marca : Marcas) Resultado.Deshabilitadas.insert_or_assign(std::string(Marca.Id), Marca.bDeshabilitada);
     }
 
     template <class TNodo>
@@ -224,11 +255,12 @@ namespace
     // each slice once, by its innermost screen, leaves the state that marking
     // by every screen in turn would leave.
     template <class TNodo>
-    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
+    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado,
+                            std::vector<FMarcaSlice>& Marcas)
     {
         if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
         {
-            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
+            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Marcas);
         }
         if (CaseBlind::Ascii::Equals(Tag, "Screen"))
         {
@@ -248,13 +280,17 @@ namespace
     {
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
+        FClaveSlice Clave;
+        std::vector<FMarcaSlice> Marcas;
     };
 
     // What the elements of one depth hand their children.
     struct FNivel
     {
-        // The first pass's context; none below the elements where it stops.
-        std::optional<ContextoResolume> Contexto;
+        // The first pass goes on below, with its context (a flag of its own
+        // is cheaper to test than an optional just copied).
+        bool bSlices = false;
+        ContextoResolume Contexto;
         // The children are elements of a layer list.
         bool bCapas = false;
         EPantalla Pantalla = EPantalla::Ninguna;
@@ -262,16 +298,20 @@ namespace
 
     template <class TNodo>
     void Visitar(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
-                 const FLecturaPreset& Lectura)
+                 FLecturaPreset& Lectura)
     {
-        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
-        Hijos.Contexto = Padre.Contexto;
-        if (Hijos.Contexto && !PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, *Hijos.Contexto, *Lectura.Slices)) Hijos.Contexto.reset();
-        Hijos.bCapas = Hijos.Contexto && CaseBlind::Ascii::Equals(Tag, "layers");
+        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas, Lectura.Marcas) : Padre.Pantalla;
+        Hijos.bSlices = Padre.bSlices;
+        if (Hijos.bSlices)
+        {
+            Hijos.Contexto = Padre.Contexto;
+            Hijos.bSlices = PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, Hijos.Contexto, *Lectura.Slices, Lectura.Clave);
+        }
+        Hijos.bCapas = Hijos.bSlices && CaseBlind::Ascii::Equals(Tag, "layers");
     }
 
     template <class TNodo>
-    void LeerPreset(const TNodo& Raiz, const FLecturaPreset& Lectura)
+    void LeerPreset(const TNodo& Raiz, FLecturaPreset Lectura)
     {
         if (!Raiz) return;
         // Niveles[D] is what the element last met at depth D - 1 hands its
@@ -280,7 +320,7 @@ namespace
         std::vector<FNivel> Niveles(32);
         std::vector<std::string_view> Tags(32);
         Tags[0] = Raiz.GetTag();
-        if (Lectura.Slices) Niveles[0].Contexto.emplace();
+        Niveles[0].bSlices = Lectura.Slices != nullptr;
         Visitar(Raiz, Tags[0], {}, Niveles[0], Niveles[1], Lectura);
         Raiz.ForEachDescendant([&](const TNodo& Elemento, int Profundidad, std::string_view Tag) {
             const size_t D = static_cast<size_t>(Profundidad);
@@ -292,25 +332,26 @@ namespace
             Tags[D] = Tag;
             Visitar(Elemento, Tag, std::span<const std::string_view>(Tags.data(), D), Niveles[D], Niveles[D + 1], Lectura);
         });
+        if (Lectura.Pantallas) AnotarMarcas(Lectura.Marcas, *Lectura.Pantallas);
     }
 }
 
 template <class TNodo>
 void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado)
 {
-    LeerPreset(Raiz, {&Resultado, nullptr});
+    LeerPreset(Raiz, {&Resultado, nullptr, {}, {}});
 }
 
 template <class TNodo>
 void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado)
 {
-    LeerPreset(Raiz, {nullptr, &Resultado});
+    LeerPreset(Raiz, {nullptr, &Resultado, {}, {}});
 }
 
 template <class TNodo>
 void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
 {
-    LeerPreset(Raiz, {&Slices, &Pantallas});
+    LeerPreset(Raiz, {&Slices, &Pantallas, {}, {}});
 }
 
 template void LeerSlicesResolume(const FXmlNode&, ResultadoSlicesResolume&);

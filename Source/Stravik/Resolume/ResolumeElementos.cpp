@@ -169,22 +169,6 @@ namespace
     }
 }
 
-template <class TNodo>
-bool EsTagResolume(const TNodo& Elemento, std::string_view Tag)
-{
-    return CaseBlind::Ascii::Equals(Elemento.GetTag(), Tag);
-}
-
-template <class TNodo>
-std::optional<std::string_view> AtributoResolume(const TNodo& Elemento, std::string_view Nombre)
-{
-    for (auto Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
-    {
-        if (CaseBlind::Ascii::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
-    }
-    return std::nullopt;
-}
-
 std::optional<double> NumeroResolume(std::string_view Texto)
 {
     const std::string_view Recortado = StringUtil::Trim(Texto);
@@ -326,8 +310,6 @@ std::optional<TamanoResolume> TamanoOutputDevice(const TNodo& Elemento)
 
 // The two trees the readers run on.
 #define STRAVIK_ELEMENTOS_RESOLUME(TNodo)                                                                              \
-    template bool EsTagResolume(const TNodo&, std::string_view);                                                        \
-    template std::optional<std::string_view> AtributoResolume(const TNodo&, std::string_view);                           \
     template std::optional<double> NumeroDeAtributo(const TNodo&, std::string_view);                                    \
     template std::optional<std::string_view> ParamResolume(const TNodo&, std::string_view, std::string_view);            \
     template std::string_view ParamResolumeExacto(const TNodo&, std::string_view, std::string_view);                    \

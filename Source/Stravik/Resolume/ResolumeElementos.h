@@ -13,6 +13,7 @@
 //
 // The readers of elements take either tree's nodes (FXmlNode, FXmlCompactNode).
 
+#include "Core/CaseBlind.h"
 #include "Formats/XmlCompactTree.h"
 #include "Formats/XmlFile.h"
 #include "Math/Vector2D.h"
@@ -50,11 +51,22 @@ struct CajaVerticesResolume
     size_t Cuenta = 0;
 };
 
+// Inline: the readers test every element's tag and attributes.
 template <class TNodo>
-bool EsTagResolume(const TNodo& Elemento, std::string_view Tag);
+bool EsTagResolume(const TNodo& Elemento, std::string_view Tag)
+{
+    return CaseBlind::Ascii::Equals(Elemento.GetTag(), Tag);
+}
 // The value of the first attribute of that name; nothing when absent.
 template <class TNodo>
-std::optional<std::string_view> AtributoResolume(const TNodo& Elemento, std::string_view Nombre);
+std::optional<std::string_view> AtributoResolume(const TNodo& Elemento, std::string_view Nombre)
+{
+    for (auto Atributo = Elemento.GetFirstAttribute(); Atributo; Atributo = Atributo.GetNextAttribute())
+    {
+        if (CaseBlind::Ascii::Equals(Atributo.GetTag(), Nombre)) return Atributo.GetValue();
+    }
+    return std::nullopt;
+}
 
 std::optional<double> NumeroResolume(std::string_view Texto);
 template <class TNodo>

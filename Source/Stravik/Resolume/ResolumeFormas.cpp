@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -83,7 +84,7 @@ namespace
         std::vector<FCajaPlana> CajasMascaras;
         for (const MascaraResolume* Mascara : Pantalla.Mascaras) CajasMascaras.push_back(CajaDe(Mascara->Vertices));
 
-        std::vector<size_t> Huecos;
+        std::vector<size_t> Candidatas, Huecos;
         for (const size_t I : Pantalla.Slices)
         {
             const FSliceFormas& Actual = Todas[I];
@@ -96,10 +97,12 @@ namespace
             if (Actual.bRecortado) Forma.Contorno = Marco.Normalizar(Actual.Poligono);
 
             Huecos.clear();
-            Rejilla.ParaCandidatas(Marco.Zona(), [&](size_t K) {
+            Rejilla.Candidatas(Marco.Zona(), Candidatas);
+            for (const size_t K : Candidatas)
+            {
                 const size_t J = Cortantes[K];
                 if (J != I && Todas[J].Slice->PosicionCapa > Slice.PosicionCapa && Marco.Solapa(Rejilla.GetCajas()[K])) Huecos.push_back(J);
-            });
+            }
             std::sort(Huecos.begin(), Huecos.end());
             for (const size_t J : Huecos)
             {
@@ -113,7 +116,7 @@ namespace
                 if (!Marco.Solapa(CajasMascaras[M]) && Mascara.NegroDentro) continue;
                 Forma.Mascaras.push_back({Marco.Normalizar(Mascara.Vertices), Mascara.NegroDentro, false});
             }
-            if (FormaTieneContenido(Forma)) FijarFormaEn(Formas, NombresUnicos[I], Forma);
+            if (FormaTieneContenido(Forma)) FijarFormaEn(Formas, NombresUnicos[I], std::move(Forma));
         }
     }
 }
@@ -129,24 +132,29 @@ std::vector<FVector2D> PoligonoSliceResolume(const SliceResolume& Slice, bool& b
     return {{R.X, R.Y}, {R.X + R.Width, R.Y}, {R.X + R.Width, R.Y + R.Height}, {R.X, R.Y + R.Height}};
 }
 
-FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const TCaseBlindHashMap<bool>& Deshabilitadas,
+FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const std::vector<bool>& Deshabilitadas,
                                    const std::vector<std::string>& NombresUnicos)
 {
     std::vector<FSliceFormas> Todas(Slices.Slices.size());
     std::vector<FPantallaFormas> Pantallas;
     TCaseBlindHashMap<size_t> IndicePantalla;
+    // A screen's slices mostly come one after another: the last screen is kept at hand.
+    const std::string* Ultima = nullptr;
+    size_t IndiceUltima = 0;
     const auto PantallaDe = [&](const std::string& Screen) -> FPantallaFormas& {
+        if (Ultima && *Ultima == Screen) return Pantallas[IndiceUltima];
         const auto [Entrada, bNueva] = IndicePantalla.try_emplace(Screen, Pantallas.size());
         if (bNueva) Pantallas.emplace_back();
-        return Pantallas[Entrada->second];
+        Ultima = &Entrada->first;
+        IndiceUltima = Entrada->second;
+        return Pantallas[IndiceUltima];
     };
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
     {
         const SliceResolume& Slice = Slices.Slices[I];
         Todas[I].Slice = &Slice;
         Todas[I].Poligono = PoligonoSliceResolume(Slice, Todas[I].bRecortado);
-        const auto Estado = Deshabilitadas.find(Slice.UniqueId);
-        Todas[I].bHabilitada = Estado == Deshabilitadas.end() || !Estado->second;
+        Todas[I].bHabilitada = !Deshabilitadas[I];
         PantallaDe(Slice.Screen).Slices.push_back(I);
     }
     for (const MascaraResolume& Mascara : Slices.Mascaras)

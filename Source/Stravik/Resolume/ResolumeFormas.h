@@ -15,6 +15,7 @@
 // of its output rectangle. bRecortado tells the first two cases.
 std::vector<FVector2D> PoligonoSliceResolume(const SliceResolume& Slice, bool& bRecortado);
 
-// One shape per slice with content, under the slices' unique names (same order as Slices).
-FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const TCaseBlindHashMap<bool>& Deshabilitadas,
+// One shape per slice with content, under the slices' unique names;
+// Deshabilitadas tells the disabled slices (both in the order of Slices).
+FMapaFormas FormasDeSlicesResolume(const ResultadoSlicesResolume& Slices, const std::vector<bool>& Deshabilitadas,
                                    const std::vector<std::string>& NombresUnicos);

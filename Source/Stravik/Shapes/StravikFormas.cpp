@@ -56,11 +56,11 @@ bool FormaTieneContenido(const FSTRVFormaSlice& Forma)
     return Forma.FlipH || Forma.FlipV || Forma.Contorno.size() > 2 || !Forma.Mascaras.empty();
 }
 
-void FijarFormaEn(FMapaFormas& Mapa, std::string_view Nombre, const FSTRVFormaSlice& Forma)
+void FijarFormaEn(FMapaFormas& Mapa, std::string_view Nombre, FSTRVFormaSlice Forma)
 {
     // Erase first so that the key takes the new spelling.
     if (const auto Entrada = Mapa.find(Nombre); Entrada != Mapa.end()) Mapa.erase(Entrada);
-    if (FormaTieneContenido(Forma)) Mapa.emplace(std::string(Nombre), Forma);
+    if (FormaTieneContenido(Forma)) Mapa.emplace(std::string(Nombre), std::move(Forma));
 }
 
 void FijarFormaSlice(std::string_view Nombre, const FSTRVFormaSlice& Forma)

@@ -49,7 +49,7 @@ int32_t VersionFormas();
 bool FormaTieneContenido(const FSTRVFormaSlice& Forma);
 // Stores a copy of the shape under the name in Mapa (the key takes the new
 // spelling), or removes the name's entry when the shape has no content.
-void FijarFormaEn(FMapaFormas& Mapa, std::string_view Nombre, const FSTRVFormaSlice& Forma);
+void FijarFormaEn(FMapaFormas& Mapa, std::string_view Nombre, FSTRVFormaSlice Forma);
 
 // FijarFormaEn on the store; an empty name changes nothing, not even the version.
 void FijarFormaSlice(std::string_view Nombre, const FSTRVFormaSlice& Forma);

@@ -3,51 +3,54 @@
 #include "Math/MathUtility.h"
 #include "Venue/VenueDocumento.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace
 {
     constexpr std::string_view ClaveSeccion = "formas_Slices";
 
-    FJsonValuePtr Numero(double Valor) { return std::make_shared<FJsonValueNumber>(Valor); }
-
-    FJsonValuePtr Puntos(const std::vector<FVector2D>& Lista)
+    void EscribirPuntos(FJsonWriter& Writer, const std::vector<FVector2D>& Lista)
     {
-        FJsonArray Valores;
-        Valores.reserve(Lista.size());
+        Writer.ArrayStart();
         for (const FVector2D& Punto : Lista)
         {
-            Valores.push_back(std::make_shared<FJsonValueArray>(FJsonArray{Numero(Punto.X), Numero(Punto.Y)}));
+            Writer.ArrayStart();
+            Writer.Number(Punto.X);
+            Writer.Number(Punto.Y);
+            Writer.ArrayEnd();
         }
-        return std::make_shared<FJsonValueArray>(std::move(Valores));
+        Writer.ArrayEnd();
     }
 
-    FJsonObjectPtr ObjetoForma(const FSTRVFormaSlice& Forma)
+    void EscribirForma(FJsonWriter& Writer, const FSTRVFormaSlice& Forma)
     {
-        auto Objeto = std::make_shared<FJsonObject>();
+        Writer.ObjectStart();
         if (Forma.FlipH || Forma.FlipV)
         {
-            Objeto->SetStringField("flip", std::string(Forma.FlipH ? "h" : "") + (Forma.FlipV ? "v" : ""));
+            Writer.Key("flip").String(std::string(Forma.FlipH ? "h" : "") + (Forma.FlipV ? "v" : ""));
         }
         const bool bContorno = Forma.Contorno.size() > 2;
         if (bContorno || !Forma.Mascaras.empty())
         {
-            Objeto->SetArrayField("px", {Numero(Forma.AnchoPx), Numero(Forma.AltoPx)});
+            Writer.Key("px").ArrayStart();
+            Writer.Number(Forma.AnchoPx);
+            Writer.Number(Forma.AltoPx);
+            Writer.ArrayEnd();
         }
-        if (bContorno) Objeto->SetField("contorno", Puntos(Forma.Contorno));
+        if (bContorno) EscribirPuntos(Writer.Key("contorno"), Forma.Contorno);
         if (!Forma.Mascaras.empty())
         {
-            FJsonArray Mascaras;
+            Writer.Key("mascaras").ArrayStart();
             for (const FSTRVMascaraForma& Mascara : Forma.Mascaras)
             {
-                auto Entrada = std::make_shared<FJsonObject>();
-                Entrada->SetStringField("negro", Mascara.bHueco ? "hueco" : (Mascara.bNegroAdentro ? "adentro" : "afuera"));
-                Entrada->SetField("puntos", Puntos(Mascara.Puntos));
-                Mascaras.push_back(std::make_shared<FJsonValueObject>(std::move(Entrada)));
+                Writer.ObjectStart();
+                Writer.Key("negro").String(Mascara.bHueco ? "hueco" : (Mascara.bNegroAdentro ? "adentro" : "afuera"));
+                EscribirPuntos(Writer.Key("puntos"), Mascara.Puntos);
+                Writer.ObjectEnd();
             }
-            Objeto->SetArrayField("mascaras", std::move(Mascaras));
+            Writer.ArrayEnd();
         }
-        return Objeto;
+        Writer.ObjectEnd();
     }
 
     std::string TextoDe(const FJsonObject& Objeto, std::string_view Clave)
@@ -105,18 +108,33 @@ namespace
     }
 }
 
-FJsonObjectPtr SeccionFormasSlices(const FMapaFormas& Formas, const std::vector<std::string>& NombresVenue)
+void EscribirMiembroFormasSlices(FJsonWriter& Writer, const FMapaFormas& Formas, const std::vector<std::string>& NombresVenue)
 {
     const FCaseBlindSet Nombres(NombresVenue.begin(), NombresVenue.end());
-    auto Seccion = std::make_shared<FJsonObject>();
+    // Shapes of slices that left the venue are not written; a venue
+    // without named slices gets every shape.
+    const auto Escrita = [&](const std::string& Nombre) { return Nombres.empty() || Nombres.contains(Nombre); };
+    if (std::none_of(Formas.begin(), Formas.end(), [&](const auto& Entrada) { return Escrita(Entrada.first); })) return;
+    Writer.Key(ClaveSeccion).ObjectStart();
     for (const auto& [Nombre, Forma] : Formas)
     {
-        // Shapes of slices that left the venue are not written; a venue
-        // without named slices gets every shape.
-        if (!Nombres.empty() && !Nombres.contains(Nombre)) continue;
-        Seccion->SetObjectField(Nombre, ObjetoForma(Forma));
+        if (Escrita(Nombre)) EscribirForma(Writer.Key(Nombre), Forma);
     }
-    return Seccion->Num() > 0 ? Seccion : nullptr;
+    Writer.ObjectEnd();
+}
+
+FJsonObjectPtr SeccionFormasSlices(const FMapaFormas& Formas, const std::vector<std::string>& NombresVenue)
+{
+    // The section has one form, the writer's: the tree is its text read back
+    // (numbers are written so that they read back the same).
+    std::string Texto;
+    FJsonWriter Writer(Texto, EJsonStyle::Condensed);
+    Writer.ObjectStart();
+    EscribirMiembroFormasSlices(Writer, Formas, NombresVenue);
+    Writer.ObjectEnd();
+    FJsonObjectPtr Seccion;
+    const FJsonObjectPtr Documento = ParseObject(Texto);
+    return Documento && Documento->TryGetObjectField(ClaveSeccion, Seccion) ? Seccion : nullptr;
 }
 
 std::string EscribirFormasSlices(const std::string& Texto)

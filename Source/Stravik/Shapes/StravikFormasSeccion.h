@@ -18,8 +18,11 @@
 #include <string_view>
 #include <vector>
 
-// The section for the shapes of the named slices (every shape when no name is
-// given), in the map's order; null when no shape is left to write.
+// The member "formas_Slices" with the shapes of the named slices (every shape
+// when no name is given), in the map's order, written into the object the
+// writer has open; nothing when no shape is left to write.
+void EscribirMiembroFormasSlices(FJsonWriter& Writer, const FMapaFormas& Formas, const std::vector<std::string>& NombresVenue);
+// The same section as a tree; null when no shape is left to write.
 FJsonObjectPtr SeccionFormasSlices(const FMapaFormas& Formas, const std::vector<std::string>& NombresVenue);
 
 // The document with its top-level "formas_Slices" replaced by the store's

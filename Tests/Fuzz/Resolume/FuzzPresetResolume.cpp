@@ -44,15 +44,18 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const FXmlFile Preset(FuzzText(Data, Size), EConstructMethod::ConstructFromBuffer);
+    // The compact tree read as the walk asks, as the import reads it: the
+    // walk also runs over a text with a fault, up to the fault.
     std::string Texto(FuzzText(Data, Size));
     FXmlCompactTree Compacto;
-    const bool bCompacto = Compacto.Load(Texto);
+    Compacto.Open(Texto);
+    const std::optional<FVenueResolume> VenueCompacto = VenueDe(Compacto.GetRootNode());
+    const bool bCompacto = Compacto.Finish();
     FUZZ_CHECK(!bCompacto || Preset.IsValid(), "the compact tree read a text that the XML tree refuses");
     if (!Preset.IsValid()) return 0;
     const std::optional<FVenueResolume> Venue = VenueDe(Preset.GetRootNode());
     if (bCompacto)
     {
-        const std::optional<FVenueResolume> VenueCompacto = VenueDe(Compacto.GetRootNode());
         FUZZ_CHECK(Venue.has_value() == VenueCompacto.has_value() && (!Venue || Venue->Texto == VenueCompacto->Texto),
                    "the compact tree gave another venue");
     }

@@ -14,6 +14,24 @@ TEST(StringUtil, FormatsSplitsAndJoins)
     EXPECT_EQ(StringUtil::ReplaceAll("a%b%", "%", "%25"), "a%25b%25");
 }
 
+TEST(StringUtil, TrimTakesAsciiBlanksFromBothEndsOnly)
+{
+    const struct
+    {
+        std::string_view Text;
+        std::string_view Trimmed;
+    } Cases[] = {
+        {"", ""},
+        {" \t\r\n\v\f", ""},
+        {"x", "x"},
+        {"\v12,5\f", "12,5"},
+        {"  a \t b  ", "a \t b"},
+        // Only ASCII blanks: a no-break space stays.
+        {"\xC2\xA0" "1 ", "\xC2\xA0" "1"},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(StringUtil::Trim(Case.Text), Case.Trimmed) << "\"" << Case.Text << "\"";
+}
+
 TEST(Logging, SinksReceiveFormattedMessages)
 {
     std::vector<std::string> Seen;

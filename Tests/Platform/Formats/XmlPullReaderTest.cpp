@@ -60,6 +60,8 @@ TEST(XmlPullReader, ReadsElementsAndAttributes)
         {"named entities and references", "<a v=\"&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#xe9;\"/>", "+a@0[v=<>&'\"AB\xC3\xA9] -a@0 end"},
         {"blanks in values become spaces", "<a v=\"1\t2\n3\r\n4\r5\"/>", "+a@0[v=1 2 3 4 5] -a@0 end"},
         {"repeated names kept in order", "<a n=\"1\" n=\"2\"/>", "+a@0[n=1,n=2] -a@0 end"},
+        {"the other quote inside a value", "<a x=\"it's\" y='say \"hi\"'/>", "+a@0[x=it's,y=say \"hi\"] -a@0 end"},
+        {"names of every length", "<abcdefghi j=\"1\" kl=\"2\" mno=\"3\" pqrs=\"4\"></abcdefghi>", "+abcdefghi@0[j=1,kl=2,mno=3,pqrs=4] -abcdefghi@0 end"},
         {"blanks around = and before >", "<a  n = \"1\" ></a >", "+a@0[n=1] -a@0 end"},
         {"the deepest nesting allowed", Nested(FXmlFile::MaxDepth), ""},
     };
@@ -85,6 +87,9 @@ TEST(XmlPullReader, FailsWhereItIsNotCertain)
         {"text after the root", "<a/>x", "+a@0 -a@0 error@4"},
         {"unclosed", "<a><b></b>", "+a@0 +b@1 -b@1 error@10"},
         {"mismatched end", "<a></b>", "+a@0 error@3"},
+        {"end with a longer name", "<a></ab>", "+a@0 error@3"},
+        {"end with a shorter name", "<ab></a>", "+ab@0 error@4"},
+        {"end cut short", "<a></a", "+a@0 error@3"},
         {"unquoted value", "<a n=1/>", "error@5"},
         {"attribute without value", "<a n/>", "error@4"},
         {"attributes not apart", "<a n=\"1\"m=\"2\"/>", "error@8"},

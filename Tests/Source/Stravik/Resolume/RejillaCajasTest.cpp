@@ -43,8 +43,9 @@ TEST(RejillaCajas, EveryTouchingBoxIsACandidateOnce)
         {
             const double X = Azar.Siguiente(-1500, 3500), Y = Azar.Siguiente(-800, 2500), Lado = Azar.Siguiente(0, 400);
             const FCajaPlana Zona{X, Y, X + Lado, Y + Lado};
-            std::multiset<size_t> Vistas;
-            Rejilla.ParaCandidatas(Zona, [&](size_t K) { Vistas.insert(K); });
+            std::vector<size_t> Candidatas{99};
+            Rejilla.Candidatas(Zona, Candidatas);
+            const std::multiset<size_t> Vistas(Candidatas.begin(), Candidatas.end());
             for (size_t K = 0; K < Cajas.size(); ++K)
             {
                 if (Tocan(Cajas[K], Zona)) EXPECT_EQ(Vistas.count(K), 1u) << "seed " << Semilla << " query " << Q << " box " << K;
@@ -58,11 +59,14 @@ TEST(RejillaCajas, ExtremeCoordinatesFallBackToOneCell)
 {
     const std::vector<FCajaPlana> Cajas = {{-1e308, 0, 1e308, 1}, {0, 0, 1, 1}, {5, 5, 5, 5}};
     FRejillaCajas Rejilla(Cajas);
-    std::set<size_t> Vistas;
-    Rejilla.ParaCandidatas({0.5, 0.5, 0.6, 0.6}, [&](size_t K) { Vistas.insert(K); });
+    std::vector<size_t> Candidatas;
+    Rejilla.Candidatas({0.5, 0.5, 0.6, 0.6}, Candidatas);
+    const std::set<size_t> Vistas(Candidatas.begin(), Candidatas.end());
     EXPECT_TRUE(Vistas.contains(0));
     EXPECT_TRUE(Vistas.contains(1));
 
     FRejillaCajas Vacia({});
-    Vacia.ParaCandidatas({0, 0, 1, 1}, [](size_t) { ADD_FAILURE(); });
+    Candidatas = {7};
+    Vacia.Candidatas({0, 0, 1, 1}, Candidatas);
+    EXPECT_TRUE(Candidatas.empty());
 }
