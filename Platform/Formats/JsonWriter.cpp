@@ -2,6 +2,7 @@
 
 #include "Core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -101,6 +102,32 @@ namespace
 
 FJsonWriter& FJsonWriter::Key(std::string_view Name)
 {
+    bAfterKey_ = true;
+    // A short plain key at a usual depth, the common case, goes in with its
+    // separator, line and indent in one append.
+    constexpr size_t Room = 64;
+    const size_t Depth = Open_.size();
+    if (Depth >= 1 && Depth <= 8 && Name.size() <= Room - 16 &&
+        std::all_of(Name.begin(), Name.end(), [](char C) { return PlainAscii[static_cast<unsigned char>(C)]; }))
+    {
+        char Piece[Room];
+        char* P = Piece;
+        if (Open_.back()) *P++ = ',';
+        Open_.back() = true;
+        if (bPretty_)
+        {
+            *P++ = '\r';
+            *P++ = '\n';
+            P = std::fill_n(P, Depth, '\t');
+        }
+        *P++ = '"';
+        P = std::copy(Name.begin(), Name.end(), P);
+        *P++ = '"';
+        *P++ = ':';
+        if (bPretty_) *P++ = ' ';
+        Out_.append(Piece, P);
+        return *this;
+    }
     if (!Open_.empty())
     {
         if (Open_.back()) Out_ += ',';
@@ -109,7 +136,6 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
     }
     AppendQuoted(Out_, Name);
     Out_.append(": ", bPretty_ ? 2 : 1);
-    bAfterKey_ = true;
     return *this;
 }
 
