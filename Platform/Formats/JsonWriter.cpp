@@ -20,10 +20,26 @@ namespace
 
     constexpr std::array<bool, 256> PlainAscii = MakePlainAscii();
 
+    bool IsPlain(std::string_view Text)
+    {
+        return std::all_of(Text.begin(), Text.end(), [](char C) { return PlainAscii[static_cast<unsigned char>(C)]; });
+    }
+
     // Plain bytes (printable ASCII but quote and backslash, and whole UTF-8
     // sequences) are copied in runs.
     void AppendQuoted(std::string& Out, std::string_view Text)
     {
+        // A short plain text, the common case, goes in with its quotes in one append.
+        constexpr size_t Room = 64;
+        if (Text.size() <= Room - 2 && IsPlain(Text))
+        {
+            char Piece[Room];
+            Piece[0] = '"';
+            char* P = std::copy(Text.begin(), Text.end(), Piece + 1);
+            *P++ = '"';
+            Out.append(Piece, P);
+            return;
+        }
         static constexpr char Hex[] = "0123456789abcdef";
         Out += '"';
         size_t Run = 0;
@@ -107,8 +123,7 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
     // separator, line and indent in one append.
     constexpr size_t Room = 64;
     const size_t Depth = Open_.size();
-    if (Depth >= 1 && Depth <= 8 && Name.size() <= Room - 16 &&
-        std::all_of(Name.begin(), Name.end(), [](char C) { return PlainAscii[static_cast<unsigned char>(C)]; }))
+    if (Depth >= 1 && Depth <= 8 && Name.size() <= Room - 16 && IsPlain(Name))
     {
         char Piece[Room];
         char* P = Piece;

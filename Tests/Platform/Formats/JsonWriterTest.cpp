@@ -139,6 +139,9 @@ TEST(JsonWriter, StringEscapes)
     } Cases[] = {
         {"", "\"\""},
         {"plain / slash", "\"plain / slash\""},
+        {std::string(62, 's'), "\"" + std::string(62, 's') + "\""},
+        {std::string(63, 's'), "\"" + std::string(63, 's') + "\""},
+        {std::string(62, 's') + "\"", "\"" + std::string(62, 's') + "\\\"\""},
         {"quote \" backslash \\", "\"quote \\\" backslash \\\\\""},
         {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
         {std::string("\0\x01\x1F\x7F", 4), "\"\\u0000\\u0001\\u001f\x7F\""},
