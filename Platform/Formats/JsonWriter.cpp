@@ -2,6 +2,7 @@
 
 #include "Core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,10 +20,26 @@ namespace
 
     constexpr std::array<bool, 256> PlainAscii = MakePlainAscii();
 
+    bool IsPlain(std::string_view Text)
+    {
+        return std::all_of(Text.begin(), Text.end(), [](char C) { return PlainAscii[static_cast<unsigned char>(C)]; });
+    }
+
     // Plain bytes (printable ASCII but quote and backslash, and whole UTF-8
     // sequences) are copied in runs.
     void AppendQuoted(std::string& Out, std::string_view Text)
     {
+        // A short plain text, the common case, goes in with its quotes in one append.
+        constexpr size_t Room = 64;
+        if (Text.size() <= Room - 2 && IsPlain(Text))
+        {
+            char Piece[Room];
+            Piece[0] = '"';
+            char* P = std::copy(Text.begin(), Text.end(), Piece + 1);
+            *P++ = '"';
+            Out.append(Piece, P);
+            return;
+        }
         static constexpr char Hex[] = "0123456789abcdef";
         Out += '"';
         size_t Run = 0;
@@ -101,6 +118,31 @@ namespace
 
 FJsonWriter& FJsonWriter::Key(std::string_view Name)
 {
+    bAfterKey_ = true;
+    // A short plain key at a usual depth, the common case, goes in with its
+    // separator, line and indent in one append.
+    constexpr size_t Room = 64;
+    const size_t Depth = Open_.size();
+    if (Depth >= 1 && Depth <= 8 && Name.size() <= Room - 16 && IsPlain(Name))
+    {
+        char Piece[Room];
+        char* P = Piece;
+        if (Open_.back()) *P++ = ',';
+        Open_.back() = true;
+        if (bPretty_)
+        {
+            *P++ = '\r';
+            *P++ = '\n';
+            P = std::fill_n(P, Depth, '\t');
+        }
+        *P++ = '"';
+        P = std::copy(Name.begin(), Name.end(), P);
+        *P++ = '"';
+        *P++ = ':';
+        if (bPretty_) *P++ = ' ';
+        Out_.append(Piece, P);
+        return *this;
+    }
     if (!Open_.empty())
     {
         if (Open_.back()) Out_ += ',';
@@ -109,7 +151,6 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
     }
     AppendQuoted(Out_, Name);
     Out_.append(": ", bPretty_ ? 2 : 1);
-    bAfterKey_ = true;
     return *this;
 }
 

@@ -58,6 +58,21 @@ namespace
         }
     }
 
+    // The first byte in [P, End) that ends the plain run of a value, or End;
+    // four bytes a step, as names.
+    char* SkipPlainValue(char* P, const char* End)
+    {
+        for (; End - P >= 4; P += 4)
+        {
+            if (Is(P[0], ValueStop)) return P;
+            if (Is(P[1], ValueStop)) return P + 1;
+            if (Is(P[2], ValueStop)) return P + 2;
+            if (Is(P[3], ValueStop)) return P + 3;
+        }
+        while (P < End && !Is(*P, ValueStop)) ++P;
+        return P;
+    }
+
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
     {
         return static_cast<size_t>(End - P) >= Prefix.size() && std::memcmp(P, Prefix.data(), Prefix.size()) == 0;
@@ -325,7 +340,7 @@ bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
     const char OtherQuote = Quote == '"' ? '\'' : '"';
     while (true)
     {
-        while (Out < End_ && !Is(*Out, ValueStop)) ++Out;
+        Out = SkipPlainValue(Out, End_);
         // The other quote is a plain byte inside the value.
         if (Out == End_ || *Out != OtherQuote) break;
         ++Out;

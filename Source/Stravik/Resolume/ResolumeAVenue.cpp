@@ -230,6 +230,9 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
         bool bCompacto = false;
         if (FFileHelper::LoadFileToArray(Bytes, RutaXML))
         {
+            // A slice takes well over a kilobyte of a preset: room for the slice
+            // keys up front saves growing a large table while the walk reads.
+            Slices.Claves.reserve(Bytes.size() / 1024);
             // Read as the walk asks, so that it finds each element still in the cache.
             Arbol.Open({reinterpret_cast<char*>(Bytes.data()), Bytes.size()});
             LeerPresetResolume(Arbol.GetRootNode(), Slices, Pantallas);

@@ -58,9 +58,11 @@ bool FormaTieneContenido(const FSTRVFormaSlice& Forma)
 
 void FijarFormaEn(FMapaFormas& Mapa, std::string_view Nombre, FSTRVFormaSlice Forma)
 {
-    // Erase first so that the key takes the new spelling.
-    if (const auto Entrada = Mapa.find(Nombre); Entrada != Mapa.end()) Mapa.erase(Entrada);
-    if (FormaTieneContenido(Forma)) Mapa.emplace(std::string(Nombre), std::move(Forma));
+    // Erase first so that the key takes the new spelling; the place found
+    // once serves both.
+    auto Entrada = Mapa.lower_bound(Nombre);
+    if (Entrada != Mapa.end() && !Mapa.key_comp()(Nombre, Entrada->first)) Entrada = Mapa.erase(Entrada);
+    if (FormaTieneContenido(Forma)) Mapa.emplace_hint(Entrada, std::string(Nombre), std::move(Forma));
 }
 
 void FijarFormaSlice(std::string_view Nombre, const FSTRVFormaSlice& Forma)

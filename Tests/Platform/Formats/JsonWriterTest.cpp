@@ -139,6 +139,9 @@ TEST(JsonWriter, StringEscapes)
     } Cases[] = {
         {"", "\"\""},
         {"plain / slash", "\"plain / slash\""},
+        {std::string(62, 's'), "\"" + std::string(62, 's') + "\""},
+        {std::string(63, 's'), "\"" + std::string(63, 's') + "\""},
+        {std::string(62, 's') + "\"", "\"" + std::string(62, 's') + "\\\"\""},
         {"quote \" backslash \\", "\"quote \\\" backslash \\\\\""},
         {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
         {std::string("\0\x01\x1F\x7F", 4), "\"\\u0000\\u0001\\u001f\x7F\""},
@@ -163,6 +166,59 @@ TEST(JsonWriter, StringEscapes)
     FJsonObject Object;
     Object.SetNumberField("key \"q\"\n", 1);
     EXPECT_EQ(ToCondensedString(Object), "{\"key \\\"q\\\"\\n\":1}");
+}
+
+TEST(JsonWriter, KeysAtEveryDepthAndLength)
+{
+    // Short plain keys at shallow depths take a quicker way than the rest: both give the same text.
+    const struct
+    {
+        std::string Name;
+        std::string Quoted;
+    } Keys[] = {
+        {"a", "\"a\""},
+        {std::string(47, 'k'), "\"" + std::string(47, 'k') + "\""},
+        {std::string(48, 'k'), "\"" + std::string(48, 'k') + "\""},
+        {std::string(49, 'k'), "\"" + std::string(49, 'k') + "\""},
+        {"", "\"\""},
+        {"q\"t", "\"q\\\"t\""},
+        {"Ñandú", "\"Ñandú\""},
+    };
+    for (const EJsonStyle Style : {EJsonStyle::Pretty, EJsonStyle::Condensed})
+    {
+        const bool bPretty = Style == EJsonStyle::Pretty;
+        for (size_t Depth = 1; Depth <= 11; ++Depth)
+        {
+            for (const auto& Key : Keys)
+            {
+                SCOPED_TRACE(Key.Quoted + " at depth " + std::to_string(Depth));
+                std::string Text;
+                FJsonWriter Writer(Text, Style);
+                std::string Expected;
+                const auto Line = [&](size_t Indent) { return bPretty ? "\r\n" + std::string(Indent, '\t') : std::string(); };
+                for (size_t D = 0; D < Depth; ++D)
+                {
+                    if (D > 0)
+                    {
+                        Writer.Key("o");
+                        Expected += Line(D) + "\"o\":" + (bPretty ? " " : "");
+                    }
+                    Writer.ObjectStart();
+                    Expected += "{";
+                }
+                Writer.Key(Key.Name).Number(1);
+                Writer.Key(Key.Name).Bool(true);
+                const std::string Colon = bPretty ? ": " : ":";
+                Expected += Line(Depth) + Key.Quoted + Colon + "1," + Line(Depth) + Key.Quoted + Colon + "true";
+                for (size_t D = Depth; D-- > 0;)
+                {
+                    Writer.ObjectEnd();
+                    Expected += Line(D) + "}";
+                }
+                EXPECT_EQ(Text, Expected);
+            }
+        }
+    }
 }
 
 TEST(JsonWriter, TreeThatContainsItselfFailsToWrite)

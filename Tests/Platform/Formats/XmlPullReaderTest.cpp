@@ -123,3 +123,24 @@ TEST(XmlPullReader, ValuesPointIntoTheTextDecodedInPlace)
     EXPECT_EQ(Value, "x&y");
     EXPECT_EQ(Value.data(), Text.data() + 6);
 }
+
+TEST(XmlPullReader, ValuesOfEveryLengthEndAtTheirQuote)
+{
+    // Plain runs are scanned a few bytes a step: the byte that stops one may stand anywhere.
+    const struct
+    {
+        std::string Stop;
+        std::string Decoded;
+    } Stops[] = {{"", ""}, {"&amp;", "&"}, {"\t", " "}, {"'", "'"}, {"&#65;", "A"}};
+    for (size_t Length = 0; Length <= 9; ++Length)
+    {
+        for (const auto& Stop : Stops)
+        {
+            const std::string Run(Length, 'v');
+            SCOPED_TRACE(Run + "|" + Stop.Stop);
+            EXPECT_EQ(Events("<a v=\"" + Run + Stop.Stop + "w\"/>"), "+a@0[v=" + Run + Stop.Decoded + "w] -a@0 end");
+            // A value that the text ends inside is refused.
+            EXPECT_EQ(Events("<a v=\"" + Run + Stop.Stop).substr(0, 6), "error@");
+        }
+    }
+}
