@@ -35,9 +35,17 @@ namespace
     TCaseBlindMap<TamanoResolume> TablaExtensiones(const std::vector<SliceResolume>& Slices, const TCaseBlindMap<TamanoResolume>& Tamanos)
     {
         TCaseBlindMap<TamanoResolume> Tabla;
+        // A screen's slices mostly come one after another: whether it has a size is looked up once for them.
+        const std::string* Pantalla = nullptr;
+        bool bConTamano = false;
         for (const SliceResolume& Slice : Slices)
         {
-            if (Slice.Screen.empty() || Tamanos.contains(Slice.Screen)) continue;
+            if (!Pantalla || *Pantalla != Slice.Screen)
+            {
+                Pantalla = &Slice.Screen;
+                bConTamano = Slice.Screen.empty() || Tamanos.contains(Slice.Screen);
+            }
+            if (bConTamano) continue;
             const RectResolume& R = Slice.OutputRect;
             const TamanoResolume Borde{Redondear3(R.X) + Redondear3(R.Width), Redondear3(R.Y) + Redondear3(R.Height)};
             const auto [Entrada, bNueva] = Tabla.try_emplace(Slice.Screen, Borde);
