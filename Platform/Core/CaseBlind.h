@@ -11,6 +11,8 @@
 // defines that way ("Ñandú" and "ÑANDÚ" differ there); every other byte
 // compares as it is.
 
+#include "Core/FlatTextMap.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -26,8 +28,22 @@ namespace CaseBlind
 
     int Compare(std::string_view A, std::string_view B);
     // Folding keeps every character's encoded length, so texts of other byte
-    // lengths are never equal.
-    inline bool Equals(std::string_view A, std::string_view B) { return A.size() == B.size() && Compare(A, B) == 0; }
+    // lengths are never equal. Pairs of ASCII bytes are compared inline; from
+    // the first other byte on (a character's start in both) Compare decides.
+    inline bool Equals(std::string_view A, std::string_view B)
+    {
+        if (A.size() != B.size()) return false;
+        for (size_t I = 0; I < A.size(); ++I)
+        {
+            const unsigned char CA = static_cast<unsigned char>(A[I]);
+            const unsigned char CB = static_cast<unsigned char>(B[I]);
+            if ((CA | CB) >= 0x80) return Compare(A.substr(I), B.substr(I)) == 0;
+            const unsigned char FA = (CA >= 'A' && CA <= 'Z') ? CA + 32 : CA;
+            const unsigned char FB = (CB >= 'A' && CB <= 'Z') ? CB + 32 : CB;
+            if (FA != FB) return false;
+        }
+        return true;
+    }
     bool StartsWith(std::string_view Text, std::string_view Prefix);
     bool EndsWith(std::string_view Text, std::string_view Suffix);
     // Byte offset of the first case-blind occurrence of Needle, or npos.
@@ -110,5 +126,8 @@ using TCaseBlindMap = std::map<std::string, V, CaseBlind::FLess>;
 template <class V>
 using TCaseBlindHashMap = std::unordered_map<std::string, V, CaseBlind::FHash, CaseBlind::FEqual>;
 using FCaseBlindSet = std::set<std::string, CaseBlind::FLess>;
+// For large tables filled once (see FlatTextMap.h).
+template <class V>
+using TCaseBlindFlatMap = TFlatTextMap<V, CaseBlind::FHash, CaseBlind::FEqual>;
 template <class V>
 using TAsciiCaseBlindHashMap = std::unordered_map<std::string, V, CaseBlind::Ascii::FHash, CaseBlind::Ascii::FEqual>;

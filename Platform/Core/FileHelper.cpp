@@ -41,16 +41,49 @@ namespace
     }
 }
 
+namespace
+{
+    // Reads the file into the room Make(Size) gives; false leaves the caller's result as it was.
+    template <class FMake>
+    bool LoadFile(std::string_view Filename, int64_t MaxBytes, FMake&& Make)
+    {
+        std::unique_ptr<FArchive> Reader = IFileManager::Get().CreateFileReader(Filename);
+        if (!Reader) return false;
+        const int64_t Size = Reader->TotalSize();
+        if (MaxBytes >= 0 && Size > MaxBytes) return false;
+        Reader->Serialize(Make(static_cast<size_t>(Size)), Size);
+        return Reader->Close();
+    }
+}
+
 bool FFileHelper::LoadFileToArray(std::vector<uint8_t>& Result, std::string_view Filename, int64_t MaxBytes)
 {
-    std::unique_ptr<FArchive> Reader = IFileManager::Get().CreateFileReader(Filename);
-    if (!Reader) return false;
-    const int64_t Size = Reader->TotalSize();
-    if (MaxBytes >= 0 && Size > MaxBytes) return false;
-    std::vector<uint8_t> Bytes(static_cast<size_t>(Size));
-    Reader->Serialize(Bytes.data(), Size);
-    if (!Reader->Close()) return false;
+    std::vector<uint8_t> Bytes;
+    if (!LoadFile(Filename, MaxBytes, [&](size_t Size) {
+            Bytes.resize(Size);
+            return Bytes.data();
+        }))
+    {
+        return false;
+    }
     Result = std::move(Bytes);
+    return true;
+}
+
+bool FFileHelper::LoadFileToBuffer(std::unique_ptr<uint8_t[]>& Result, size_t& Size, std::string_view Filename, int64_t MaxBytes)
+{
+    std::unique_ptr<uint8_t[]> Bytes;
+    size_t Read = 0;
+    if (!LoadFile(Filename, MaxBytes, [&](size_t Count) {
+            Bytes = std::make_unique_for_overwrite<uint8_t[]>(Count);
+            Read = Count;
+            return Bytes.get();
+        }))
+    {
+        return false;
+    }
+    Result = std::move(Bytes);
+    Size = Read;
     return true;
 }
 

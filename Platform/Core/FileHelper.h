@@ -16,6 +16,7 @@
 #include "Core/FileManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct FFileHelper
 {
     static bool LoadFileToString(std::string& Result, std::string_view Filename, int64_t MaxBytes = -1);
     static bool LoadFileToArray(std::vector<uint8_t>& Result, std::string_view Filename, int64_t MaxBytes = -1);
+    // The bytes in a buffer that is not cleared before the file fills it,
+    // for large files read whole once; Size tells how many.
+    static bool LoadFileToBuffer(std::unique_ptr<uint8_t[]>& Result, size_t& Size, std::string_view Filename, int64_t MaxBytes = -1);
     static bool SaveStringToFile(std::string_view Text, std::string_view Filename, uint32_t WriteFlags = FILEWRITE_None);
     static bool SaveArrayToFile(const std::vector<uint8_t>& Bytes, std::string_view Filename, uint32_t WriteFlags = FILEWRITE_None);
 

@@ -87,24 +87,27 @@ namespace
         Out += '"';
     }
 
-    void AppendNumber(std::string& Out, double Value)
+    // Writes the number at Buffer (room for NumberRoom bytes); its end.
+    constexpr size_t NumberRoom = 32;
+    char* WriteNumber(char* Buffer, double Value)
     {
-        char Buffer[32];
-        char* End = Buffer;
         constexpr double WholeLimit = 9007199254740992.0; // 2^53
         if (!std::isfinite(Value))
         {
-            *End++ = '0';
+            *Buffer = '0';
+            return Buffer + 1;
         }
-        else if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
+        if (std::trunc(Value) == Value && std::fabs(Value) <= WholeLimit)
         {
-            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), static_cast<int64_t>(Value)).ptr;
+            return std::to_chars(Buffer, Buffer + NumberRoom, static_cast<int64_t>(Value)).ptr;
         }
-        else
-        {
-            End = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, 17).ptr;
-        }
-        Out.append(Buffer, End);
+        return std::to_chars(Buffer, Buffer + NumberRoom, Value, std::chars_format::general, 17).ptr;
+    }
+
+    void AppendNumber(std::string& Out, double Value)
+    {
+        char Buffer[NumberRoom];
+        Out.append(Buffer, WriteNumber(Buffer, Value));
     }
 
     template <class T>
@@ -118,15 +121,16 @@ namespace
 
 FJsonWriter& FJsonWriter::Key(std::string_view Name)
 {
+    // A key without a value is the caller's fault; it still goes in where it was given.
+    FlushKey();
     bAfterKey_ = true;
-    // A short plain key at a usual depth, the common case, goes in with its
-    // separator, line and indent in one append.
-    constexpr size_t Room = 64;
+    // A short plain key at a usual depth, the common case, waits with its
+    // separator, line and indent for its value: a number goes in with it in
+    // one append.
     const size_t Depth = Open_.size();
-    if (Depth >= 1 && Depth <= 8 && Name.size() <= Room - 16 && IsPlain(Name))
+    if (Depth >= 1 && Depth <= 8 && Name.size() <= KeyRoom - 16 && IsPlain(Name))
     {
-        char Piece[Room];
-        char* P = Piece;
+        char* P = Pending_;
         if (Open_.back()) *P++ = ',';
         Open_.back() = true;
         if (bPretty_)
@@ -140,7 +144,7 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
         *P++ = '"';
         *P++ = ':';
         if (bPretty_) *P++ = ' ';
-        Out_.append(Piece, P);
+        PendingLength_ = static_cast<size_t>(P - Pending_);
         return *this;
     }
     if (!Open_.empty())
@@ -154,11 +158,19 @@ FJsonWriter& FJsonWriter::Key(std::string_view Name)
     return *this;
 }
 
+void FJsonWriter::FlushKey()
+{
+    if (PendingLength_ == 0) return;
+    Out_.append(Pending_, PendingLength_);
+    PendingLength_ = 0;
+}
+
 void FJsonWriter::BeginValue()
 {
     if (bAfterKey_)
     {
         bAfterKey_ = false;
+        FlushKey();
         return;
     }
     if (Open_.empty()) return;
@@ -190,6 +202,7 @@ void FJsonWriter::Open(char Bracket)
 
 void FJsonWriter::Close(char Bracket)
 {
+    FlushKey();
     const bool bAny = Open_.back();
     Open_.pop_back();
     if (bAny) Break(Open_.size());
@@ -209,6 +222,13 @@ void FJsonWriter::String(std::string_view Text)
 
 void FJsonWriter::Number(double Value)
 {
+    if (bAfterKey_ && PendingLength_ != 0)
+    {
+        bAfterKey_ = false;
+        Out_.append(Pending_, WriteNumber(Pending_ + PendingLength_, Value));
+        PendingLength_ = 0;
+        return;
+    }
     BeginValue();
     AppendNumber(Out_, Value);
 }
@@ -228,6 +248,7 @@ void FJsonWriter::Null()
 template <class FWrite>
 bool FJsonWriter::Restoring(FWrite&& Write)
 {
+    FlushKey();
     const size_t Length = Out_.size();
     const std::vector<bool> Open = Open_;
     const bool bAfterKey = bAfterKey_;

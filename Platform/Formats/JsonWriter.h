@@ -50,8 +50,10 @@ public:
     bool Object(const FJsonObject& Object);
 
 private:
-    // What a value needs before it: the key already written, or a separator and a line of its own.
+    // What a value needs before it: its key, or a separator and a line of its own.
     void BeginValue();
+    // Writes the key that waits for its value, if any.
+    void FlushKey();
     void Open(char Bracket);
     void Close(char Bracket);
     // A new line indented to Depth, in the pretty style only.
@@ -65,6 +67,10 @@ private:
     std::string& Out_;
     bool bPretty_;
     bool bAfterKey_ = false;
+    // A short key with what goes before it, waiting for its value (room for a number after it).
+    static constexpr size_t KeyRoom = 64;
+    char Pending_[KeyRoom + 32];
+    size_t PendingLength_ = 0;
     // One entry per open container: whether it has an element yet.
     std::vector<bool> Open_;
 };

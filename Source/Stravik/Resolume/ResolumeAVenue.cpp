@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <memory>
 #include <utility>
 
 namespace
@@ -35,9 +35,17 @@ namespace
     TCaseBlindMap<TamanoResolume> TablaExtensiones(const std::vector<SliceResolume>& Slices, const TCaseBlindMap<TamanoResolume>& Tamanos)
     {
         TCaseBlindMap<TamanoResolume> Tabla;
+        // A screen's slices mostly come one after another: whether it has a size is looked up once for them.
+        const std::string* Pantalla = nullptr;
+        bool bConTamano = false;
         for (const SliceResolume& Slice : Slices)
         {
-            if (Slice.Screen.empty() || Tamanos.contains(Slice.Screen)) continue;
+            if (!Pantalla || *Pantalla != Slice.Screen)
+            {
+                Pantalla = &Slice.Screen;
+                bConTamano = Slice.Screen.empty() || Tamanos.contains(Slice.Screen);
+            }
+            if (bConTamano) continue;
             const RectResolume& R = Slice.OutputRect;
             const TamanoResolume Borde{Redondear3(R.X) + Redondear3(R.Width), Redondear3(R.Y) + Redondear3(R.Height)};
             const auto [Entrada, bNueva] = Tabla.try_emplace(Slice.Screen, Borde);
@@ -129,8 +137,8 @@ double Redondear3(double X)
 
 std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Candidatos)
 {
-    std::unordered_set<std::string, CaseBlind::FHash, CaseBlind::FEqual> Tomados;
-    Tomados.reserve(Candidatos.size());
+    TCaseBlindFlatMap<bool> Tomados;
+    Tomados.Reserve(Candidatos.size());
     // The next suffix to try per candidate: the ones below it are taken, and
     // taken names stay taken, so no search starts over from 2.
     TCaseBlindHashMap<int> Siguiente;
@@ -140,13 +148,13 @@ std::vector<std::string> NombresUnicosSlices(const std::vector<std::string>& Can
     {
         const std::string Base = Candidato.empty() ? "Slice" : Candidato;
         std::string Nombre = Base;
-        if (!Tomados.insert(Nombre).second)
+        if (!Tomados.FindOrAdd(Nombre, true).second)
         {
             int& N = Siguiente.try_emplace(Base, 2).first->second;
             do
             {
                 Nombre = Printf("%s_%d", Base.c_str(), N++);
-            } while (!Tomados.insert(Nombre).second);
+            } while (!Tomados.FindOrAdd(Nombre, true).second);
         }
         Nombres.push_back(std::move(Nombre));
     }
@@ -165,8 +173,8 @@ std::optional<FVenueResolume> VenueDeResolume(const ResultadoSlicesResolume& Sli
     std::vector<bool> Deshabilitadas(Slices.Slices.size(), false);
     for (size_t I = 0; I < Slices.Slices.size(); ++I)
     {
-        const auto Estado = Pantallas.Deshabilitadas.find(Slices.Slices[I].UniqueId);
-        Deshabilitadas[I] = Estado != Pantallas.Deshabilitadas.end() && Estado->second;
+        const bool* Estado = Pantallas.Deshabilitadas.Find(Slices.Slices[I].UniqueId);
+        Deshabilitadas[I] = Estado && *Estado;
     }
 
     FVenueResolume Venue;
@@ -225,16 +233,18 @@ bool ConvertirXMLResolume(const std::string& RutaXML, std::string& JsonVenue, st
         // memory. The compact tree reads plain UTF-8 presets; whatever it does
         // not read for certain goes to the full XML tree, which reads every
         // encoding and words the faults.
-        std::vector<uint8_t> Bytes;
+        std::unique_ptr<uint8_t[]> Bytes;
+        size_t Tamano = 0;
         FXmlCompactTree Arbol;
         bool bCompacto = false;
-        if (FFileHelper::LoadFileToArray(Bytes, RutaXML))
+        if (FFileHelper::LoadFileToBuffer(Bytes, Tamano, RutaXML))
         {
             // A slice takes well over a kilobyte of a preset: room for the slice
-            // keys up front saves growing a large table while the walk reads.
-            Slices.Claves.reserve(Bytes.size() / 1024);
+            // keys and ids up front saves growing large tables while the walk reads.
+            Slices.Claves.Reserve(Tamano / 1024, Tamano / 32);
+            Pantallas.Deshabilitadas.Reserve(Tamano / 1024, Tamano / 64);
             // Read as the walk asks, so that it finds each element still in the cache.
-            Arbol.Open({reinterpret_cast<char*>(Bytes.data()), Bytes.size()});
+            Arbol.Open({reinterpret_cast<char*>(Bytes.get()), Tamano});
             LeerPresetResolume(Arbol.GetRootNode(), Slices, Pantallas);
             bCompacto = Arbol.Finish();
         }

@@ -20,6 +20,42 @@ namespace
         return Ruta;
     }
 
+    // The tags the walk acts on, in any ASCII case; each element's tag is
+    // told once, by its length first.
+    enum class ETag : unsigned char
+    {
+        Otro,
+        Screen,
+        Slice,
+        Polygon,
+        Crop,
+        Mask,
+        Layers,
+        InputRect,
+        OutputRect,
+        OutputContour,
+        OutputDeviceNDI,
+        Composicion,
+    };
+
+    ETag ClaseDeTag(std::string_view Tag)
+    {
+        const auto Es = [Tag](std::string_view Nombre) { return CaseBlind::Ascii::Equals(Tag, Nombre); };
+        switch (Tag.size())
+        {
+        case 4: return Es("crop") ? ETag::Crop : Es("mask") ? ETag::Mask : ETag::Otro;
+        case 5: return Es("slice") ? ETag::Slice : ETag::Otro;
+        case 6: return Es("screen") ? ETag::Screen : Es("layers") ? ETag::Layers : ETag::Otro;
+        case 7: return Es("polygon") ? ETag::Polygon : ETag::Otro;
+        case 9: return Es("inputrect") ? ETag::InputRect : ETag::Otro;
+        case 10: return Es("outputrect") ? ETag::OutputRect : ETag::Otro;
+        case 13: return Es("outputcontour") ? ETag::OutputContour : ETag::Otro;
+        case 15: return Es("outputdevicendi") ? ETag::OutputDeviceNDI : ETag::Otro;
+        case 29: return Es("currentcompositiontexturesize") ? ETag::Composicion : ETag::Otro;
+        default: return ETag::Otro;
+        }
+    }
+
     // The text of the slice keys, reused, and the slice found last: a
     // slice's rectangles and outline come one after another.
     struct FClaveSlice
@@ -31,7 +67,7 @@ namespace
 
     // The index of the slice with the key of that screen and id; with
     // Nueva, a slice that has none gets that index, which Nueva tells.
-    std::optional<size_t> BuscarSlice(TCaseBlindHashMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id,
+    std::optional<size_t> BuscarSlice(TCaseBlindFlatMap<size_t>& Claves, FClaveSlice& Clave, std::string_view Screen, std::string_view Id,
                                       std::optional<size_t> Nueva = std::nullopt)
     {
         Clave.Texto.assign(Screen);
@@ -39,11 +75,11 @@ namespace
         Clave.Texto.append(Id);
         // Keys are never empty: an empty last key is none.
         if (Clave.Texto == Clave.Ultima) return Clave.IndiceUltima;
-        const auto Entrada = Nueva ? Claves.try_emplace(Clave.Texto, *Nueva).first : Claves.find(Clave.Texto);
-        if (Entrada == Claves.end()) return std::nullopt;
+        const size_t* Indice = Nueva ? &Claves.FindOrAdd(Clave.Texto, *Nueva).first : Claves.Find(Clave.Texto);
+        if (!Indice) return std::nullopt;
         Clave.Ultima = Clave.Texto;
-        Clave.IndiceUltima = Entrada->second;
-        return Entrada->second;
+        Clave.IndiceUltima = *Indice;
+        return *Indice;
     }
 
     template <class TNodo>
@@ -147,37 +183,35 @@ namespace
     // entry and its children's on return; false when the first pass does not
     // go below the element.
     template <class TNodo>
-    bool PasoSlices(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, bool bEnCapas,
-                    ContextoResolume& Contexto, ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
+    bool PasoSlices(const TNodo& Elemento, ETag Tag, std::span<const std::string_view> Ancestros, bool bEnCapas, ContextoResolume& Contexto,
+                    ResultadoSlicesResolume& Resultado, FClaveSlice& Clave)
     {
-        if (CaseBlind::Ascii::Equals(Tag, "screen"))
+        if (Tag == ETag::Screen)
         {
             if (const std::optional<std::string_view> Nombre = AtributoResolume(Elemento, "name"); Nombre && !Nombre->empty())
             {
                 Contexto.Screen = *Nombre;
             }
         }
-        const bool bSlice = CaseBlind::Ascii::Equals(Tag, "slice") || CaseBlind::Ascii::Equals(Tag, "polygon");
+        const bool bSlice = Tag == ETag::Slice || Tag == ETag::Polygon;
         if (bEnCapas)
         {
             Contexto.PosicionCapa = ++Resultado.PosicionCapa;
-            const bool bCrop = CaseBlind::Ascii::Equals(Tag, "crop");
-            if (bCrop || CaseBlind::Ascii::Equals(Tag, "mask"))
+            if (Tag == ETag::Crop || Tag == ETag::Mask)
             {
-                LeerMascara(Elemento, Contexto, bCrop, Resultado);
+                LeerMascara(Elemento, Contexto, Tag == ETag::Crop, Resultado);
                 return false;
             }
             if (!bSlice) return false;
         }
         if (bSlice) EmpezarSlice(Elemento, Contexto);
 
-        const bool bEntrada = CaseBlind::Ascii::Equals(Tag, "inputrect");
-        if (bEntrada || CaseBlind::Ascii::Equals(Tag, "outputrect"))
+        if (Tag == ETag::InputRect || Tag == ETag::OutputRect)
         {
-            LeerRectangulo(Elemento, Ancestros, Contexto, bEntrada, Resultado, Clave);
+            LeerRectangulo(Elemento, Ancestros, Contexto, Tag == ETag::InputRect, Resultado, Clave);
             return false;
         }
-        if (CaseBlind::Ascii::Equals(Tag, "outputcontour"))
+        if (Tag == ETag::OutputContour)
         {
             LeerContornoSlice(Elemento, Contexto, Resultado, Clave);
             return false;
@@ -198,27 +232,12 @@ namespace
         return ParamResolumeExacto(Elemento, "Params", "Enabled") == "0";
     }
 
-    // The disabled state of a slice by its id, kept in document order until
-    // the walk ends: the map is then filled at once, with room for all.
-    struct FMarcaSlice
-    {
-        std::string_view Id;
-        bool bDeshabilitada = false;
-    };
-
     template <class TNodo>
-    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, std::vector<FMarcaSlice>& Marcas)
+    void MarcarSlice(const TNodo& Elemento, bool bPantallaDeshabilitada, ResultadoPantallasResolume& Resultado)
     {
         const std::string_view Id = AtributoResolume(Elemento, "uniqueId").value_or(std::string_view());
         if (Id.empty()) return;
-        Marcas.push_back({Id, bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0"});
-    }
-
-    void AnotarMarcas(const std::vector<FMarcaSlice>& Marcas, ResultadoPantallasResolume& Resultado)
-    {
-        Resultado.Deshabilitadas.reserve(Resultado.Deshabilitadas.size() + Marcas.size());
-        // A repeated id keeps the state of its last slice.
-        for (const FMarcaSlice& Marca : Marcas) Resultado.Deshabilitadas.insert_or_assign(std::string(Marca.Id), Marca.bDeshabilitada);
+        Resultado.Deshabilitadas.FindOrAdd(Id, false).first = bPantallaDeshabilitada || ParamResolumeExacto(Elemento, "Common", "Enabled") == "0";
     }
 
     template <class TNodo>
@@ -255,22 +274,15 @@ namespace
     // each slice once, by its innermost screen, leaves the state that marking
     // by every screen in turn would leave.
     template <class TNodo>
-    EPantalla PasoPantallas(const TNodo& Elemento, std::string_view Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado,
-                            std::vector<FMarcaSlice>& Marcas)
+    EPantalla PasoPantallas(const TNodo& Elemento, ETag Tag, EPantalla Pantalla, ResultadoPantallasResolume& Resultado)
     {
-        if (Pantalla != EPantalla::Ninguna && (CaseBlind::Ascii::Equals(Tag, "Slice") || CaseBlind::Ascii::Equals(Tag, "Polygon")))
+        if (Pantalla != EPantalla::Ninguna && (Tag == ETag::Slice || Tag == ETag::Polygon))
         {
-            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Marcas);
+            MarcarSlice(Elemento, Pantalla == EPantalla::Deshabilitada, Resultado);
         }
-        if (CaseBlind::Ascii::Equals(Tag, "Screen"))
-        {
-            Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
-        }
-        if (CaseBlind::Ascii::Equals(Tag, "OutputDeviceNDI")) LeerSalidaNDI(Elemento, Resultado);
-        if (!Resultado.bComposicionEncontrada && CaseBlind::Ascii::Equals(Tag, "CurrentCompositionTextureSize"))
-        {
-            LeerComposicion(Elemento, Resultado);
-        }
+        if (Tag == ETag::Screen) Pantalla = LeerPantalla(Elemento, Resultado) ? EPantalla::Deshabilitada : EPantalla::Habilitada;
+        if (Tag == ETag::OutputDeviceNDI) LeerSalidaNDI(Elemento, Resultado);
+        if (Tag == ETag::Composicion && !Resultado.bComposicionEncontrada) LeerComposicion(Elemento, Resultado);
         return Pantalla;
     }
 
@@ -281,7 +293,6 @@ namespace
         ResultadoSlicesResolume* Slices = nullptr;
         ResultadoPantallasResolume* Pantallas = nullptr;
         FClaveSlice Clave;
-        std::vector<FMarcaSlice> Marcas;
     };
 
     // What the elements of one depth hand their children.
@@ -300,14 +311,21 @@ namespace
     void Visitar(const TNodo& Elemento, std::string_view Tag, std::span<const std::string_view> Ancestros, const FNivel& Padre, FNivel& Hijos,
                  FLecturaPreset& Lectura)
     {
-        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Tag, Padre.Pantalla, *Lectura.Pantallas, Lectura.Marcas) : Padre.Pantalla;
+        const ETag Clase = ClaseDeTag(Tag);
+        // Most elements are none that either pass acts on: their children get what they got.
+        if (Clase == ETag::Otro && !Padre.bCapas)
+        {
+            Hijos = Padre;
+            return;
+        }
+        Hijos.Pantalla = Lectura.Pantallas ? PasoPantallas(Elemento, Clase, Padre.Pantalla, *Lectura.Pantallas) : Padre.Pantalla;
         Hijos.bSlices = Padre.bSlices;
         if (Hijos.bSlices)
         {
             Hijos.Contexto = Padre.Contexto;
-            Hijos.bSlices = PasoSlices(Elemento, Tag, Ancestros, Padre.bCapas, Hijos.Contexto, *Lectura.Slices, Lectura.Clave);
+            Hijos.bSlices = PasoSlices(Elemento, Clase, Ancestros, Padre.bCapas, Hijos.Contexto, *Lectura.Slices, Lectura.Clave);
         }
-        Hijos.bCapas = Hijos.bSlices && CaseBlind::Ascii::Equals(Tag, "layers");
+        Hijos.bCapas = Hijos.bSlices && Clase == ETag::Layers;
     }
 
     template <class TNodo>
@@ -332,26 +350,25 @@ namespace
             Tags[D] = Tag;
             Visitar(Elemento, Tag, std::span<const std::string_view>(Tags.data(), D), Niveles[D], Niveles[D + 1], Lectura);
         });
-        if (Lectura.Pantallas) AnotarMarcas(Lectura.Marcas, *Lectura.Pantallas);
     }
 }
 
 template <class TNodo>
 void LeerSlicesResolume(const TNodo& Raiz, ResultadoSlicesResolume& Resultado)
 {
-    LeerPreset(Raiz, {&Resultado, nullptr, {}, {}});
+    LeerPreset(Raiz, {&Resultado, nullptr, {}});
 }
 
 template <class TNodo>
 void LeerPantallasResolume(const TNodo& Raiz, ResultadoPantallasResolume& Resultado)
 {
-    LeerPreset(Raiz, {nullptr, &Resultado, {}, {}});
+    LeerPreset(Raiz, {nullptr, &Resultado, {}});
 }
 
 template <class TNodo>
 void LeerPresetResolume(const TNodo& Raiz, ResultadoSlicesResolume& Slices, ResultadoPantallasResolume& Pantallas)
 {
-    LeerPreset(Raiz, {&Slices, &Pantallas, {}, {}});
+    LeerPreset(Raiz, {&Slices, &Pantallas, {}});
 }
 
 template void LeerSlicesResolume(const FXmlNode&, ResultadoSlicesResolume&);

@@ -61,7 +61,7 @@ struct ResultadoSlicesResolume
     // In order of creation.
     std::vector<SliceResolume> Slices;
     // Slice key (screen, "||", first non-empty of id, name, path) to index in Slices.
-    TCaseBlindHashMap<size_t> Claves;
+    TCaseBlindFlatMap<size_t> Claves;
     std::vector<MascaraResolume> Mascaras;
     // Counts the layers of every screen in document order, from 1.
     int32_t PosicionCapa = 0;
@@ -72,7 +72,8 @@ struct ResultadoPantallasResolume
     // First entry of a name kept.
     TCaseBlindMap<TamanoResolume> TamanosPantalla;
     TCaseBlindMap<TamanoResolume> TamanosNDI;
-    TCaseBlindHashMap<bool> Deshabilitadas;
+    // Slice id to disabled; the last slice of an id decides.
+    TCaseBlindFlatMap<bool> Deshabilitadas;
     bool bComposicionEncontrada = false;
     TamanoResolume Composicion{1920.0, 1080.0};
 };

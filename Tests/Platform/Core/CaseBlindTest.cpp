@@ -17,6 +17,8 @@ TEST(CaseBlind, FoldsAsciiAndLatinLetters)
         {"×", "÷", false},         // not a letter pair
         {"\xc1\x81", "a", false},  // an overlong "A" is no letter
         {"\xf4\x90\x82\x80", "\x80", false},  // beyond U+10FFFF: four invalid bytes
+        {"Pantalla Ñandú", "PANTALLA ñANDÚ", true},  // an ASCII start, then letters to decode
+        {"Slice \xc3\x91", "SLICE \xc3\xb2", false},  // "Ñ" against "ò"
     };
     for (const Case& C : Cases)
     {

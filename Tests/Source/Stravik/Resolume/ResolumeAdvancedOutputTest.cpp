@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace
@@ -104,7 +106,8 @@ TEST(ResolumeAdvancedOutput, SlicesAreFoundByIdThenNameThenPath)
     EXPECT_EQ(R.Slices[3].SlicePath, "s/screen/layers/slice");
     // Keys include the screen: the same id in another screen is another slice.
     EXPECT_EQ(R.Slices[4].Screen, "B");
-    EXPECT_EQ(R.Claves.at("b||1"), 4u);
+    ASSERT_TRUE(R.Claves.Contains("b||1"));
+    EXPECT_EQ(*R.Claves.Find("b||1"), 4u);
 }
 
 TEST(ResolumeAdvancedOutput, OutputContourCountsOnlyAfterAValidRectangle)
@@ -207,15 +210,19 @@ TEST(ResolumeAdvancedOutput, DisabledStatesByUniqueId)
             <Screen name="Inner"><Slice uniqueId="6"/></Screen>
         </Screen>
     </s>)");
-    EXPECT_EQ(R.Deshabilitadas.size(), 5u);
-    EXPECT_TRUE(R.Deshabilitadas.at("1"));
-    EXPECT_FALSE(R.Deshabilitadas.at("2"));
+    const auto Estado = [&](std::string_view Id) -> std::optional<bool> {
+        const bool* Deshabilitada = R.Deshabilitadas.Find(Id);
+        return Deshabilitada ? std::optional<bool>(*Deshabilitada) : std::nullopt;
+    };
+    EXPECT_EQ(R.Deshabilitadas.Num(), 5u);
+    EXPECT_EQ(Estado("1"), true);
+    EXPECT_EQ(Estado("2"), false);
     // The exact group name "Common" is required here.
-    EXPECT_FALSE(R.Deshabilitadas.at("3"));
+    EXPECT_EQ(Estado("3"), false);
     // A disabled screen disables every slice below it.
-    EXPECT_TRUE(R.Deshabilitadas.at("4"));
+    EXPECT_EQ(Estado("4"), true);
     // Outside every screen: no entry.
-    EXPECT_FALSE(R.Deshabilitadas.contains("5"));
+    EXPECT_EQ(Estado("5"), std::nullopt);
     // Nested screens: the innermost one decides.
-    EXPECT_FALSE(R.Deshabilitadas.at("6"));
+    EXPECT_EQ(Estado("6"), false);
 }
