@@ -13,12 +13,14 @@ namespace
     {
         // A "<" not followed by "/", "!" or "?" may start an element. Counted
         // branch-free in blocks small enough for byte counters, which the
-        // compiler turns into vector code.
+        // compiler turns into vector code; a block's length is a multiple of
+        // any vector's, so that no block ends in a byte-by-byte tail.
+        constexpr size_t BlockLength = 240;
         size_t Opening = 0, Other = 0, Equals = 0;
         const size_t Last = Text.empty() ? 0 : Text.size() - 1;
-        for (size_t Block = 0; Block < Last; Block += 255)
+        for (size_t Block = 0; Block < Last; Block += BlockLength)
         {
-            const size_t End = std::min(Last, Block + 255);
+            const size_t End = std::min(Last, Block + BlockLength);
             uint8_t BlockOpening = 0, BlockOther = 0, BlockEquals = 0;
             for (size_t I = Block; I < End; ++I)
             {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -58,16 +59,28 @@ namespace
         }
     }
 
-    // The first byte in [P, End) that ends the plain run of a value, or End;
-    // four bytes a step, as names.
+    // The first byte in [P, End) that ends the plain run of a value, or End.
+    // Eight bytes a step while they lie inside the text: every stop byte is
+    // below "(", and the lowest byte below it is flagged exactly (a borrow
+    // only runs upwards), so one look per word finds the candidate, which
+    // the table then judges (a space and a few marks go on).
     char* SkipPlainValue(char* P, const char* End)
     {
-        for (; End - P >= 4; P += 4)
+        static_assert(std::endian::native == std::endian::little, "the lowest byte of a word is its first");
+        constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+        while (End - P >= 8)
         {
-            if (Is(P[0], ValueStop)) return P;
-            if (Is(P[1], ValueStop)) return P + 1;
-            if (Is(P[2], ValueStop)) return P + 2;
-            if (Is(P[3], ValueStop)) return P + 3;
+            uint64_t Word;
+            std::memcpy(&Word, P, sizeof(Word));
+            const uint64_t Below = (Word - Ones * '(') & ~Word & Highs;
+            if (Below == 0)
+            {
+                P += 8;
+                continue;
+            }
+            P += std::countr_zero(Below) / 8;
+            if (Is(*P, ValueStop)) return P;
+            ++P;
         }
         while (P < End && !Is(*P, ValueStop)) ++P;
         return P;
@@ -156,6 +169,64 @@ namespace
     }
 }
 
+namespace
+{
+    // Decodes the value [Out, Close) in place from its first reference or
+    // blank on; false on a reference the reader does not know.
+    [[gnu::noinline]] bool DecodeValue(char*& Out, const char* Close)
+    {
+        for (const char* In = Out; In < Close;)
+        {
+            const char C = *In;
+            if (C == '&')
+            {
+                if (!DecodeReference(In, Close, Out)) return false;
+            }
+            else if (IsBlank(C))
+            {
+                // A CR LF pair is one blank, as line ends are one.
+                *Out++ = ' ';
+                In += (C == '\r' && In + 1 < Close && In[1] == '\n') ? 2 : 1;
+            }
+            else
+            {
+                *Out++ = C;
+                ++In;
+            }
+        }
+        return true;
+    }
+
+    // The quoted value at At, decoded in place into Value; where it ends
+    // (past its closing quote), or null when it is no sound value.
+    char* ReadValue(char* At, const char* End, std::string_view& Value)
+    {
+        if (At == End || (*At != '"' && *At != '\'')) return nullptr;
+        const char Quote = *At;
+        char* Start = At + 1;
+        // Values are short: one look at each byte finds the quote, or the first
+        // reference or blank from which the value is decoded in place.
+        char* Out = Start;
+        const char OtherQuote = Quote == '"' ? '\'' : '"';
+        while (true)
+        {
+            Out = SkipPlainValue(Out, End);
+            // The other quote is a plain byte inside the value.
+            if (Out == End || *Out != OtherQuote) break;
+            ++Out;
+        }
+        if (Out == End) return nullptr;
+        char* Close = Out;
+        if (*Out != Quote)
+        {
+            Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End - Out)));
+            if (!Close || !DecodeValue(Out, Close)) return nullptr;
+        }
+        Value = std::string_view(Start, static_cast<size_t>(Out - Start));
+        return Close + 1;
+    }
+}
+
 FXmlPullReader::FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept)
     : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size()), Attributes_(Kept ? *Kept : OwnAttributes_)
 {
@@ -198,10 +269,17 @@ EXmlEvent FXmlPullReader::Next()
         char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
         if (!Lt) return Fail(End_);
         P_ = Lt;
-        if (StartsWith(P_, End_, "</"))
+        // Most markup is a start or an end tag, told by the byte after "<".
+        const char Second = Lt + 1 < End_ ? Lt[1] : '\0';
+        if (Second == '/')
         {
             if (!ReadEndTag()) return Fail(P_);
             return Last_ = EXmlEvent::EndElement;
+        }
+        if (Second != '!' && Second != '?')
+        {
+            if (!ReadStartTag()) return Fail(P_);
+            return Last_ = EXmlEvent::StartElement;
         }
         if (StartsWith(P_, End_, "<![CDATA["))
         {
@@ -299,26 +377,45 @@ bool FXmlPullReader::ReadStartTag()
     FirstAttribute_ = Attributes_.size();
     while (true)
     {
-        const char* Blank = Q;
-        Q = SkipBlanks(Q, End_);
-        if (Q == End_) return Fault();
-        if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
+        // Attributes are set apart by blanks, nearly always by one space,
+        // which is looked at first; so is "=" right before the quote.
+        if (Q < LastClose_ && *Q == ' ' && IsNameStart(Q[1]))
         {
-            bSelfClosing_ = *Q == '/';
-            P_ = Begin_ + (Q - Begin_) + (bSelfClosing_ ? 2 : 1);
-            break;
+            ++Q;
         }
-        // Attributes are set apart by blanks.
-        if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+        else
+        {
+            const char* Blank = Q;
+            Q = SkipBlanks(Q, End_);
+            if (Q == End_) return Fault();
+            if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
+            {
+                bSelfClosing_ = *Q == '/';
+                P_ = Begin_ + (Q - Begin_) + (bSelfClosing_ ? 2 : 1);
+                break;
+            }
+            if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+        }
         const char* AttributeName = Q;
         Q = SkipName(Q);
-        FXmlPullAttribute& Attribute = Attributes_.emplace_back();
-        Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
-        Q = SkipBlanks(Q, End_);
-        if (Q == End_ || *Q != '=') return Fault();
-        P_ = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
-        if (!ReadAttributeValue(Attribute.Value)) return false;
-        Q = P_;
+        const std::string_view Attribute(AttributeName, static_cast<size_t>(Q - AttributeName));
+        // Q is at the ">" at the latest, and a "=" stands before it.
+        char* ValueStart = Begin_ + (Q - Begin_) + 1;
+        if (*Q != '=' || (*ValueStart != '"' && *ValueStart != '\''))
+        {
+            Q = SkipBlanks(Q, End_);
+            if (Q == End_ || *Q != '=') return Fault();
+            ValueStart = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
+        }
+        std::string_view Value;
+        char* After = ReadValue(ValueStart, End_, Value);
+        if (!After)
+        {
+            P_ = ValueStart;
+            return false;
+        }
+        Attributes_.push_back({Attribute, Value});
+        Q = After;
     }
     if (Open_.size() >= static_cast<size_t>(FXmlFile::MaxDepth))
     {
@@ -326,53 +423,6 @@ bool FXmlPullReader::ReadStartTag()
         return false;
     }
     Open_.push_back(Tag_);
-    return true;
-}
-
-bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
-{
-    if (P_ == End_ || (*P_ != '"' && *P_ != '\'')) return false;
-    const char Quote = *P_;
-    char* Start = P_ + 1;
-    // Values are short: one look at each byte finds the quote, or the first
-    // reference or blank from which the value is decoded in place.
-    char* Out = Start;
-    const char OtherQuote = Quote == '"' ? '\'' : '"';
-    while (true)
-    {
-        Out = SkipPlainValue(Out, End_);
-        // The other quote is a plain byte inside the value.
-        if (Out == End_ || *Out != OtherQuote) break;
-        ++Out;
-    }
-    if (Out == End_) return false;
-    char* Close = Out;
-    if (*Out != Quote)
-    {
-        Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End_ - Out)));
-        if (!Close) return false;
-    }
-    for (const char* In = Out; In < Close;)
-    {
-        const char C = *In;
-        if (C == '&')
-        {
-            if (!DecodeReference(In, Close, Out)) return false;
-        }
-        else if (IsBlank(C))
-        {
-            // A CR LF pair is one blank, as line ends are one.
-            *Out++ = ' ';
-            In += (C == '\r' && In + 1 < Close && In[1] == '\n') ? 2 : 1;
-        }
-        else
-        {
-            *Out++ = C;
-            ++In;
-        }
-    }
-    Value = std::string_view(Start, static_cast<size_t>(Out - Start));
-    P_ = Close + 1;
     return true;
 }
 

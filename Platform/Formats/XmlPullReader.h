@@ -63,7 +63,6 @@ private:
     bool SkipMarkup();
     bool ReadStartTag();
     bool ReadEndTag();
-    bool ReadAttributeValue(std::string_view& Value);
     bool CheckDeclaration(const char* From, const char* To) const;
 
     char* const Begin_;

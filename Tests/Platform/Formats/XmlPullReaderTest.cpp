@@ -126,13 +126,15 @@ TEST(XmlPullReader, ValuesPointIntoTheTextDecodedInPlace)
 
 TEST(XmlPullReader, ValuesOfEveryLengthEndAtTheirQuote)
 {
-    // Plain runs are scanned a few bytes a step: the byte that stops one may stand anywhere.
+    // Plain runs are scanned a word a step while a whole word is left in the
+    // text: the byte that stops one may stand anywhere in a word, or in the
+    // last few bytes, and a space or a "!" stops the look but not the run.
     const struct
     {
         std::string Stop;
         std::string Decoded;
-    } Stops[] = {{"", ""}, {"&amp;", "&"}, {"\t", " "}, {"'", "'"}, {"&#65;", "A"}};
-    for (size_t Length = 0; Length <= 9; ++Length)
+    } Stops[] = {{"", ""}, {"&amp;", "&"}, {"\t", " "}, {"'", "'"}, {"&#65;", "A"}, {" ", " "}, {"! ", "! "}};
+    for (size_t Length = 0; Length <= 17; ++Length)
     {
         for (const auto& Stop : Stops)
         {
