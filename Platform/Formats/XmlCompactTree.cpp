@@ -87,9 +87,19 @@ bool FXmlCompactTree::ReadEvent() const
         // The reader has added the element's attributes to the tree's.
         const std::string_view Tag = Reader_->GetTag();
         const uint32_t First = static_cast<uint32_t>(Attributes_.size() - Reader_->GetAttributes().size());
-        Open_.push_back(static_cast<uint32_t>(Nodes_.size()));
+        const uint32_t Element = static_cast<uint32_t>(Nodes_.size());
         Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
-                          static_cast<uint32_t>(Open_.size() - 1)});
+                          static_cast<uint32_t>(Open_.size())});
+        // A self-closing element is closed with its start: its end can meet no fault.
+        if (Reader_->IsEmptyElement())
+        {
+            Reader_->Next();
+            Nodes_[Element].SubtreeEnd = Element + 1;
+        }
+        else
+        {
+            Open_.push_back(Element);
+        }
         return true;
     }
     if (Event == EXmlEvent::EndElement)

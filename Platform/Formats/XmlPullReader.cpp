@@ -99,7 +99,8 @@ namespace
         return static_cast<const char*>(Found);
     }
 
-    const char* SkipBlanks(const char* P, const char* End)
+    template <class TChar>
+    TChar* SkipBlanks(TChar* P, const char* End)
     {
         while (P < End && IsBlank(*P)) ++P;
         return P;
@@ -206,21 +207,20 @@ namespace
         char* Start = At + 1;
         // Values are short: one look at each byte finds the quote, or the first
         // reference or blank from which the value is decoded in place.
-        char* Out = Start;
-        const char OtherQuote = Quote == '"' ? '\'' : '"';
-        while (true)
-        {
-            Out = SkipPlainValue(Out, End);
-            // The other quote is a plain byte inside the value.
-            if (Out == End || *Out != OtherQuote) break;
-            ++Out;
-        }
-        if (Out == End) return nullptr;
+        char* Out = SkipPlainValue(Start, End);
         char* Close = Out;
-        if (*Out != Quote)
+        if (Out == End || *Out != Quote)
         {
-            Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End - Out)));
-            if (!Close || !DecodeValue(Out, Close)) return nullptr;
+            // The other quote is a plain byte inside the value.
+            const char OtherQuote = Quote == '"' ? '\'' : '"';
+            while (Out != End && *Out == OtherQuote) Out = SkipPlainValue(Out + 1, End);
+            if (Out == End) return nullptr;
+            Close = Out;
+            if (*Out != Quote)
+            {
+                Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End - Out)));
+                if (!Close || !DecodeValue(Out, Close)) return nullptr;
+            }
         }
         Value = std::string_view(Start, static_cast<size_t>(Out - Start));
         return Close + 1;
@@ -243,16 +243,9 @@ EXmlEvent FXmlPullReader::Fail(const char* At)
     return Last_ = EXmlEvent::Error;
 }
 
-EXmlEvent FXmlPullReader::Next()
+EXmlEvent FXmlPullReader::ReadNext()
 {
     if (bFailed_) return EXmlEvent::Error;
-    if (bSelfClosing_)
-    {
-        bSelfClosing_ = false;
-        Tag_ = Open_.back();
-        Open_.pop_back();
-        return Last_ = EXmlEvent::EndElement;
-    }
     while (true)
     {
         if (Open_.empty())
@@ -303,7 +296,7 @@ bool FXmlPullReader::SkipMarkup()
     while (true)
     {
         // Blanks count only outside the root; inside, text is skipped before.
-        if (Open_.empty()) P_ = const_cast<char*>(SkipBlanks(P_, End_));
+        if (Open_.empty()) P_ = SkipBlanks(P_, End_);
         if (StartsWith(P_, End_, "<!--"))
         {
             const char* Close = Find(P_ + 4, End_, "-->");
@@ -362,11 +355,11 @@ bool FXmlPullReader::CheckDeclaration(const char* From, const char* To) const
 
 bool FXmlPullReader::ReadStartTag()
 {
-    const char* Name = P_ + 1;
-    const char* Q = Name;
+    char* Name = P_ + 1;
+    char* Q = Name;
     // A fault is placed where it is seen.
     const auto Fault = [&] {
-        P_ = Begin_ + (Q - Begin_);
+        P_ = Q;
         return false;
     };
     // A tag ends at a ">", so names before the last one need no bounds check.
@@ -391,7 +384,7 @@ bool FXmlPullReader::ReadStartTag()
             if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
             {
                 bSelfClosing_ = *Q == '/';
-                P_ = Begin_ + (Q - Begin_) + (bSelfClosing_ ? 2 : 1);
+                P_ = Q + (bSelfClosing_ ? 2 : 1);
                 break;
             }
             if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
@@ -400,12 +393,12 @@ bool FXmlPullReader::ReadStartTag()
         Q = SkipName(Q);
         const std::string_view Attribute(AttributeName, static_cast<size_t>(Q - AttributeName));
         // Q is at the ">" at the latest, and a "=" stands before it.
-        char* ValueStart = Begin_ + (Q - Begin_) + 1;
+        char* ValueStart = Q + 1;
         if (*Q != '=' || (*ValueStart != '"' && *ValueStart != '\''))
         {
             Q = SkipBlanks(Q, End_);
             if (Q == End_ || *Q != '=') return Fault();
-            ValueStart = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
+            ValueStart = SkipBlanks(Q + 1, End_);
         }
         std::string_view Value;
         char* After = ReadValue(ValueStart, End_, Value);
@@ -419,7 +412,7 @@ bool FXmlPullReader::ReadStartTag()
     }
     if (Open_.size() >= static_cast<size_t>(FXmlFile::MaxDepth))
     {
-        P_ = const_cast<char*>(Name - 1);
+        P_ = Name - 1;
         return false;
     }
     Open_.push_back(Tag_);

@@ -46,7 +46,20 @@ public:
     // there in document order (for a tree that keeps them anyway).
     explicit FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept = nullptr);
 
-    EXmlEvent Next();
+    EXmlEvent Next()
+    {
+        // A self-closing element ends right after it starts, and often.
+        if (bSelfClosing_ && !bFailed_)
+        {
+            bSelfClosing_ = false;
+            Tag_ = Open_.back();
+            Open_.pop_back();
+            return Last_ = EXmlEvent::EndElement;
+        }
+        return ReadNext();
+    }
+    // Whether the element just started is self-closing ("<a/>"): its end is the next event.
+    bool IsEmptyElement() const { return Last_ == EXmlEvent::StartElement && bSelfClosing_; }
 
     // The tag of the element just started or ended.
     std::string_view GetTag() const { return Tag_; }
@@ -58,6 +71,7 @@ public:
     size_t GetErrorOffset() const { return ErrorOffset_; }
 
 private:
+    EXmlEvent ReadNext();
     EXmlEvent Fail(const char* At);
     // Skips what may stand outside or between elements; false on a fault.
     bool SkipMarkup();
