@@ -86,6 +86,43 @@ namespace
         return P;
     }
 
+    struct FMarkupCount
+    {
+        size_t Nuls = 0;
+        size_t Elements = 0;
+        size_t Equals = 0;
+    };
+
+    // The NUL bytes of the text, the "<" that may start an element (not
+    // followed by "/", "!" or "?") and the "=" before its last byte: upper
+    // bounds of its elements and, with one more, its attributes. Counted
+    // branch-free in blocks small enough for byte counters, which the
+    // compiler turns into vector code; a block's length is a multiple of any
+    // vector's, so that no block ends in a byte-by-byte tail.
+    FMarkupCount CountMarkup(const char* Text, size_t Size)
+    {
+        constexpr size_t BlockLength = 240;
+        FMarkupCount Count;
+        const size_t Last = Size == 0 ? 0 : Size - 1;
+        for (size_t Block = 0; Block < Last; Block += BlockLength)
+        {
+            const size_t End = std::min(Last, Block + BlockLength);
+            uint8_t Nuls = 0, Elements = 0, Equals = 0;
+            for (size_t I = Block; I < End; ++I)
+            {
+                const char C = Text[I], Next = Text[I + 1];
+                Nuls += C == '\0';
+                Elements += (C == '<') & (Next != '/') & (Next != '!') & (Next != '?');
+                Equals += C == '=';
+            }
+            Count.Nuls += Nuls;
+            Count.Elements += Elements;
+            Count.Equals += Equals;
+        }
+        Count.Nuls += Size != 0 && Text[Last] == '\0';
+        return Count;
+    }
+
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
     {
         return static_cast<size_t>(End - P) >= Prefix.size() && std::memcmp(P, Prefix.data(), Prefix.size()) == 0;
@@ -231,7 +268,21 @@ FXmlPullReader::FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribu
     : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size()), Attributes_(Kept ? *Kept : OwnAttributes_)
 {
     if (Text.empty()) return;
-    if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    bool bNul = false;
+    if (Kept)
+    {
+        // A caller that keeps everything wants room for it: the bounds are
+        // counted in the look for NUL bytes.
+        const FMarkupCount Count = CountMarkup(Begin_, Text.size());
+        bNul = Count.Nuls != 0;
+        MaxElements_ = Count.Elements;
+        MaxAttributes_ = Count.Equals + 1;
+    }
+    else
+    {
+        bNul = std::memchr(Begin_, 0, Text.size()) != nullptr;
+    }
+    if (bNul) Fail(std::find(Begin_, End_, '\0'));
     if (const void* Last = memrchr(Begin_, '>', Text.size())) LastClose_ = static_cast<const char*>(Last);
     if (StartsWith(P_, End_, "\xEF\xBB\xBF")) P_ += 3;
 }
@@ -243,117 +294,7 @@ EXmlEvent FXmlPullReader::Fail(const char* At)
     return Last_ = EXmlEvent::Error;
 }
 
-EXmlEvent FXmlPullReader::ReadNext()
-{
-    if (bFailed_) return EXmlEvent::Error;
-    while (true)
-    {
-        if (Open_.empty())
-        {
-            if (!SkipMarkup()) return Fail(P_);
-            if (P_ == End_) return bRootSeen_ ? Last_ = EXmlEvent::End : Fail(P_);
-            // One root element, and nothing but markup around it.
-            if (bRootSeen_ || *P_ != '<' || !IsNameStart(P_ + 1 < End_ ? P_[1] : '\0')) return Fail(P_);
-            bRootSeen_ = true;
-            if (!ReadStartTag()) return Fail(P_);
-            return Last_ = EXmlEvent::StartElement;
-        }
-        // Text is skipped up to the next markup.
-        char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
-        if (!Lt) return Fail(End_);
-        P_ = Lt;
-        // Most markup is a start or an end tag, told by the byte after "<".
-        const char Second = Lt + 1 < End_ ? Lt[1] : '\0';
-        if (Second == '/')
-        {
-            if (!ReadEndTag()) return Fail(P_);
-            return Last_ = EXmlEvent::EndElement;
-        }
-        if (Second != '!' && Second != '?')
-        {
-            if (!ReadStartTag()) return Fail(P_);
-            return Last_ = EXmlEvent::StartElement;
-        }
-        if (StartsWith(P_, End_, "<![CDATA["))
-        {
-            const char* Close = Find(P_, End_, "]]>");
-            if (!Close) return Fail(P_);
-            P_ = Begin_ + (Close - Begin_) + 3;
-            continue;
-        }
-        if (StartsWith(P_, End_, "<!--") || StartsWith(P_, End_, "<?"))
-        {
-            if (!SkipMarkup()) return Fail(P_);
-            continue;
-        }
-        if (!ReadStartTag()) return Fail(P_);
-        return Last_ = EXmlEvent::StartElement;
-    }
-}
-
-bool FXmlPullReader::SkipMarkup()
-{
-    while (true)
-    {
-        // Blanks count only outside the root; inside, text is skipped before.
-        if (Open_.empty()) P_ = SkipBlanks(P_, End_);
-        if (StartsWith(P_, End_, "<!--"))
-        {
-            const char* Close = Find(P_ + 4, End_, "-->");
-            if (!Close) return false;
-            P_ = Begin_ + (Close - Begin_) + 3;
-        }
-        else if (StartsWith(P_, End_, "<?"))
-        {
-            const char* Target = P_ + 2;
-            const char* TargetEnd = Target;
-            if (TargetEnd == End_ || !IsNameStart(*TargetEnd)) return false;
-            while (TargetEnd < End_ && IsNameChar(*TargetEnd)) ++TargetEnd;
-            const char* Close = Find(TargetEnd, End_, "?>");
-            if (!Close) return false;
-            if (CaseBlind::Ascii::Equals(std::string_view(Target, static_cast<size_t>(TargetEnd - Target)), "xml"))
-            {
-                // The declaration only opens the document, and only in UTF-8.
-                const bool bOpens = P_ == Begin_ || (P_ == Begin_ + 3 && StartsWith(Begin_, End_, "\xEF\xBB\xBF"));
-                if (!bOpens || !CheckDeclaration(TargetEnd, Close)) return false;
-            }
-            P_ = Begin_ + (Close - Begin_) + 2;
-        }
-        else if (Open_.empty() && !bRootSeen_ && StartsWith(P_, End_, "<!DOCTYPE"))
-        {
-            // Without an internal subset a DOCTYPE ends at its first ">" outside quotes.
-            const char* Q = P_ + 9;
-            char Quote = 0;
-            for (; Q < End_ && (Quote || *Q != '>'); ++Q)
-            {
-                if (Quote ? *Q == Quote : (*Q == '"' || *Q == '\'')) Quote = Quote ? 0 : *Q;
-                else if (!Quote && (*Q == '[' || *Q == '<')) return false;
-            }
-            if (Q == End_) return false;
-            P_ = Begin_ + (Q - Begin_) + 1;
-        }
-        else
-        {
-            return true;
-        }
-    }
-}
-
-bool FXmlPullReader::CheckDeclaration(const char* From, const char* To) const
-{
-    const char* Encoding = Find(From, To, "encoding");
-    if (!Encoding) return true;
-    const char* Q = SkipBlanks(Encoding + 8, To);
-    if (Q == To || *Q != '=') return false;
-    Q = SkipBlanks(Q + 1, To);
-    if (Q == To || (*Q != '"' && *Q != '\'')) return false;
-    const char* Close = static_cast<const char*>(std::memchr(Q + 1, *Q, static_cast<size_t>(To - Q - 1)));
-    if (!Close) return false;
-    const std::string_view Name(Q + 1, static_cast<size_t>(Close - Q - 1));
-    return CaseBlind::Ascii::Equals(Name, "UTF-8") || CaseBlind::Ascii::Equals(Name, "UTF8");
-}
-
-bool FXmlPullReader::ReadStartTag()
+[[gnu::always_inline]] inline bool FXmlPullReader::ReadStartTag()
 {
     char* Name = P_ + 1;
     char* Q = Name;
@@ -419,7 +360,7 @@ bool FXmlPullReader::ReadStartTag()
     return true;
 }
 
-bool FXmlPullReader::ReadEndTag()
+inline bool FXmlPullReader::ReadEndTag()
 {
     const char* Name = P_ + 2;
     if (Name >= LastClose_) return false;
@@ -435,4 +376,107 @@ bool FXmlPullReader::ReadEndTag()
     Open_.pop_back();
     P_ = Begin_ + (Q - Begin_) + 1;
     return true;
+}
+
+EXmlEvent FXmlPullReader::ReadNext()
+{
+    if (bFailed_) return EXmlEvent::Error;
+    // Every way to a start tag ends here, so that its reading is inlined once.
+    while (true)
+    {
+        if (Open_.empty())
+        {
+            if (!SkipMarkup()) return Fail(P_);
+            if (P_ == End_) return bRootSeen_ ? Last_ = EXmlEvent::End : Fail(P_);
+            // One root element, and nothing but markup around it.
+            if (bRootSeen_ || *P_ != '<' || !IsNameStart(P_ + 1 < End_ ? P_[1] : '\0')) return Fail(P_);
+            bRootSeen_ = true;
+            break;
+        }
+        // Text is skipped up to the next markup.
+        char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
+        if (!Lt) return Fail(End_);
+        P_ = Lt;
+        // Most markup is a start or an end tag, told by the byte after "<".
+        const char Second = Lt + 1 < End_ ? Lt[1] : '\0';
+        if (Second == '/')
+        {
+            if (!ReadEndTag()) return Fail(P_);
+            return Last_ = EXmlEvent::EndElement;
+        }
+        if (Second != '!' && Second != '?') break;
+        if (StartsWith(P_, End_, "<![CDATA["))
+        {
+            const char* Close = Find(P_, End_, "]]>");
+            if (!Close) return Fail(P_);
+            P_ = Begin_ + (Close - Begin_) + 3;
+            continue;
+        }
+        if (!StartsWith(P_, End_, "<!--") && !StartsWith(P_, End_, "<?")) break;
+        if (!SkipMarkup()) return Fail(P_);
+    }
+    if (!ReadStartTag()) return Fail(P_);
+    return Last_ = EXmlEvent::StartElement;
+}
+
+bool FXmlPullReader::SkipMarkup()
+{
+    while (true)
+    {
+        // Blanks count only outside the root; inside, text is skipped before.
+        if (Open_.empty()) P_ = SkipBlanks(P_, End_);
+        if (StartsWith(P_, End_, "<!--"))
+        {
+            const char* Close = Find(P_ + 4, End_, "-->");
+            if (!Close) return false;
+            P_ = Begin_ + (Close - Begin_) + 3;
+        }
+        else if (StartsWith(P_, End_, "<?"))
+        {
+            const char* Target = P_ + 2;
+            const char* TargetEnd = Target;
+            if (TargetEnd == End_ || !IsNameStart(*TargetEnd)) return false;
+            while (TargetEnd < End_ && IsNameChar(*TargetEnd)) ++TargetEnd;
+            const char* Close = Find(TargetEnd, End_, "?>");
+            if (!Close) return false;
+            if (CaseBlind::Ascii::Equals(std::string_view(Target, static_cast<size_t>(TargetEnd - Target)), "xml"))
+            {
+                // The declaration only opens the document, and only in UTF-8.
+                const bool bOpens = P_ == Begin_ || (P_ == Begin_ + 3 && StartsWith(Begin_, End_, "\xEF\xBB\xBF"));
+                if (!bOpens || !CheckDeclaration(TargetEnd, Close)) return false;
+            }
+            P_ = Begin_ + (Close - Begin_) + 2;
+        }
+        else if (Open_.empty() && !bRootSeen_ && StartsWith(P_, End_, "<!DOCTYPE"))
+        {
+            // Without an internal subset a DOCTYPE ends at its first ">" outside quotes.
+            const char* Q = P_ + 9;
+            char Quote = 0;
+            for (; Q < End_ && (Quote || *Q != '>'); ++Q)
+            {
+                if (Quote ? *Q == Quote : (*Q == '"' || *Q == '\'')) Quote = Quote ? 0 : *Q;
+                else if (!Quote && (*Q == '[' || *Q == '<')) return false;
+            }
+            if (Q == End_) return false;
+            P_ = Begin_ + (Q - Begin_) + 1;
+        }
+        else
+        {
+            return true;
+        }
+    }
+}
+
+bool FXmlPullReader::CheckDeclaration(const char* From, const char* To) const
+{
+    const char* Encoding = Find(From, To, "encoding");
+    if (!Encoding) return true;
+    const char* Q = SkipBlanks(Encoding + 8, To);
+    if (Q == To || *Q != '=') return false;
+    Q = SkipBlanks(Q + 1, To);
+    if (Q == To || (*Q != '"' && *Q != '\'')) return false;
+    const char* Close = static_cast<const char*>(std::memchr(Q + 1, *Q, static_cast<size_t>(To - Q - 1)));
+    if (!Close) return false;
+    const std::string_view Name(Q + 1, static_cast<size_t>(Close - Q - 1));
+    return CaseBlind::Ascii::Equals(Name, "UTF-8") || CaseBlind::Ascii::Equals(Name, "UTF8");
 }

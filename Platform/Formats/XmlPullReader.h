@@ -43,7 +43,9 @@ class FXmlPullReader
 {
 public:
     // With Kept, the attributes of every element stay: they are appended
-    // there in document order (for a tree that keeps them anyway).
+    // there in document order (for a tree that keeps them anyway), and the
+    // reader counts upper bounds of the elements and attributes, so that
+    // the keeper can make room once.
     explicit FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept = nullptr);
 
     EXmlEvent Next()
@@ -67,6 +69,9 @@ public:
     std::span<const FXmlPullAttribute> GetAttributes() const { return std::span<const FXmlPullAttribute>(Attributes_).subspan(FirstAttribute_); }
     // Elements open around the current one: 0 for the root element.
     int GetDepth() const { return static_cast<int>(Open_.size()) - (Last_ == EXmlEvent::StartElement ? 1 : 0); }
+    // With Kept: no text holds more elements or attributes.
+    size_t GetMaxElements() const { return MaxElements_; }
+    size_t GetMaxAttributes() const { return MaxAttributes_; }
     // Where reading failed, in bytes from the start of the text.
     size_t GetErrorOffset() const { return ErrorOffset_; }
 
@@ -95,4 +100,6 @@ private:
     bool bRootSeen_ = false;
     bool bFailed_ = false;
     size_t ErrorOffset_ = 0;
+    size_t MaxElements_ = 0;
+    size_t MaxAttributes_ = 0;
 };
