@@ -294,7 +294,7 @@ EXmlEvent FXmlPullReader::Fail(const char* At)
     return Last_ = EXmlEvent::Error;
 }
 
-[[gnu::always_inline]] inline bool FXmlPullReader::ReadStartTag()
+[[gnu::always_inline]] bool FXmlPullReader::ReadStartTag()
 {
     char* Name = P_ + 1;
     char* Q = Name;
@@ -360,7 +360,7 @@ EXmlEvent FXmlPullReader::Fail(const char* At)
     return true;
 }
 
-inline bool FXmlPullReader::ReadEndTag()
+bool FXmlPullReader::ReadEndTag()
 {
     const char* Name = P_ + 2;
     if (Name >= LastClose_) return false;

@@ -69,7 +69,7 @@ public:
     std::span<const FXmlPullAttribute> GetAttributes() const { return std::span<const FXmlPullAttribute>(Attributes_).subspan(FirstAttribute_); }
     // Elements open around the current one: 0 for the root element.
     int GetDepth() const { return static_cast<int>(Open_.size()) - (Last_ == EXmlEvent::StartElement ? 1 : 0); }
-    // With Kept: no text holds more elements or attributes.
+    // With Kept: the text holds no more elements, nor attributes, than these.
     size_t GetMaxElements() const { return MaxElements_; }
     size_t GetMaxAttributes() const { return MaxAttributes_; }
     // Where reading failed, in bytes from the start of the text.
@@ -80,8 +80,9 @@ private:
     EXmlEvent Fail(const char* At);
     // Skips what may stand outside or between elements; false on a fault.
     bool SkipMarkup();
-    bool ReadStartTag();
-    bool ReadEndTag();
+    // Inlined into ReadNext, their one caller.
+    inline bool ReadStartTag();
+    inline bool ReadEndTag();
     bool CheckDeclaration(const char* From, const char* To) const;
 
     char* const Begin_;
