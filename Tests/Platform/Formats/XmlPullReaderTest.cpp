@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -145,4 +146,25 @@ TEST(XmlPullReader, ValuesOfEveryLengthEndAtTheirQuote)
             EXPECT_EQ(Events("<a v=\"" + Run + Stop.Stop).substr(0, 6), "error@");
         }
     }
+}
+
+TEST(XmlPullReader, TellsSelfClosingElementsAndBoundsWhatItKeeps)
+{
+    std::string Text = "<?xml version=\"1.0\"?><a x=\"1\"><!-- <n/> = --><b y='='/><c></c><![CDATA[<d>]]></a>";
+    std::vector<FXmlPullAttribute> Kept;
+    FXmlPullReader Reader(Text, &Kept);
+    const size_t MaxElements = Reader.GetMaxElements(), MaxAttributes = Reader.GetMaxAttributes();
+    std::string Empty;
+    size_t Elements = 0;
+    for (EXmlEvent Event = Reader.Next(); Event == EXmlEvent::StartElement || Event == EXmlEvent::EndElement; Event = Reader.Next())
+    {
+        if (Event != EXmlEvent::StartElement) continue;
+        ++Elements;
+        Empty += std::string(Reader.GetTag()) + (Reader.IsEmptyElement() ? "/ " : " ");
+    }
+    EXPECT_EQ(Empty, "a b/ c ");
+    EXPECT_FALSE(Reader.IsEmptyElement());
+    EXPECT_GE(MaxElements, Elements);
+    EXPECT_GE(MaxAttributes, Kept.size());
+    EXPECT_EQ(Kept.size(), 2u);
 }
