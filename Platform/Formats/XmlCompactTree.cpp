@@ -1,41 +1,6 @@
 #include "Formats/XmlCompactTree.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
-
-namespace
-{
-    // Upper bounds of the elements and attributes, so that the arrays are
-    // allocated once: every element starts with "<" and a name, every
-    // attribute has a "=".
-    void Bounds(std::span<const char> Text, size_t& Elements, size_t& Attributes)
-    {
-        // A "<" not followed by "/", "!" or "?" may start an element. Counted
-        // branch-free in blocks small enough for byte counters, which the
-        // compiler turns into vector code.
-        size_t Opening = 0, Other = 0, Equals = 0;
-        const size_t Last = Text.empty() ? 0 : Text.size() - 1;
-        for (size_t Block = 0; Block < Last; Block += 255)
-        {
-            const size_t End = std::min(Last, Block + 255);
-            uint8_t BlockOpening = 0, BlockOther = 0, BlockEquals = 0;
-            for (size_t I = Block; I < End; ++I)
-            {
-                const bool bOpen = Text[I] == '<';
-                const char Next = Text[I + 1];
-                BlockOpening += bOpen;
-                BlockOther += bOpen & (Next == '/' || Next == '!' || Next == '?');
-                BlockEquals += Text[I] == '=';
-            }
-            Opening += BlockOpening;
-            Other += BlockOther;
-            Equals += BlockEquals;
-        }
-        Elements = Opening - Other;
-        Attributes = Equals + 1;
-    }
-}
 
 bool FXmlCompactTree::Load(std::span<char> Text)
 {
@@ -53,11 +18,10 @@ void FXmlCompactTree::Open(std::span<char> Text)
         bFailed_ = true;
         return;
     }
-    size_t Elements = 0, AttributeCount = 0;
-    Bounds(Text, Elements, AttributeCount);
-    Nodes_.reserve(Elements);
-    Attributes_.reserve(AttributeCount);
+    // The arrays are allocated once.
     Reader_.emplace(Text, &Attributes_);
+    Nodes_.reserve(Reader_->GetMaxElements());
+    Attributes_.reserve(Reader_->GetMaxAttributes());
 }
 
 bool FXmlCompactTree::Finish()
@@ -85,9 +49,19 @@ bool FXmlCompactTree::ReadEvent() const
         // The reader has added the element's attributes to the tree's.
         const std::string_view Tag = Reader_->GetTag();
         const uint32_t First = static_cast<uint32_t>(Attributes_.size() - Reader_->GetAttributes().size());
-        Open_.push_back(static_cast<uint32_t>(Nodes_.size()));
+        const uint32_t Element = static_cast<uint32_t>(Nodes_.size());
         Nodes_.push_back({Tag.data(), static_cast<uint32_t>(Tag.size()), First, static_cast<uint32_t>(Attributes_.size()), 0,
-                          static_cast<uint32_t>(Open_.size() - 1)});
+                          static_cast<uint32_t>(Open_.size())});
+        // A self-closing element is closed with its start: its end can meet no fault.
+        if (Reader_->IsEmptyElement())
+        {
+            Reader_->Next();
+            Nodes_[Element].SubtreeEnd = Element + 1;
+        }
+        else
+        {
+            Open_.push_back(Element);
+        }
         return true;
     }
     if (Event == EXmlEvent::EndElement)

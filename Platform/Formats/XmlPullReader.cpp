@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -58,19 +59,68 @@ namespace
         }
     }
 
-    // The first byte in [P, End) that ends the plain run of a value, or End;
-    // four bytes a step, as names.
+    // The first byte in [P, End) that ends the plain run of a value, or End.
+    // Eight bytes a step while they lie inside the text: every stop byte is
+    // below "(", and the lowest byte below it is flagged exactly (a borrow
+    // only runs upwards), so one look per word finds the candidate, which
+    // the table then judges (a space and a few marks go on).
     char* SkipPlainValue(char* P, const char* End)
     {
-        for (; End - P >= 4; P += 4)
+        static_assert(std::endian::native == std::endian::little, "the lowest byte of a word is its first");
+        constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+        while (End - P >= 8)
         {
-            if (Is(P[0], ValueStop)) return P;
-            if (Is(P[1], ValueStop)) return P + 1;
-            if (Is(P[2], ValueStop)) return P + 2;
-            if (Is(P[3], ValueStop)) return P + 3;
+            uint64_t Word;
+            std::memcpy(&Word, P, sizeof(Word));
+            const uint64_t Below = (Word - Ones * '(') & ~Word & Highs;
+            if (Below == 0)
+            {
+                P += 8;
+                continue;
+            }
+            P += std::countr_zero(Below) / 8;
+            if (Is(*P, ValueStop)) return P;
+            ++P;
         }
         while (P < End && !Is(*P, ValueStop)) ++P;
         return P;
+    }
+
+    struct FMarkupCount
+    {
+        size_t Nuls = 0;
+        size_t Elements = 0;
+        size_t Equals = 0;
+    };
+
+    // The NUL bytes of the text, the "<" that may start an element (not
+    // followed by "/", "!" or "?") and the "=" before its last byte: upper
+    // bounds of its elements and, with one more, its attributes. Counted
+    // branch-free in blocks small enough for byte counters, which the
+    // compiler turns into vector code; a block's length is a multiple of any
+    // vector's, so that no block ends in a byte-by-byte tail.
+    FMarkupCount CountMarkup(const char* Text, size_t Size)
+    {
+        constexpr size_t BlockLength = 240;
+        FMarkupCount Count;
+        const size_t Last = Size == 0 ? 0 : Size - 1;
+        for (size_t Block = 0; Block < Last; Block += BlockLength)
+        {
+            const size_t End = std::min(Last, Block + BlockLength);
+            uint8_t Nuls = 0, Elements = 0, Equals = 0;
+            for (size_t I = Block; I < End; ++I)
+            {
+                const char C = Text[I], Next = Text[I + 1];
+                Nuls += C == '\0';
+                Elements += (C == '<') & (Next != '/') & (Next != '!') & (Next != '?');
+                Equals += C == '=';
+            }
+            Count.Nuls += Nuls;
+            Count.Elements += Elements;
+            Count.Equals += Equals;
+        }
+        Count.Nuls += Size != 0 && Text[Last] == '\0';
+        return Count;
     }
 
     bool StartsWith(const char* P, const char* End, std::string_view Prefix)
@@ -86,7 +136,8 @@ namespace
         return static_cast<const char*>(Found);
     }
 
-    const char* SkipBlanks(const char* P, const char* End)
+    template <class TChar>
+    TChar* SkipBlanks(TChar* P, const char* End)
     {
         while (P < End && IsBlank(*P)) ++P;
         return P;
@@ -156,11 +207,82 @@ namespace
     }
 }
 
+namespace
+{
+    // Decodes the value [Out, Close) in place from its first reference or
+    // blank on; false on a reference the reader does not know.
+    [[gnu::noinline]] bool DecodeValue(char*& Out, const char* Close)
+    {
+        for (const char* In = Out; In < Close;)
+        {
+            const char C = *In;
+            if (C == '&')
+            {
+                if (!DecodeReference(In, Close, Out)) return false;
+            }
+            else if (IsBlank(C))
+            {
+                // A CR LF pair is one blank, as line ends are one.
+                *Out++ = ' ';
+                In += (C == '\r' && In + 1 < Close && In[1] == '\n') ? 2 : 1;
+            }
+            else
+            {
+                *Out++ = C;
+                ++In;
+            }
+        }
+        return true;
+    }
+
+    // The quoted value at At, decoded in place into Value; where it ends
+    // (past its closing quote), or null when it is no sound value.
+    char* ReadValue(char* At, const char* End, std::string_view& Value)
+    {
+        if (At == End || (*At != '"' && *At != '\'')) return nullptr;
+        const char Quote = *At;
+        char* Start = At + 1;
+        // Values are short: one look at each byte finds the quote, or the first
+        // reference or blank from which the value is decoded in place.
+        char* Out = SkipPlainValue(Start, End);
+        char* Close = Out;
+        if (Out == End || *Out != Quote)
+        {
+            // The other quote is a plain byte inside the value.
+            const char OtherQuote = Quote == '"' ? '\'' : '"';
+            while (Out != End && *Out == OtherQuote) Out = SkipPlainValue(Out + 1, End);
+            if (Out == End) return nullptr;
+            Close = Out;
+            if (*Out != Quote)
+            {
+                Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End - Out)));
+                if (!Close || !DecodeValue(Out, Close)) return nullptr;
+            }
+        }
+        Value = std::string_view(Start, static_cast<size_t>(Out - Start));
+        return Close + 1;
+    }
+}
+
 FXmlPullReader::FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept)
     : Begin_(Text.data()), P_(Text.data()), End_(Text.data() + Text.size()), Attributes_(Kept ? *Kept : OwnAttributes_)
 {
     if (Text.empty()) return;
-    if (std::memchr(Begin_, 0, Text.size())) Fail(std::find(Begin_, End_, '\0'));
+    bool bNul = false;
+    if (Kept)
+    {
+        // A caller that keeps everything wants room for it: the bounds are
+        // counted in the look for NUL bytes.
+        const FMarkupCount Count = CountMarkup(Begin_, Text.size());
+        bNul = Count.Nuls != 0;
+        MaxElements_ = Count.Elements;
+        MaxAttributes_ = Count.Equals + 1;
+    }
+    else
+    {
+        bNul = std::memchr(Begin_, 0, Text.size()) != nullptr;
+    }
+    if (bNul) Fail(std::find(Begin_, End_, '\0'));
     if (const void* Last = memrchr(Begin_, '>', Text.size())) LastClose_ = static_cast<const char*>(Last);
     if (StartsWith(P_, End_, "\xEF\xBB\xBF")) P_ += 3;
 }
@@ -172,16 +294,94 @@ EXmlEvent FXmlPullReader::Fail(const char* At)
     return Last_ = EXmlEvent::Error;
 }
 
-EXmlEvent FXmlPullReader::Next()
+[[gnu::always_inline]] bool FXmlPullReader::ReadStartTag()
+{
+    char* Name = P_ + 1;
+    char* Q = Name;
+    // A fault is placed where it is seen.
+    const auto Fault = [&] {
+        P_ = Q;
+        return false;
+    };
+    // A tag ends at a ">", so names before the last one need no bounds check.
+    if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+    Q = SkipName(Q);
+    Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
+    if (&Attributes_ == &OwnAttributes_) Attributes_.clear();
+    FirstAttribute_ = Attributes_.size();
+    while (true)
+    {
+        // Attributes are set apart by blanks, nearly always by one space,
+        // which is looked at first; so is "=" right before the quote.
+        if (Q < LastClose_ && *Q == ' ' && IsNameStart(Q[1]))
+        {
+            ++Q;
+        }
+        else
+        {
+            const char* Blank = Q;
+            Q = SkipBlanks(Q, End_);
+            if (Q == End_) return Fault();
+            if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
+            {
+                bSelfClosing_ = *Q == '/';
+                P_ = Q + (bSelfClosing_ ? 2 : 1);
+                break;
+            }
+            if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
+        }
+        const char* AttributeName = Q;
+        Q = SkipName(Q);
+        const std::string_view Attribute(AttributeName, static_cast<size_t>(Q - AttributeName));
+        // Q is at the ">" at the latest, and a "=" stands before it.
+        char* ValueStart = Q + 1;
+        if (*Q != '=' || (*ValueStart != '"' && *ValueStart != '\''))
+        {
+            Q = SkipBlanks(Q, End_);
+            if (Q == End_ || *Q != '=') return Fault();
+            ValueStart = SkipBlanks(Q + 1, End_);
+        }
+        std::string_view Value;
+        char* After = ReadValue(ValueStart, End_, Value);
+        if (!After)
+        {
+            P_ = ValueStart;
+            return false;
+        }
+        Attributes_.push_back({Attribute, Value});
+        Q = After;
+    }
+    if (Open_.size() >= static_cast<size_t>(FXmlFile::MaxDepth))
+    {
+        P_ = Name - 1;
+        return false;
+    }
+    Open_.push_back(Tag_);
+    return true;
+}
+
+bool FXmlPullReader::ReadEndTag()
+{
+    const char* Name = P_ + 2;
+    if (Name >= LastClose_) return false;
+    // The open element's name, and no more name after it.
+    const std::string_view Open = Open_.back();
+    if (static_cast<size_t>(End_ - Name) <= Open.size() || std::memcmp(Name, Open.data(), Open.size()) != 0 || IsNameChar(Name[Open.size()]))
+    {
+        return false;
+    }
+    const char* Q = SkipBlanks(Name + Open.size(), End_);
+    if (Q == End_ || *Q != '>') return false;
+    Tag_ = Open_.back();
+    Open_.pop_back();
+    P_ = Begin_ + (Q - Begin_) + 1;
+    return true;
+}
+
+EXmlEvent FXmlPullReader::ReadNext()
 {
     if (bFailed_) return EXmlEvent::Error;
-    if (bSelfClosing_)
-    {
-        bSelfClosing_ = false;
-        Tag_ = Open_.back();
-        Open_.pop_back();
-        return Last_ = EXmlEvent::EndElement;
-    }
+    // Every way to a start tag ends here, so that its reading is inlined once.
     while (true)
     {
         if (Open_.empty())
@@ -191,18 +391,20 @@ EXmlEvent FXmlPullReader::Next()
             // One root element, and nothing but markup around it.
             if (bRootSeen_ || *P_ != '<' || !IsNameStart(P_ + 1 < End_ ? P_[1] : '\0')) return Fail(P_);
             bRootSeen_ = true;
-            if (!ReadStartTag()) return Fail(P_);
-            return Last_ = EXmlEvent::StartElement;
+            break;
         }
         // Text is skipped up to the next markup.
         char* Lt = P_ < End_ && *P_ == '<' ? P_ : static_cast<char*>(std::memchr(P_, '<', static_cast<size_t>(End_ - P_)));
         if (!Lt) return Fail(End_);
         P_ = Lt;
-        if (StartsWith(P_, End_, "</"))
+        // Most markup is a start or an end tag, told by the byte after "<".
+        const char Second = Lt + 1 < End_ ? Lt[1] : '\0';
+        if (Second == '/')
         {
             if (!ReadEndTag()) return Fail(P_);
             return Last_ = EXmlEvent::EndElement;
         }
+        if (Second != '!' && Second != '?') break;
         if (StartsWith(P_, End_, "<![CDATA["))
         {
             const char* Close = Find(P_, End_, "]]>");
@@ -210,14 +412,11 @@ EXmlEvent FXmlPullReader::Next()
             P_ = Begin_ + (Close - Begin_) + 3;
             continue;
         }
-        if (StartsWith(P_, End_, "<!--") || StartsWith(P_, End_, "<?"))
-        {
-            if (!SkipMarkup()) return Fail(P_);
-            continue;
-        }
-        if (!ReadStartTag()) return Fail(P_);
-        return Last_ = EXmlEvent::StartElement;
+        if (!StartsWith(P_, End_, "<!--") && !StartsWith(P_, End_, "<?")) break;
+        if (!SkipMarkup()) return Fail(P_);
     }
+    if (!ReadStartTag()) return Fail(P_);
+    return Last_ = EXmlEvent::StartElement;
 }
 
 bool FXmlPullReader::SkipMarkup()
@@ -225,7 +424,7 @@ bool FXmlPullReader::SkipMarkup()
     while (true)
     {
         // Blanks count only outside the root; inside, text is skipped before.
-        if (Open_.empty()) P_ = const_cast<char*>(SkipBlanks(P_, End_));
+        if (Open_.empty()) P_ = SkipBlanks(P_, End_);
         if (StartsWith(P_, End_, "<!--"))
         {
             const char* Close = Find(P_ + 4, End_, "-->");
@@ -280,116 +479,4 @@ bool FXmlPullReader::CheckDeclaration(const char* From, const char* To) const
     if (!Close) return false;
     const std::string_view Name(Q + 1, static_cast<size_t>(Close - Q - 1));
     return CaseBlind::Ascii::Equals(Name, "UTF-8") || CaseBlind::Ascii::Equals(Name, "UTF8");
-}
-
-bool FXmlPullReader::ReadStartTag()
-{
-    const char* Name = P_ + 1;
-    const char* Q = Name;
-    // A fault is placed where it is seen.
-    const auto Fault = [&] {
-        P_ = Begin_ + (Q - Begin_);
-        return false;
-    };
-    // A tag ends at a ">", so names before the last one need no bounds check.
-    if (Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
-    Q = SkipName(Q);
-    Tag_ = std::string_view(Name, static_cast<size_t>(Q - Name));
-    if (&Attributes_ == &OwnAttributes_) Attributes_.clear();
-    FirstAttribute_ = Attributes_.size();
-    while (true)
-    {
-        const char* Blank = Q;
-        Q = SkipBlanks(Q, End_);
-        if (Q == End_) return Fault();
-        if (*Q == '>' || (*Q == '/' && Q + 1 < End_ && Q[1] == '>'))
-        {
-            bSelfClosing_ = *Q == '/';
-            P_ = Begin_ + (Q - Begin_) + (bSelfClosing_ ? 2 : 1);
-            break;
-        }
-        // Attributes are set apart by blanks.
-        if (Q == Blank || Q >= LastClose_ || !IsNameStart(*Q)) return Fault();
-        const char* AttributeName = Q;
-        Q = SkipName(Q);
-        FXmlPullAttribute& Attribute = Attributes_.emplace_back();
-        Attribute.Name = std::string_view(AttributeName, static_cast<size_t>(Q - AttributeName));
-        Q = SkipBlanks(Q, End_);
-        if (Q == End_ || *Q != '=') return Fault();
-        P_ = Begin_ + (SkipBlanks(Q + 1, End_) - Begin_);
-        if (!ReadAttributeValue(Attribute.Value)) return false;
-        Q = P_;
-    }
-    if (Open_.size() >= static_cast<size_t>(FXmlFile::MaxDepth))
-    {
-        P_ = const_cast<char*>(Name - 1);
-        return false;
-    }
-    Open_.push_back(Tag_);
-    return true;
-}
-
-bool FXmlPullReader::ReadAttributeValue(std::string_view& Value)
-{
-    if (P_ == End_ || (*P_ != '"' && *P_ != '\'')) return false;
-    const char Quote = *P_;
-    char* Start = P_ + 1;
-    // Values are short: one look at each byte finds the quote, or the first
-    // reference or blank from which the value is decoded in place.
-    char* Out = Start;
-    const char OtherQuote = Quote == '"' ? '\'' : '"';
-    while (true)
-    {
-        Out = SkipPlainValue(Out, End_);
-        // The other quote is a plain byte inside the value.
-        if (Out == End_ || *Out != OtherQuote) break;
-        ++Out;
-    }
-    if (Out == End_) return false;
-    char* Close = Out;
-    if (*Out != Quote)
-    {
-        Close = static_cast<char*>(std::memchr(Out, Quote, static_cast<size_t>(End_ - Out)));
-        if (!Close) return false;
-    }
-    for (const char* In = Out; In < Close;)
-    {
-        const char C = *In;
-        if (C == '&')
-        {
-            if (!DecodeReference(In, Close, Out)) return false;
-        }
-        else if (IsBlank(C))
-        {
-            // A CR LF pair is one blank, as line ends are one.
-            *Out++ = ' ';
-            In += (C == '\r' && In + 1 < Close && In[1] == '\n') ? 2 : 1;
-        }
-        else
-        {
-            *Out++ = C;
-            ++In;
-        }
-    }
-    Value = std::string_view(Start, static_cast<size_t>(Out - Start));
-    P_ = Close + 1;
-    return true;
-}
-
-bool FXmlPullReader::ReadEndTag()
-{
-    const char* Name = P_ + 2;
-    if (Name >= LastClose_) return false;
-    // The open element's name, and no more name after it.
-    const std::string_view Open = Open_.back();
-    if (static_cast<size_t>(End_ - Name) <= Open.size() || std::memcmp(Name, Open.data(), Open.size()) != 0 || IsNameChar(Name[Open.size()]))
-    {
-        return false;
-    }
-    const char* Q = SkipBlanks(Name + Open.size(), End_);
-    if (Q == End_ || *Q != '>') return false;
-    Tag_ = Open_.back();
-    Open_.pop_back();
-    P_ = Begin_ + (Q - Begin_) + 1;
-    return true;
 }

@@ -43,10 +43,25 @@ class FXmlPullReader
 {
 public:
     // With Kept, the attributes of every element stay: they are appended
-    // there in document order (for a tree that keeps them anyway).
+    // there in document order (for a tree that keeps them anyway), and the
+    // reader counts upper bounds of the elements and attributes, so that
+    // the keeper can make room once.
     explicit FXmlPullReader(std::span<char> Text, std::vector<FXmlPullAttribute>* Kept = nullptr);
 
-    EXmlEvent Next();
+    EXmlEvent Next()
+    {
+        // A self-closing element ends right after it starts, and often.
+        if (bSelfClosing_ && !bFailed_)
+        {
+            bSelfClosing_ = false;
+            Tag_ = Open_.back();
+            Open_.pop_back();
+            return Last_ = EXmlEvent::EndElement;
+        }
+        return ReadNext();
+    }
+    // Whether the element just started is self-closing ("<a/>"): its end is the next event.
+    bool IsEmptyElement() const { return Last_ == EXmlEvent::StartElement && bSelfClosing_; }
 
     // The tag of the element just started or ended.
     std::string_view GetTag() const { return Tag_; }
@@ -54,16 +69,20 @@ public:
     std::span<const FXmlPullAttribute> GetAttributes() const { return std::span<const FXmlPullAttribute>(Attributes_).subspan(FirstAttribute_); }
     // Elements open around the current one: 0 for the root element.
     int GetDepth() const { return static_cast<int>(Open_.size()) - (Last_ == EXmlEvent::StartElement ? 1 : 0); }
+    // With Kept: the text holds no more elements, nor attributes, than these.
+    size_t GetMaxElements() const { return MaxElements_; }
+    size_t GetMaxAttributes() const { return MaxAttributes_; }
     // Where reading failed, in bytes from the start of the text.
     size_t GetErrorOffset() const { return ErrorOffset_; }
 
 private:
+    EXmlEvent ReadNext();
     EXmlEvent Fail(const char* At);
     // Skips what may stand outside or between elements; false on a fault.
     bool SkipMarkup();
-    bool ReadStartTag();
-    bool ReadEndTag();
-    bool ReadAttributeValue(std::string_view& Value);
+    // Inlined into ReadNext, their one caller.
+    inline bool ReadStartTag();
+    inline bool ReadEndTag();
     bool CheckDeclaration(const char* From, const char* To) const;
 
     char* const Begin_;
@@ -82,4 +101,6 @@ private:
     bool bRootSeen_ = false;
     bool bFailed_ = false;
     size_t ErrorOffset_ = 0;
+    size_t MaxElements_ = 0;
+    size_t MaxAttributes_ = 0;
 };

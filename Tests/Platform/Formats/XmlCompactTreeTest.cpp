@@ -135,3 +135,23 @@ TEST(XmlCompactTree, AFaultMetWhileAskingEndsTheTreeThere)
         EXPECT_FALSE(Tree.GetRootNode()) << Case.Source;
     }
 }
+
+TEST(XmlCompactTree, ANulByteAnywhereFailsThere)
+{
+    // The tree's reader looks for NUL bytes while it counts in blocks: a NUL
+    // at a block's edge or in the last byte is found as well as anywhere.
+    std::string Source = "<r>";
+    while (Source.size() < 600) Source += "<e a=\"1\"/>";
+    Source += "</r>";
+    for (const size_t At : {size_t{0}, size_t{1}, size_t{238}, size_t{239}, size_t{240}, size_t{241}, size_t{480}, Source.size() - 1})
+    {
+        std::string Text = Source;
+        Text[At] = '\0';
+        FXmlCompactTree Tree;
+        EXPECT_FALSE(Tree.Load(Text)) << At;
+        EXPECT_EQ(Tree.GetErrorOffset(), At);
+    }
+    std::string Text = Source;
+    FXmlCompactTree Tree;
+    EXPECT_TRUE(Tree.Load(Text));
+}

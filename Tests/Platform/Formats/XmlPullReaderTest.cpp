@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -126,13 +127,15 @@ TEST(XmlPullReader, ValuesPointIntoTheTextDecodedInPlace)
 
 TEST(XmlPullReader, ValuesOfEveryLengthEndAtTheirQuote)
 {
-    // Plain runs are scanned a few bytes a step: the byte that stops one may stand anywhere.
+    // Plain runs are scanned a word a step while a whole word is left in the
+    // text: the byte that stops one may stand anywhere in a word, or in the
+    // last few bytes, and a space or a "!" stops the look but not the run.
     const struct
     {
         std::string Stop;
         std::string Decoded;
-    } Stops[] = {{"", ""}, {"&amp;", "&"}, {"\t", " "}, {"'", "'"}, {"&#65;", "A"}};
-    for (size_t Length = 0; Length <= 9; ++Length)
+    } Stops[] = {{"", ""}, {"&amp;", "&"}, {"\t", " "}, {"'", "'"}, {"&#65;", "A"}, {" ", " "}, {"! ", "! "}};
+    for (size_t Length = 0; Length <= 17; ++Length)
     {
         for (const auto& Stop : Stops)
         {
@@ -143,4 +146,25 @@ TEST(XmlPullReader, ValuesOfEveryLengthEndAtTheirQuote)
             EXPECT_EQ(Events("<a v=\"" + Run + Stop.Stop).substr(0, 6), "error@");
         }
     }
+}
+
+TEST(XmlPullReader, TellsSelfClosingElementsAndBoundsWhatItKeeps)
+{
+    std::string Text = "<?xml version=\"1.0\"?><a x=\"1\"><!-- <n/> = --><b y='='/><c></c><![CDATA[<d>]]></a>";
+    std::vector<FXmlPullAttribute> Kept;
+    FXmlPullReader Reader(Text, &Kept);
+    const size_t MaxElements = Reader.GetMaxElements(), MaxAttributes = Reader.GetMaxAttributes();
+    std::string Empty;
+    size_t Elements = 0;
+    for (EXmlEvent Event = Reader.Next(); Event == EXmlEvent::StartElement || Event == EXmlEvent::EndElement; Event = Reader.Next())
+    {
+        if (Event != EXmlEvent::StartElement) continue;
+        ++Elements;
+        Empty += std::string(Reader.GetTag()) + (Reader.IsEmptyElement() ? "/ " : " ");
+    }
+    EXPECT_EQ(Empty, "a b/ c ");
+    EXPECT_FALSE(Reader.IsEmptyElement());
+    EXPECT_GE(MaxElements, Elements);
+    EXPECT_GE(MaxAttributes, Kept.size());
+    EXPECT_EQ(Kept.size(), 2u);
 }
