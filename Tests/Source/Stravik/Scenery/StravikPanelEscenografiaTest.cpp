@@ -98,6 +98,8 @@ TEST_F(StravikPanelEscenografia, ImportWithoutUnsavedChangesCopiesIntoTheLibrary
     EXPECT_EQ(ModelosEscenografia()[0].Archivo, "Caja.glb");
     EXPECT_EQ(ModelosEscenografia()[0].Ruta, CarpetaBibliotecaEscenografia() + "/Caja.glb");
     EXPECT_TRUE(fs::exists(Libreria() + "/Caja.glb"));
+    // The file is read on a worker: however busy the machine, it is done before the frames go on.
+    FlushAsyncTasks();
     Esperar(0.5);
     EXPECT_EQ(ModelosEscenografia()[0].Estado, ESTRVEstadoModelo::Cargado) << "loaded from the library";
     EXPECT_EQ(AjustesEscenografia().ModeloSeleccionado, 0);
