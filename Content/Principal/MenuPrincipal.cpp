@@ -30,6 +30,7 @@ namespace
 {
     const FLinearColor FondoPanel(0.012f, 0.014f, 0.018f, 0.94f);
     const FLinearColor FondoBoton(0.20f, 0.22f, 0.28f, 1.0f);
+    const FLinearColor FondoLista(0.035f, 0.04f, 0.05f, 1.0f);
     const FLinearColor FondoElegido(0.05f, 0.35f, 0.55f, 1.0f);
     const FLinearColor Acento(0.0f, 0.75f, 0.95f, 1.0f);
 
@@ -149,7 +150,10 @@ namespace
         Marco->SetHeightOverride(150.0f);
         Marco->SetWidthOverride(280.0f);
         Apilar(Marco);
-        Arbol.Add<UScrollBox>("LST_Venues", Marco);
+        // A well of its own shows where the saved venues go, also while there are none.
+        auto* Pozo = Arbol.Add<UBorder>("BO_Venues", Marco);
+        Pozo->SetBrushColor(FondoLista);
+        Arbol.Add<UScrollBox>("LST_Venues", Pozo);
         Boton(Arbol, Venue, "BTN_CargarVenue", "9EEDB6015D48184993AA0F3000C6EBBF", "LOAD VENUE", "AlCargarVenue")->SetIsEnabled(false);
         auto* Nombre = Arbol.Add<UEditableTextBox>("TXT_VenueName", Venue);
         Nombre->SetHintText(FText::AsLocalizable("", "A9B644FEBF6D46A07673030625BAFEE7", "Venue Name"));

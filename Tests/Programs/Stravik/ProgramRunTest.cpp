@@ -612,8 +612,14 @@ TEST_F(FProgramWindowTest, TheCurvePanelBendsTheSelectedScreenOnAClick)
     EXPECT_EQ(Changed(Before, Display.Capture("Stravik")), 0);
 
     ASSERT_TRUE(Display.Click("Stravik", 220, Row));
-    Sleep(1.0);
-    const FWindowPixels After = Display.Capture("Stravik");
+    // Its ends come forward within a few frames; a busy machine draws them later.
+    FWindowPixels After;
+    const double Clicked = Now();
+    do
+    {
+        Sleep(0.25);
+        After = Display.Capture("Stravik");
+    } while (Changed(Before, After) <= 500 && Now() - Clicked < StartTimeout);
     ASSERT_EQ(After.Width, 1280);
     EXPECT_TRUE(Grey(After.At(40, Row)) && White(After.At(220, Row))) << "CABINETS is chosen now";
     // Its ends come forward: over a thousand pixels of its edges and shading change.
