@@ -2,6 +2,8 @@
 
 #include "WidgetBlueprint.h"
 
+#include "Language/StravikTextoTraducido.h"
+
 #include "Core/StringUtil.h"
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
@@ -62,7 +64,7 @@ void ArmarAjustes(FWidgetTreeMaker& Arbol, UVerticalBox* Columna)
         auto* Boton = Arbol.Add<UButton>(Opcion.Boton, Filas[Opcion.bCalidad ? 0 : 1]);
         if (!Boton) continue;
         auto* Texto = Arbol.Add<UTextBlock>(FName(std::string(Opcion.Boton) + "_Texto"), Boton);
-        Texto->SetText(FText::FromString(Opcion.Etiqueta));
+        MostrarTraducido(*Texto, Opcion.Etiqueta);
         Texto->SetFont(FCoreStyle::GetDefaultFontStyle("Regular", 10.0f));
         Boton->OnClicked.AddUniqueDynamic(&Arbol.Self(), Funcion(Opcion));
     }

@@ -5,6 +5,7 @@
 #include "WidgetBlueprint.h"
 
 #include "Language/StravikIdioma.h"
+#include "Language/StravikTextoTraducido.h"
 #include "Shapes/StravikPantallas.h"
 
 #include "Core/CaseBlind.h"
@@ -81,7 +82,8 @@ namespace
 
     void Titulo(FWidgetTreeMaker& Arbol, UVerticalBox* Columna, FName Nombre, const char* Contenido)
     {
-        UTextBlock* Hecho = Texto(Arbol, Columna, Nombre, Traducir(Contenido), 11.0f);
+        UTextBlock* Hecho = Texto(Arbol, Columna, Nombre, "", 11.0f);
+        MostrarTraducido(*Hecho, Contenido);
         Hecho->SetColorAndOpacity(Acento);
         Apilar(Hecho, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
     }
@@ -290,7 +292,8 @@ void ArmarEntradas(FWidgetTreeMaker& Arbol, UVerticalBox* Columna)
         Lista->SetVisibility(ESlateVisibility::Collapsed);
     }
     Titulo(Arbol, Columna, "TXT_SeccionScreen", "SCREEN");
-    UTextBlock* Vacio = Texto(Arbol, Columna, "TXT_SinScreens", Traducir("Open a venue first (IMPORT XML or LOAD VENUE)."), 9.0f);
+    UTextBlock* Vacio = Texto(Arbol, Columna, "TXT_SinScreens", "", 9.0f);
+    MostrarTraducido(*Vacio, "Open a venue first (IMPORT XML or LOAD VENUE).");
     Vacio->SetColorAndOpacity(Apagado);
     Apilar(Vacio);
     Apilar(Arbol.Add<UVerticalBox>("LST_Screens", Columna), FMargin(0.0f, 2.0f));

@@ -14,6 +14,7 @@
 #include "Frame/StravikVentana.h"
 #include "Interface/StravikPlegable.h"
 #include "Language/StravikIdioma.h"
+#include "Language/StravikTextoTraducido.h"
 #include "Resolume/StravikBotonXML.h"
 #include "Shapes/StravikPantallas.h"
 
@@ -88,9 +89,10 @@ namespace
         return Hecho;
     }
 
-    void Titulo(FWidgetTreeMaker& Arbol, UPanelWidget* Padre, FName Nombre, FText Contenido, float Tamano)
+    void Titulo(FWidgetTreeMaker& Arbol, UPanelWidget* Padre, FName Nombre, const char* Ingles, float Tamano)
     {
-        UTextBlock* Hecho = Texto(Arbol, Padre, Nombre, std::move(Contenido), Tamano);
+        UTextBlock* Hecho = Texto(Arbol, Padre, Nombre, FText::GetEmpty(), Tamano);
+        MostrarTraducido(*Hecho, Ingles);
         Hecho->SetColorAndOpacity(Acento);
         Apilar(Hecho, FMargin(0.0f, 6.0f, 0.0f, 3.0f));
     }
@@ -141,7 +143,7 @@ namespace
         }
         auto* Columna = Arbol.Add<UVerticalBox>("Columna", Panel);
         Panel->SetPadding(FMargin(14.0f, 10.0f));
-        Titulo(Arbol, Columna, "TXT_Titulo", FText::FromString(Traducir("MAIN MENU")), 14.0f);
+        Titulo(Arbol, Columna, "TXT_Titulo", "MAIN MENU", 14.0f);
         UVerticalBox* Venue = Seccion(Arbol, Columna, "VENUE", "Venue");
         Boton(Arbol, Venue, "BTN_ImportarXML", "7384A3F06719D91BD21C29D62B324669", "IMPORT XML (Create New Venue)", "AlImportarXML");
         FilaXML(Arbol, Venue);

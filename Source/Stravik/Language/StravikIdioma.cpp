@@ -144,6 +144,13 @@ void UStravikBotonIdioma::AlClic()
     ::AlternarIdioma();
 }
 
+void UStravikBotonIdioma::PostInitProperties()
+{
+    Super::PostInitProperties();
+    // The class defaults would hand their binding to every copy of them.
+    if (!IsTemplate()) OnClicked.AddUniqueDynamic(this, "AlClic");
+}
+
 std::shared_ptr<SWidget> UStravikBotonIdioma::RebuildWidget()
 {
     OnClicked.AddUniqueDynamic(this, "AlClic");

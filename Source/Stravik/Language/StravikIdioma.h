@@ -74,6 +74,9 @@ public:
 protected:
     // Bound to OnClicked by name.
     void AlClic();
-    // Binds the click once, however often the widget is rebuilt.
+    // The click is bound from the start, so that a press before the first
+    // build (a scripted one) works, and again at each build for copies made
+    // with another's bindings; once, however often.
+    void PostInitProperties() override;
     std::shared_ptr<SWidget> RebuildWidget() override;
 };

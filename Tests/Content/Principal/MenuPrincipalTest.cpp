@@ -3,6 +3,7 @@
 #include "Principal/MenuVenue.h"
 
 #include "Interface/StravikPlegable.h"
+#include "Language/StravikIdioma.h"
 #include "Interface/StravikVentanas.h"
 #include "InterfazNativa/SinInterfazNativa.h"
 #include "Resolume/StravikAccesoContenido.h"
@@ -156,6 +157,21 @@ TEST_F(MenuPrincipal, TheMenuIsInTheViewWithItsNamesAndTheVenuesFolderListedIgno
     Elegir("beta");
     EXPECT_TRUE(FindWidget(Menu, "BTN_CargarVenue")->GetIsEnabled());
     EXPECT_EQ(GetPropertyByName<std::string>(Menu, "Venue_Elegido"), "beta");
+}
+
+TEST_F(MenuPrincipal, TheLanguageButtonRetitlesTheMenuBothWays)
+{
+    const auto Texto = [&](FName Nombre) { return Cast<UTextBlock>(FindWidget(Menu, Nombre))->GetText().ToString(); };
+    const char* SinScreens = "Open a venue first (IMPORT XML or LOAD VENUE).";
+    ASSERT_FALSE(EsEspanol());
+    Pulsar("BTN_Idioma");
+    EXPECT_EQ(Texto("TXT_Titulo"), "MENÚ PRINCIPAL");
+    EXPECT_EQ(Texto("TXT_SeccionScreen"), TextoEnEspanol("SCREEN"));
+    EXPECT_EQ(Texto("TXT_SinScreens"), TextoEnEspanol(SinScreens));
+    EXPECT_EQ(Texto("BTN_Calidad_Low_Texto"), "BAJO");
+    Pulsar("BTN_Idioma");
+    EXPECT_EQ(Texto("TXT_Titulo"), "MAIN MENU");
+    EXPECT_EQ(Texto("TXT_SinScreens"), SinScreens);
 }
 
 TEST_F(MenuPrincipal, ItsSectionsFoldSoTheWholeMenuFitsTheWindow)

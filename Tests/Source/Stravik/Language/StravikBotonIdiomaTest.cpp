@@ -64,6 +64,18 @@ TEST_F(StravikBotonIdiomaTest, ClickTogglesTheLanguageAndTheLabelFollows)
     EXPECT_NE(FTempDir::Read(GGameUserSettingsIni).find("[Stravik]\nIdioma=en\n"), std::string::npos);
 }
 
+TEST_F(StravikBotonIdiomaTest, APressBeforeTheFirstBuildTogglesTheLanguage)
+{
+    // As a scripted press can come before the menu is drawn.
+    FijarIdioma(false, false);
+    UMenuIdiomaDePrueba* Menu = CreateWidget<UMenuIdiomaDePrueba>(GetWorld());
+    auto* Boton = Cast<UStravikBotonIdioma>(Menu->GetWidgetFromName("BTN_Idioma"));
+    ASSERT_NE(Boton, nullptr);
+    Boton->OnClicked.Broadcast();
+    EXPECT_TRUE(EsEspanol());
+    EXPECT_EQ(UStravikBotonIdioma::StaticClass()->GetDefaultObject<UStravikBotonIdioma>()->OnClicked.GetAllBindings().size(), 0u);
+}
+
 TEST_F(StravikBotonIdiomaTest, ClickHandlerIsReflectedForBindingOnly)
 {
     UFunction* AlClic = UStravikBotonIdioma::StaticClass()->FindFunctionByName("AlClic");
