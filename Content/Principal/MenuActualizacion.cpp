@@ -7,6 +7,7 @@
 #include "Frame/StravikProducto.h"
 #include "Interface/StravikVentanas.h"
 #include "Language/StravikIdioma.h"
+#include "Language/StravikTextoTraducido.h"
 
 #include "Core/PlatformProcess.h"
 #include "Object/FunctionCall.h"
@@ -24,9 +25,10 @@ namespace
         Fallo = 3,
     };
 
-    void Etiquetar(UUserWidget& Menu, const std::string& Etiqueta)
+    // The button's label, in the current language and in the next one too.
+    void Etiquetar(UUserWidget& Menu, const std::string& Ingles)
     {
-        if (auto* Rotulo = Cast<UTextBlock>(Menu.GetWidgetFromName("BTN_Update_Texto"))) Rotulo->SetText(FText::FromString(Etiqueta));
+        if (auto* Rotulo = Cast<UTextBlock>(Menu.GetWidgetFromName("BTN_Update_Texto"))) MostrarTraducido(*Rotulo, Ingles);
     }
 
     // A function of the check's events: (Version, Notas, UrlDescarga), kept with the answer.
@@ -43,8 +45,8 @@ namespace
                         SetPropertyByName(&Menu, Miembro, Parms.Get<std::string>(Parametro).value_or(""));
                     }
                     const std::string Version = TextoDelMenu(Menu, "Update_Version");
-                    if (Estado == EEstado::Disponible) Etiquetar(Menu, Traducir("UPDATE  v" + Version));
-                    if (Estado == EEstado::AlDia) Etiquetar(Menu, Traducir("UP TO DATE"));
+                    if (Estado == EEstado::Disponible) Etiquetar(Menu, "UPDATE  v" + Version);
+                    if (Estado == EEstado::AlDia) Etiquetar(Menu, "UP TO DATE");
                 }};
     }
 
