@@ -28,22 +28,8 @@ namespace CaseBlind
 
     int Compare(std::string_view A, std::string_view B);
     // Folding keeps every character's encoded length, so texts of other byte
-    // lengths are never equal. Pairs of ASCII bytes are compared inline; from
-    // the first other byte on (a character's start in both) Compare decides.
-    inline bool Equals(std::string_view A, std::string_view B)
-    {
-        if (A.size() != B.size()) return false;
-        for (size_t I = 0; I < A.size(); ++I)
-        {
-            const unsigned char CA = static_cast<unsigned char>(A[I]);
-            const unsigned char CB = static_cast<unsigned char>(B[I]);
-            if ((CA | CB) >= 0x80) return Compare(A.substr(I), B.substr(I)) == 0;
-            const unsigned char FA = (CA >= 'A' && CA <= 'Z') ? CA + 32 : CA;
-            const unsigned char FB = (CB >= 'A' && CB <= 'Z') ? CB + 32 : CB;
-            if (FA != FB) return false;
-        }
-        return true;
-    }
+    // lengths are never equal.
+    inline bool Equals(std::string_view A, std::string_view B);
     bool StartsWith(std::string_view Text, std::string_view Prefix);
     bool EndsWith(std::string_view Text, std::string_view Suffix);
     // Byte offset of the first case-blind occurrence of Needle, or npos.
@@ -85,6 +71,19 @@ namespace CaseBlind
             return true;
         }
         size_t Hash(std::string_view Text);
+    }
+
+    // Pairs of ASCII bytes are compared inline; from the first other byte on
+    // (a character's start in both) Compare decides.
+    inline bool Equals(std::string_view A, std::string_view B)
+    {
+        if (A.size() != B.size()) return false;
+        for (size_t I = 0; I < A.size(); ++I)
+        {
+            if ((static_cast<unsigned char>(A[I]) | static_cast<unsigned char>(B[I])) >= 0x80) return Compare(A.substr(I), B.substr(I)) == 0;
+            if (Ascii::Fold(A[I]) != Ascii::Fold(B[I])) return false;
+        }
+        return true;
     }
 
     // Transparent ordering, equality and hash of one folding, for containers.

@@ -38,30 +38,21 @@ public:
     {
         if ((Entries_.size() + 1) * 2 > Slots_.size()) Rehash(std::max<size_t>(16, Slots_.size() * 2));
         const size_t Hash = FHash{}(Key);
-        size_t Slot = Home(Hash);
-        for (; Slots_[Slot] != 0; Slot = (Slot + 1) & (Slots_.size() - 1))
-        {
-            FEntry& Entry = Entries_[Slots_[Slot] - 1];
-            if (Entry.Hash == Hash && FEqual{}(KeyOf(Entry), Key)) return {Entry.Value, false};
-        }
+        const size_t Slot = SlotOf(Key, Hash);
+        if (Slots_[Slot] != 0) return {Entries_[Slots_[Slot] - 1].Value, false};
         Entries_.push_back({Hash, Keys_.size(), Key.size(), std::move(Value)});
         Keys_.append(Key);
         Slots_[Slot] = static_cast<uint32_t>(Entries_.size());
         return {Entries_.back().Value, true};
     }
 
-    V* Find(std::string_view Key)
+    V* Find(std::string_view Key) { return const_cast<V*>(std::as_const(*this).Find(Key)); }
+    const V* Find(std::string_view Key) const
     {
         if (Slots_.empty()) return nullptr;
-        const size_t Hash = FHash{}(Key);
-        for (size_t Slot = Home(Hash); Slots_[Slot] != 0; Slot = (Slot + 1) & (Slots_.size() - 1))
-        {
-            FEntry& Entry = Entries_[Slots_[Slot] - 1];
-            if (Entry.Hash == Hash && FEqual{}(KeyOf(Entry), Key)) return &Entry.Value;
-        }
-        return nullptr;
+        const size_t Slot = SlotOf(Key, FHash{}(Key));
+        return Slots_[Slot] != 0 ? &Entries_[Slots_[Slot] - 1].Value : nullptr;
     }
-    const V* Find(std::string_view Key) const { return const_cast<TFlatTextMap*>(this)->Find(Key); }
     bool Contains(std::string_view Key) const { return Find(Key) != nullptr; }
 
     size_t Num() const { return Entries_.size(); }
@@ -77,6 +68,18 @@ private:
     };
 
     std::string_view KeyOf(const FEntry& Entry) const { return std::string_view(Keys_).substr(Entry.Offset, Entry.Length); }
+
+    // The slot that holds Key, or the free one where it would go.
+    size_t SlotOf(std::string_view Key, size_t Hash) const
+    {
+        size_t Slot = Home(Hash);
+        for (; Slots_[Slot] != 0; Slot = (Slot + 1) & (Slots_.size() - 1))
+        {
+            const FEntry& Entry = Entries_[Slots_[Slot] - 1];
+            if (Entry.Hash == Hash && FEqual{}(KeyOf(Entry), Key)) break;
+        }
+        return Slot;
+    }
 
     // The first slot to try: the hash's top bits after a multiply, so that
     // hashes that differ only in their high bits spread too.
